@@ -1,0 +1,11 @@
+#pragma once
+
+class Connection;
+
+// The deterministic demo data: the same seed always gives the same rows, so the README's
+// accounts and the tests' expectations hold on every machine. Each step fills its tables
+// only while they are empty, so an upgraded demo database gets the data of its new
+// tables and keeps what it had.
+namespace DemoUretici {
+void doldur(Connection &db);
+} // namespace DemoUretici

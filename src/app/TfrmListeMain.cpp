@@ -1,0 +1,327 @@
+#include "TfrmListeMain.h"
+
+#include "Ayarlar.h"
+#include "Giris.h"
+#include "GirisYardimcilari.h"
+#include "Guncelleme.h"
+#include "HataYakala.h"
+#include "KapanisSorusu.h"
+#include "MusteriYukle.h"
+#include "PencereDialogs.h"
+#include "Renk.h"
+#include "TfrmAbout.h"
+#include "TfrmCalculator.h"
+#include "TfrmGirisEkrani.h"
+#include "TfrmGuncelleme.h"
+#include "TfrmPreloader.h"
+#include "TfrmTusBilgi.h"
+#include "UzaktanYardim.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTime>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString DestekHatti = QStringLiteral("NUV Yazılım Destek Hattı: 0850 000 00 00");
+
+QString gradyan(const QColor &bas, const QColor &son) {
+  return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)").arg(bas.name(), son.name());
+}
+} // namespace
+
+TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(kurulum)) {
+  setObjectName(QStringLiteral("frmListeMain"));
+  FormCreate();
+  // The data module and the wait window come right after the main window.
+  veri_ = std::make_unique<TDataListeModul>();
+  preloader_ = new TfrmPreloader(this);
+  giris_ = std::make_unique<TGiris>(*veri_, *ayarlar_, kullanici_);
+}
+
+TfrmListeMain::~TfrmListeMain() = default;
+
+void TfrmListeMain::FormCreate() {
+  ayarlar_ = std::make_unique<TProperties>(kurulum_.yerlesik, kurulum_.ayarKlasoru);
+  if (kurulum_.dialogs) {
+    dialogs_ = kurulum_.dialogs;
+  } else {
+    kendiDialoglari_ = std::make_unique<PencereDialogs>(this);
+    dialogs_ = kendiDialoglari_.get();
+  }
+  hataYakalayici_ = std::make_unique<HataYakalayici>(HataYakalayici::Baglam{
+      *dialogs_,
+      HataLogDosyasi(QCoreApplication::applicationFilePath()),
+      [this] { return giris_->BaglantiKontrol(*dialogs_, [this] { programiBitir(); }); },
+      {},
+      [this] { preloader_->Gizle(); },
+  });
+
+  tmrTakipListesi.setInterval(7200000);
+  tmrReklam.setInterval(302000);
+  tmrSiparisOnay.setInterval(60000);
+  tmrYuruyenYazi.setInterval(30000);
+  tmrAktif.setInterval(1000);
+  connect(&tmrAktif, &QTimer::timeout, this, &TfrmListeMain::aktifSaatTik);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
+    durum == Qt::ApplicationActive ? ActivePrg() : DeactivePrg();
+  });
+
+  AraclariKur();
+  SayfalariKur();
+  DurumCubugunuKur();
+  GorunumAyarla();
+
+  auto *hesap = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), this);
+  connect(hesap, &QShortcut::activated, this, [this] {
+    if (!hesapMakinesi_) {
+      hesapMakinesi_ = new TfrmCalculator(this);
+      hesapMakinesi_->setAttribute(Qt::WA_DeleteOnClose);
+      connect(hesapMakinesi_, &QObject::destroyed, this, [this] { hesapMakinesi_ = nullptr; });
+    }
+    hesapMakinesi_->show();
+    hesapMakinesi_->raise();
+  });
+}
+
+void TfrmListeMain::AraclariKur() {
+  tbSayfalar_ = addToolBar(QStringLiteral("Sayfalar"));
+  tbSayfalar_->setObjectName(QStringLiteral("tbSayfalar"));
+  tbSayfalar_->setMovable(false);
+  tbAraclar_ = addToolBar(QStringLiteral("Araçlar"));
+  tbAraclar_->setObjectName(QStringLiteral("tbAraclar"));
+  tbAraclar_->setMovable(false);
+
+  const auto aracDugmesi = [this](const QString &ipucu, const QString &simge, auto islem) {
+    auto *dugme = new QToolButton(tbAraclar_);
+    dugme->setToolTip(ipucu);
+    dugme->setIcon(QIcon(simge));
+    dugme->setAutoRaise(true);
+    connect(dugme, &QToolButton::clicked, this, islem);
+    tbAraclar_->addWidget(dugme);
+    return dugme;
+  };
+  aracDugmesi(QStringLiteral("NUV Yazılım"), QStringLiteral(":/app/hakkinda.svg"), [this] { TfrmAbout(this).exec(); });
+  aracDugmesi(QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/app/soru.svg"),
+              [this] { UzaktanYardimBaslat(*dialogs_); });
+  aracDugmesi(QStringLiteral("Kısayol Tuşları"), QStringLiteral(":/app/bilgi.svg"),
+              [this] { TfrmTusBilgi(kullanici_.plasiyer(), this).exec(); });
+}
+
+QAction *TfrmListeMain::sayfaDugmesi(const QString &baslik, QWidget *sayfa) {
+  auto *dugme = new QToolButton(tbSayfalar_);
+  dugme->setText(baslik);
+  dugme->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  dugme->setCheckable(true);
+  dugme->setAutoExclusive(true);
+  connect(dugme, &QToolButton::clicked, this, [this, sayfa] {
+    if (bayraklar_.girisYapildi)
+      sayfalar_->setCurrentWidget(sayfa);
+  });
+  // A widget on a toolbar is shown and hidden through its action.
+  return tbSayfalar_->addWidget(dugme);
+}
+
+void TfrmListeMain::SayfalariKur() {
+  auto *merkez = new QWidget(this);
+  auto *duzen = new QVBoxLayout(merkez);
+  duzen->setContentsMargins(0, 0, 0, 0);
+  duzen->setSpacing(0);
+
+  lblMusteriAdi_ = new QLabel(merkez);
+  lblMusteriAdi_->setObjectName(QStringLiteral("lblMusteriAdi"));
+  lblMusteriAdi_->setMinimumHeight(28);
+  lblMusteriAdi_->setIndent(8);
+  duzen->addWidget(lblMusteriAdi_);
+
+  // The pages have no visible tabs: the tool buttons switch them. Each page's own tabs
+  // belong to the module that fills it.
+  sayfalar_ = new QStackedWidget(merkez);
+  sayfalar_->setObjectName(QStringLiteral("pgcAna"));
+  duzen->addWidget(sayfalar_, 1);
+  setCentralWidget(merkez);
+
+  const auto sayfa = [this](const char *ad) {
+    auto *s = new QTabWidget(sayfalar_);
+    s->setObjectName(QLatin1String(ad));
+    sayfalar_->addWidget(s);
+    return s;
+  };
+  sayfaDugmesi(QStringLiteral("Finans"), sayfa("tabFinans"));
+  sayfaDugmesi(QStringLiteral("Sipariş"), sayfa("tabSiparis"));
+  btnStok_ = sayfaDugmesi(QStringLiteral("Stok"), sayfa("tabStok"));
+  btnPlasiyer_ = sayfaDugmesi(QStringLiteral("Plasiyer"), sayfa("tabPlasiyer"));
+  btnSatisDestek_ = sayfaDugmesi(QStringLiteral("Satış Destek"), sayfa("tabSatisDestek"));
+  // Which of these a user sees follows his kind, once the server settings are read.
+  for (QAction *dugme : {btnStok_, btnPlasiyer_, btnSatisDestek_})
+    dugme->setVisible(false);
+}
+
+void TfrmListeMain::DurumCubugunuKur() {
+  for (QLabel *&panel : sbPaneller_) {
+    panel = new QLabel(this);
+    panel->setMinimumWidth(120);
+    statusBar()->addWidget(panel);
+  }
+  sbDestek_ = new QLabel(DestekHatti, this);
+  statusBar()->addPermanentWidget(sbDestek_);
+  lblAktifSaat_ = new QLabel(QStringLiteral("00:00:00"), this);
+  lblAktifSaat_->setObjectName(QStringLiteral("lblAktifSaat"));
+  statusBar()->addPermanentWidget(lblAktifSaat_);
+}
+
+void TfrmListeMain::GorunumAyarla() {
+  const TProperties &p = *ayarlar_;
+  QSettings tercihler(QStringLiteral("NUV"), p.FCompanyBr);
+  restoreGeometry(tercihler.value(QStringLiteral("AnaPencere/Geometri")).toByteArray());
+
+  // The desktop skins of the original map onto one portable style.
+  if (QStyle *stil = QStyleFactory::create(QStringLiteral("Fusion")))
+    QApplication::setStyle(stil);
+  setStyleSheet(QStringLiteral("QMainWindow { background: %1; }"
+                               "QToolBar { background: %2; border: none; }"
+                               "QToolBar QToolButton { background: %3; border: 1px solid #9a9a9a;"
+                               " border-radius: 3px; padding: 3px 8px; margin: 2px; }"
+                               "QToolBar QToolButton:checked { border: 2px solid #404040; }")
+                    .arg(RenkCevir(p.FP_FormColor).name(),
+                         gradyan(RenkCevir(p.FP_TopBarColorStart), RenkCevir(p.FP_TopBarColorStop)),
+                         gradyan(RenkCevir(p.FP_TopBarButtonColorStart), RenkCevir(p.FP_TopBarButtonColorStop))));
+  lblMusteriAdi_->setStyleSheet(
+      QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold; font-size: 14px; }")
+          .arg(gradyan(RenkCevir(p.FP_NameBarColorStar), RenkCevir(p.FP_NameBarColorStop)),
+               RenkCevir(p.FP_NameBarTextColor).name()));
+}
+
+void TfrmListeMain::baslat() {
+  setWindowTitle(ayarlar_->Company);
+
+  GirisBaglami baglam{*ayarlar_,
+                      kullanici_,
+                      bayraklar_,
+                      *giris_,
+                      *dialogs_,
+                      *preloader_,
+                      [this] { return GuncellemeVarsaCalistir(); },
+                      [this](const QString &kod) { MusteriYukle(kod); },
+                      [this] { programiBitir(); }};
+  TfrmGirisEkrani girisEkrani(std::move(baglam), this);
+  girisEkrani.exec();
+  if (!bayraklar_.girisYapildi)
+    return;
+
+  AyarlariYukle();
+  show();
+  VersiyonKontrol();
+}
+
+void TfrmListeMain::AyarlariYukle() {
+  const AyarGorunumu gorunum = AyarlariOku(veri_->dbSirket, ayar_, *ayarlar_);
+  lblMusteriAdi_->setVisible(gorunum.musteriIsmi);
+  tmrReklam2.setInterval(ayar_.MessageTime * 60000 + 30000);
+  tmrBanner.setInterval(ayar_.BannerSure * 1000);
+  tmrFooter.setInterval(ayar_.BannerSure * 1000);
+
+  btnSatisDestek_->setVisible(kullanici_.merkezKullanicisi());
+  btnPlasiyer_->setVisible(kullanici_.plasiyer());
+  btnStok_->setVisible(kullanici_.plasiyer());
+}
+
+void TfrmListeMain::VersiyonKontrol() {
+  const QString versiyon = VersiyonAl(QCoreApplication::applicationFilePath());
+  if (versiyon == ayar_.Versiyon)
+    return;
+  TfrmGuncelleme sihirbaz(versiyon, GuncellemeAdresi(ayarlar_->GuncellemeSunucusu(), ayarlar_->FCompanyBr),
+                          ProgramKlasoru(), this);
+  sihirbaz.exec();
+}
+
+bool TfrmListeMain::GuncellemeVarsaCalistir() {
+  if (ayarlar_->GuncellemeSunucusu().isEmpty())
+    return false;
+  const QString adres = GuncellemeAdresi(ayarlar_->GuncellemeSunucusu(), ayarlar_->FCompanyBr);
+  const GuncellemeBilgisi bilgi = GuncellemeGetir(adres, ProgramKlasoru());
+  const QString versiyon = VersiyonAl(QCoreApplication::applicationFilePath());
+  if (!bilgi.ok || VersiyonKarsilastir(bilgi.versiyon, versiyon) <= 0)
+    return false;
+  TfrmGuncelleme sihirbaz(versiyon, adres, ProgramKlasoru(), this);
+  sihirbaz.exec();
+  return true;
+}
+
+void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
+  const QString kull1s = ::MusteriYukle(veri_->dbSirket, kullanici_, cariKodu);
+  lblMusteriAdi_->setText(kullanici_.Cariisim + ayarlar_->EkBilgi);
+  sbPaneller_[0]->setText(QStringLiteral("Cari Kod: ") + kullanici_.CariKodu);
+  sbPaneller_[1]->setText(kull1s);
+  sbPaneller_[2]->setText(QStringLiteral("Müşteri Ünvanı : ") + kullanici_.Cariisim);
+  sbPaneller_[3]->setText(QStringLiteral("Terminal No: ") + QString::number(kullanici_.TerninalNo));
+  sbPaneller_[4]->setText(QStringLiteral("K1 : ") + kullanici_.KosulKodu);
+}
+
+void TfrmListeMain::closeEvent(QCloseEvent *olay) {
+  if (kapandi_ || !bayraklar_.girisYapildi) {
+    ProgramClose();
+    olay->accept();
+    return;
+  }
+  const bool dolu = KapanisSorusu::SepetDoluMu(veri_->dbSirket, kullanici_.CariKodu);
+  if (KapanisSorusu::Sor(*dialogs_, dolu) != KapanisSorusu::Kapat) {
+    olay->ignore();
+    return;
+  }
+  ProgramClose();
+  olay->accept();
+}
+
+void TfrmListeMain::ProgramClose() {
+  if (kapandi_)
+    return;
+  kapandi_ = true;
+  veri_->tmrKontrol.stop();
+  for (QTimer *t : {&tmrTakipListesi, &tmrReklam, &tmrReklam2, &tmrSiparisOnay, &tmrYuruyenYazi, &tmrBanner,
+                    &tmrFooter, &tmrAktif})
+    t->stop();
+  if (veri_->dbSirket.isOpen())
+    veri_->dbSirket.close();
+  QSettings tercihler(QStringLiteral("NUV"), ayarlar_->FCompanyBr);
+  tercihler.setValue(QStringLiteral("AnaPencere/Geometri"), saveGeometry());
+}
+
+void TfrmListeMain::programiBitir() {
+  ProgramClose();
+  if (kurulum_.programiSonlandir)
+    kurulum_.programiSonlandir();
+}
+
+void TfrmListeMain::HataYakala(const QString &mesaj) {
+  QWidget *aktif = QApplication::activeWindow();
+  hataYakalayici_->HataYakala(aktif ? aktif->objectName() : QString(), mesaj);
+}
+
+int TfrmListeMain::TimeToMinute(const QTime &zaman) { return zaman.hour() * 60 + zaman.minute(); }
+
+int TfrmListeMain::aktifDakika() const { return TimeToMinute(QTime(0, 0).addSecs(aktifSaniye_)); }
+
+void TfrmListeMain::ActivePrg() {
+  bayraklar_.programAktif = true;
+  tmrAktif.start();
+}
+
+void TfrmListeMain::DeactivePrg() {
+  bayraklar_.programAktif = false;
+  tmrAktif.stop();
+}
+
+void TfrmListeMain::aktifSaatTik() {
+  ++aktifSaniye_;
+  lblAktifSaat_->setText(QTime(0, 0).addSecs(aktifSaniye_).toString(QStringLiteral("hh:mm:ss")));
+}

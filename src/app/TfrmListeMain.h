@@ -1,0 +1,117 @@
+#pragma once
+
+#include "TAyar.h"
+#include "TDataListeModul.h"
+#include "TProgramUser.h"
+#include "TProperties.h"
+#include "YerlesikDegerler.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+class Dialogs;
+class HataYakalayici;
+class TGiris;
+class TfrmCalculator;
+class TfrmPreloader;
+
+// What the main window is built from: the build's values, the folder of Ayarlar.ini and,
+// for tests, the dialogs that answer instead of the real windows.
+struct AnaPencereKurulumu {
+  YerlesikDegerler yerlesik;
+  QString ayarKlasoru;
+  Dialogs *dialogs = nullptr;
+  // Ends the process; the program queues the application's quit, tests record it.
+  std::function<void()> programiSonlandir;
+};
+
+// The main window: a frame that owns the toolbar, the status bar, the timers and the
+// program-wide objects, runs the start sequence and hosts the pages.
+class TfrmListeMain : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TfrmListeMain(AnaPencereKurulumu kurulum);
+  ~TfrmListeMain() override;
+
+  // The start sequence: login, then the steps that follow a successful login; shows the
+  // window when the program goes on.
+  void baslat();
+
+  // Makes a customer the current customer and shows him in the name and status bars.
+  void MusteriYukle(const QString &cariKodu);
+  // Orderly shutdown: timers, connection, preferences.
+  void ProgramClose();
+  // The escaped-error handler installed on the application.
+  void HataYakala(const QString &mesaj);
+
+  static int TimeToMinute(const QTime &zaman);
+  // Minutes the program has been active so far (the search log records it).
+  int aktifDakika() const;
+
+  TProperties &ayarlar() { return *ayarlar_; }
+  TProgramUser &kullanici() { return kullanici_; }
+  TAyar &sunucuAyarlari() { return ayar_; }
+  OturumBayraklari &bayraklar() { return bayraklar_; }
+  TDataListeModul &veri() { return *veri_; }
+  Dialogs &dialogs() { return *dialogs_; }
+
+  // Timers of the later work, declared with their intervals.
+  QTimer tmrTakipListesi;
+  QTimer tmrReklam;
+  QTimer tmrReklam2;
+  QTimer tmrSiparisOnay;
+  QTimer tmrYuruyenYazi;
+  QTimer tmrBanner;
+  QTimer tmrFooter;
+  QTimer tmrAktif;
+
+protected:
+  void closeEvent(QCloseEvent *olay) override;
+
+private:
+  void FormCreate();
+  void GorunumAyarla();
+  void AraclariKur();
+  void SayfalariKur();
+  void DurumCubugunuKur();
+  void AyarlariYukle();
+  void VersiyonKontrol();
+  bool GuncellemeVarsaCalistir();
+  void ActivePrg();
+  void DeactivePrg();
+  void aktifSaatTik();
+  void programiBitir();
+  QAction *sayfaDugmesi(const QString &baslik, QWidget *sayfa);
+
+  AnaPencereKurulumu kurulum_;
+  std::unique_ptr<TProperties> ayarlar_;
+  TProgramUser kullanici_;
+  TAyar ayar_;
+  OturumBayraklari bayraklar_;
+  std::unique_ptr<Dialogs> kendiDialoglari_;
+  Dialogs *dialogs_ = nullptr;
+  std::unique_ptr<TDataListeModul> veri_;
+  TfrmPreloader *preloader_ = nullptr;
+  std::unique_ptr<TGiris> giris_;
+  std::unique_ptr<HataYakalayici> hataYakalayici_;
+  bool kapandi_ = false;
+  int aktifSaniye_ = 0;
+
+  QToolBar *tbSayfalar_ = nullptr;
+  QToolBar *tbAraclar_ = nullptr;
+  QStackedWidget *sayfalar_ = nullptr;
+  QLabel *lblMusteriAdi_ = nullptr;
+  QLabel *sbPaneller_[5] = {};
+  QLabel *sbDestek_ = nullptr;
+  QLabel *lblAktifSaat_ = nullptr;
+  QAction *btnStok_ = nullptr;
+  QAction *btnPlasiyer_ = nullptr;
+  QAction *btnSatisDestek_ = nullptr;
+  TfrmCalculator *hesapMakinesi_ = nullptr;
+};

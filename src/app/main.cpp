@@ -1,0 +1,48 @@
+#include "Ayarlar.h"
+#include "B2BApplication.h"
+#include "Dialogs.h"
+#include "Hatalar.h"
+#include "PencereDialogs.h"
+#include "TekKopya.h"
+#include "TfrmListeMain.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+int main(int argc, char *argv[]) {
+  B2BApplication uygulama(argc, argv);
+  B2BApplication::setApplicationName(QStringLiteral("b2b-siparis"));
+  B2BApplication::setApplicationVersion(QStringLiteral(B2B_VERSIYON));
+
+  IniHataBildirimiAyarla([](const QString &mesaj) { QMessageBox::critical(nullptr, QStringLiteral("Hata"), mesaj); });
+
+  TekKopya tekKopya(B2BApplication::applicationFilePath());
+  if (!tekKopya.kaydol()) {
+    PencereDialogs(nullptr).MesajGoster(QStringLiteral("Program zaten çalışıyor"), Dikkat);
+    return 0;
+  }
+
+  std::unique_ptr<TfrmListeMain> anaPencere;
+  try {
+    anaPencere = std::make_unique<TfrmListeMain>(AnaPencereKurulumu{
+        YerlesikDegerler::Derleme(), ProgramKlasoru(), nullptr,
+        [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }});
+  } catch (const ProgramHatasi &hata) {
+    // Nothing of the program exists yet to show it: the plain system message box.
+    QMessageBox::critical(nullptr, QStringLiteral("Hata"), hata.mesaj());
+    return 1;
+  }
+  uygulama.setHataYakalayici([&anaPencere](const QString &mesaj) { anaPencere->HataYakala(mesaj); });
+  QObject::connect(&tekKopya, &TekKopya::oneGetirIstendi, anaPencere.get(), [&anaPencere] {
+    // At the login the main window is still hidden: the window on top is the one to raise.
+    QWidget *pencere = QApplication::activeModalWidget();
+    if (!pencere)
+      pencere = anaPencere.get();
+    if (pencere->isMinimized())
+      pencere->showNormal();
+    pencere->raise();
+    pencere->activateWindow();
+  });
+  QTimer::singleShot(0, anaPencere.get(), [&anaPencere] { anaPencere->baslat(); });
+  return uygulama.exec();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "YerlesikDegerler.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// Colours are 0x00BBGGRR; a value with the high byte 0xFF names a system colour by the
+// index in its lowest byte.
+using Renk = quint32;
+
+// Everything the workstation knows before it reaches the database: the build's values,
+// the settings file and, after login, the server settings copied in.
+class TProperties {
+public:
+  // Builds the object in its fixed order: forces [Connect] Host, writes the registry
+  // alias, sets the built-in values and defaults. ayarKlasoru is the folder of
+  // Ayarlar.ini (the executable's folder in the program).
+  TProperties(YerlesikDegerler yerlesik, QString ayarKlasoru);
+
+  QString FUserName;
+  QString FPassword;
+  QString FProgramKey;
+  QString FPOSKey;
+  QString FDatabase;
+  QString FEmailPass;
+  QString Company = QStringLiteral("OTO TORVAK B2B");
+  QString FCompanyWeb;
+  QString FCompanyBr = QStringLiteral("Torvak");
+  bool FAracMarka = true;
+  bool FGirisResmi = false;
+  QString FP_Skin = QStringLiteral("DevExpressStyle");
+  Renk FP_FormColor = 15397364;
+  Renk FP_TopBarColorStart = 8421504;
+  Renk FP_TopBarColorStop = 0xFF00000F;
+  Renk FP_NameBarColorStar = 16777215;
+  Renk FP_NameBarColorStop = 13158600;
+  Renk FP_HeaderTextColor = 0;
+  Renk FP_GridFirstColor = 16777215;
+  Renk FP_GridNextColor = 15522515;
+  Renk FP_GridCostCoulmn = 6029311;
+  Renk FP_GridKmpColor = 13041606;
+  Renk FP_GridActiveColor = 5908480;
+  Renk FP_GridActiveTextColor = 16777215;
+  Renk FP_NameBarTextColor = 1912888;
+  Renk FP_TopBarButtonColorStart = 12578303;
+  Renk FP_TopBarButtonColorStop = 5421823;
+  QString IskKolon1, IskKolon2, IskKolon3, IskKolon4, IskKolon5, IskKolon6;
+  int SubeKodu = 0;
+  int DepoKodu = 0;
+  bool SanalPos = false;
+  QString SanalPosUrl;
+  bool DovizVisible = false;
+  int EuroID = 2;
+  int DolarID = 1;
+  QString EkBilgi;
+  int StokDurum = 1;
+  QString StokDurumCaption = QStringLiteral("STOK DURUMU");
+  QString StokDurumCaption1;
+  QString StokDurumCaption2;
+  bool FaturaKilit = false;
+  bool TumKilit = false;
+  QString FaturaMesaj;
+  QString TumMesaj;
+  bool Vade_UyariSistemi = false;
+  double Vade_AltLimit = 0;
+  int Vade_GecmisGun = 0;
+  QString Vade_Mesaj;
+
+  bool LocalConnection() const { return FLocalConnection; }
+  // Stores the flag and reads HostName and ServisHost once, so that a settings-file
+  // read error shows at that moment.
+  void setLocalConnection(bool yerel);
+
+  // Read from the settings file on every call.
+  QString HostName() const;
+  QString ServisHost() const;
+  int Port() const; // throws AyarHatasi when the deciphered value is not a number
+
+  // Key text of every decipher call: AnahtarUret(KodCoz(FProgramKey)).
+  QString AnahtarMetni() const;
+  // The build's plain values, deciphered on demand and never stored.
+  QString VeritabaniKullanicisi() const;
+  QString VeritabaniSifresi() const;
+  QString VeritabaniAdi() const;
+  QString Motor() const { return yerlesik_.Motor; }
+  QString GuncellemeSunucusu() const { return yerlesik_.GuncellemeSunucusu; }
+  QString AyarKlasoru() const { return ayarKlasoru_; }
+
+private:
+  YerlesikDegerler yerlesik_;
+  QString ayarKlasoru_;
+  bool FLocalConnection = false;
+};

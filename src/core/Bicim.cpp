@@ -1,0 +1,19 @@
+#include "Bicim.h"
+
+#include <QLocale>
+
+namespace {
+const QLocale &turkce() {
+  static const QLocale yerel(QLocale::Turkish, QLocale::Turkey);
+  return yerel;
+}
+} // namespace
+
+QString Bicim::tutar(double deger) { return turkce().toString(deger, 'f', 2); }
+
+QString Bicim::miktar(double deger) { return turkce().toString(deger, 'f', 0); }
+
+QString Bicim::kur(double deger) {
+  QString metin = turkce().toString(deger, 'f', 4);
+  return metin.remove(turkce().groupSeparator());
+}

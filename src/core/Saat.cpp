@@ -1,0 +1,14 @@
+#include "Saat.h"
+
+namespace {
+std::optional<QDateTime> &sabitZaman() {
+  static std::optional<QDateTime> zaman;
+  return zaman;
+}
+} // namespace
+
+QDateTime Saat::simdi() { return sabitZaman().value_or(QDateTime::currentDateTime()); }
+
+QDate Saat::bugun() { return simdi().date(); }
+
+void Saat::sabitle(std::optional<QDateTime> zaman) { sabitZaman() = std::move(zaman); }

@@ -1,0 +1,150 @@
+#include "Connection.h"
+
+#include "Hatalar.h"
+#include "PortKontrol.h"
+#include "ProcedureRunner.h"
+#include "SqliteFunctions.h"
+
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <sqlite3.h>
+
+namespace {
+[[noreturn]] void fail(const QSqlError &error) { throw VeritabaniHatasi(error.text()); }
+
+void run(const QSqlDatabase &db, const QString &sql) {
+  QSqlQuery query(db);
+  if (!query.exec(sql))
+    fail(query.lastError());
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db) {
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    throw VeritabaniHatasi(QStringLiteral("The SQLite driver gave no engine handle"));
+  return *static_cast<sqlite3 *const *>(handle.constData());
+}
+} // namespace
+
+QString odbcQuote(const QString &value) {
+  return u'{' + QString(value).replace(u'}', QLatin1String("}}")) + u'}';
+}
+
+QString sqlServerConnectionText(const ConnectionSettings &s) {
+  return QStringLiteral("DRIVER={FreeTDS};SERVER=%1;PORT=%2;DATABASE=%3;UID=%4;PWD=%5;APP=%6;"
+                        "TDS_Version=7.4;ClientCharset=UTF-8")
+      .arg(odbcQuote(s.host), odbcQuote(QString::number(s.port)), odbcQuote(s.database), odbcQuote(s.user),
+           odbcQuote(s.password), odbcQuote(s.applicationName));
+}
+
+Connection::Connection(QString name) : name_(std::move(name)) { configure(settings_); }
+
+Connection::~Connection() {
+  close();
+  if (QSqlDatabase::contains(name_))
+    QSqlDatabase::removeDatabase(name_);
+}
+
+void Connection::configure(const ConnectionSettings &settings) {
+  settings_ = settings;
+  if (settings_.engine == Engine::Sqlite) {
+    dialect_ = std::make_unique<SqliteDialect>();
+    runner_ = std::make_unique<ProcedureRunner>(*this);
+  } else {
+    dialect_ = std::make_unique<TsqlDialect>();
+    runner_.reset();
+  }
+}
+
+void Connection::open() {
+  close();
+  if (QSqlDatabase::contains(name_))
+    QSqlDatabase::removeDatabase(name_);
+  if (settings_.engine == Engine::Sqlite) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    // mode=rw: a missing file is an error instead of a new empty database.
+    const QUrl file = QUrl::fromLocalFile(QFileInfo(settings_.databaseFile).absoluteFilePath());
+    db.setDatabaseName(file.toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    if (!db.open())
+      fail(db.lastError());
+    try {
+      // Several workstations of the demo share one file: readers must not block the
+      // writer, and a writer waits for another instead of failing at once.
+      run(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+      run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+      run(db, QStringLiteral("PRAGMA busy_timeout=5000"));
+      registerSqliteFunctions(sqliteHandle(db));
+    } catch (...) {
+      db.close();
+      throw;
+    }
+  } else {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+    db.setDatabaseName(sqlServerConnectionText(settings_));
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
+                             .arg(settings_.timeoutSeconds));
+    if (!db.open())
+      fail(db.lastError());
+  }
+}
+
+void Connection::close() {
+  inTransaction_ = false;
+  if (QSqlDatabase::contains(name_))
+    QSqlDatabase::database(name_, false).close();
+}
+
+bool Connection::isOpen() const {
+  return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
+}
+
+bool Connection::serverReachable() const {
+  if (settings_.engine == Engine::Sqlite)
+    return QFileInfo::exists(settings_.databaseFile);
+  return PortKontrol(settings_.host, settings_.port);
+}
+
+QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
+
+void Connection::begin() {
+  if (inTransaction_)
+    throw VeritabaniHatasi(QStringLiteral("A transaction is already open on %1").arg(name_));
+  QSqlDatabase db = database();
+  if (settings_.engine == Engine::Sqlite) {
+    // IMMEDIATE takes the write lock now: a deferred transaction that reads first and
+    // writes later fails at once when another workstation wrote in between.
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+  } else if (!db.transaction()) {
+    fail(db.lastError());
+  }
+  inTransaction_ = true;
+}
+
+void Connection::commit() {
+  QSqlDatabase db = database();
+  if (!db.commit()) {
+    const QSqlError error = db.lastError();
+    // The commit's own error is the one worth reporting; a failing rollback after it
+    // would only hide it.
+    try {
+      rollback();
+    } catch (const VeritabaniHatasi &) {
+    }
+    fail(error);
+  }
+  inTransaction_ = false;
+}
+
+void Connection::rollback() {
+  inTransaction_ = false;
+  QSqlDatabase db = database();
+  // Some engine errors (a full disk, an I/O error) end the transaction themselves.
+  if (settings_.engine == Engine::Sqlite && db.isOpen() && sqlite3_get_autocommit(sqliteHandle(db)))
+    return;
+  if (!db.rollback())
+    fail(db.lastError());
+}

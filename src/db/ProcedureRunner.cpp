@@ -1,0 +1,170 @@
+#include "ProcedureRunner.h"
+
+#include "Connection.h"
+#include "Hatalar.h"
+#include "SqlExecution.h"
+#include "SqlTokens.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace {
+const QRegularExpression &paramsLine() {
+  static const QRegularExpression re(QStringLiteral(R"(^\s*--\s*PARAMS\s*:(.*)$)"),
+                                     QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+  return re;
+}
+
+QStringList parameterNames(const QString &script) {
+  QStringList names;
+  const QRegularExpressionMatch m = paramsLine().match(script);
+  if (!m.hasMatch())
+    return names;
+  for (QString name : m.captured(1).split(u',', Qt::SkipEmptyParts)) {
+    name = name.trimmed();
+    if (name.startsWith(u':') || name.startsWith(u'@'))
+      name.remove(0, 1);
+    names.append(name);
+  }
+  return names;
+}
+
+// Whether the statement's leading comment lines end with "-- OUTPUT".
+bool isOutputStatement(const QString &statement) {
+  QString lastComment;
+  for (const QString &line : statement.split(u'\n')) {
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+      continue;
+    if (!trimmed.startsWith(QLatin1String("--")))
+      break;
+    lastComment = trimmed.mid(2).trimmed();
+  }
+  return lastComment.compare(QLatin1String("OUTPUT"), Qt::CaseInsensitive) == 0;
+}
+
+// The value the call passes for one argument: a bound parameter, or a literal as is.
+QVariant argumentValue(const QString &procedure, const QString &argument,
+                       const QVector<Statement::Parameter> &bound, QMetaType::Type *type) {
+  static const QRegularExpression integer(QStringLiteral(R"(^[+-]?\d+$)"));
+  static const QRegularExpression real(QStringLiteral(R"(^[+-]?(\d+\.\d*|\.\d+)$)"));
+  if (argument.startsWith(u':')) {
+    for (const Statement::Parameter &p : bound) {
+      if (p.name.compare(argument.mid(1), Qt::CaseInsensitive) == 0) {
+        *type = p.type;
+        return p.value;
+      }
+    }
+    throw VeritabaniHatasi(QStringLiteral("No value was given for the parameter %1").arg(argument));
+  }
+  if (argument.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
+    *type = QMetaType::QString;
+    return QVariant(QMetaType(QMetaType::QString));
+  }
+  const QVector<SqlToken> tokens = tokenizeSql(argument);
+  if (tokens.size() == 1 && tokens.first().kind == SqlToken::String) {
+    *type = QMetaType::QString;
+    return unquoteString(argument);
+  }
+  if (integer.match(argument).hasMatch()) {
+    *type = QMetaType::LongLong;
+    return argument.toLongLong();
+  }
+  if (real.match(argument).hasMatch()) {
+    *type = QMetaType::Double;
+    return argument.toDouble();
+  }
+  throw VeritabaniHatasi(QStringLiteral("Unsupported argument %1 in the call of %2").arg(argument, procedure));
+}
+
+QVariantMap outputsOf(const ResultSet &result) {
+  QVariantMap outputs;
+  for (const QString &column : result.columns())
+    outputs.insert(column, result.isEmpty() ? QVariant() : result.first().value(column));
+  return outputs;
+}
+} // namespace
+
+QStringList ProcedureRunner::splitScript(const QString &script) {
+  QStringList statements;
+  QString current;
+  auto hasCode = [](const QString &text) {
+    for (const SqlToken &t : tokenizeSql(text))
+      if (t.significant())
+        return true;
+    return false;
+  };
+  for (const QChar c : script) {
+    current += c;
+    if (c == u';' && sqlite3_complete(current.toUtf8().constData())) {
+      statements.append(current.trimmed());
+      current.clear();
+    }
+  }
+  if (hasCode(current))
+    statements.append(current.trimmed());
+  return statements;
+}
+
+ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments,
+                               const QVector<Statement::Parameter> &bound) {
+  QSqlQuery lookup = runSql(db_, QStringLiteral("SELECT metin FROM sema_prosedur WHERE ad = :ad"),
+                            {{QStringLiteral("ad"), QMetaType::QString, name}});
+  const ResultSet found = readResult(lookup);
+  if (found.isEmpty())
+    throw VeritabaniHatasi(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+  const QString script = found.first().text(QStringLiteral("metin"));
+
+  const QStringList names = parameterNames(script);
+  if (arguments.size() > names.size())
+    throw VeritabaniHatasi(
+        QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(name));
+  QVector<Statement::Parameter> parameters;
+  for (int i = 0; i < names.size(); ++i) {
+    QMetaType::Type type = QMetaType::QString;
+    const QVariant value = i < arguments.size() ? argumentValue(name, arguments.at(i), bound, &type)
+                                                : QVariant(QMetaType(QMetaType::QString));
+    parameters.append({names.at(i), type, value});
+  }
+
+  const QStringList statements = splitScript(script);
+  auto runAll = [&] {
+    ResultSet result;
+    QVariantMap outputs;
+    for (const QString &statement : statements) {
+      QSqlQuery query = runSql(db_, statement, parameters);
+      if (!query.isSelect())
+        continue;
+      if (isOutputStatement(statement))
+        outputs = outputsOf(readResult(query));
+      else
+        result = readResult(query);
+    }
+    result.outputs = outputs;
+    return result;
+  };
+  if (statements.size() < 2)
+    return runAll();
+
+  if (!db_.inTransaction()) {
+    ResultSet result;
+    transactionIcinde(db_, [&] { result = runAll(); });
+    return result;
+  }
+  // Inside the caller's transaction the script may only undo its own work.
+  const QVector<Statement::Parameter> none;
+  runSql(db_, QStringLiteral("SAVEPOINT prosedur"), none);
+  try {
+    ResultSet result = runAll();
+    runSql(db_, QStringLiteral("RELEASE prosedur"), none);
+    return result;
+  } catch (...) {
+    // The script's own error is what the caller needs; a failing undo must not replace it.
+    try {
+      runSql(db_, QStringLiteral("ROLLBACK TO prosedur"), none);
+      runSql(db_, QStringLiteral("RELEASE prosedur"), none);
+    } catch (const VeritabaniHatasi &) {
+    }
+    throw;
+  }
+}

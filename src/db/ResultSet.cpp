@@ -1,0 +1,73 @@
+#include "ResultSet.h"
+
+#include "Hatalar.h"
+#include "SqlDateTime.h"
+
+bool Row::has(const QString &column) const { return index_.contains(column.toLower()); }
+
+QVariant Row::value(const QString &column) const {
+  const int i = index_.value(column.toLower(), -1);
+  if (i < 0)
+    throw VeritabaniHatasi(QStringLiteral("Field '%1' not found").arg(column));
+  return values_.at(i);
+}
+
+QString Row::text(const QString &column) const {
+  const QVariant v = value(column);
+  return v.isNull() ? QString() : v.toString();
+}
+
+qint64 Row::integer(const QString &column) const { return value(column).toLongLong(); }
+
+double Row::real(const QString &column) const { return value(column).toDouble(); }
+
+bool Row::boolean(const QString &column) const {
+  const QVariant v = value(column);
+  return v.typeId() == QMetaType::Bool ? v.toBool() : v.toDouble() != 0;
+}
+
+QDateTime Row::dateTime(const QString &column) const {
+  const QVariant v = value(column);
+  if (v.isNull())
+    return {};
+  switch (v.typeId()) {
+  case QMetaType::QDateTime:
+    return v.toDateTime();
+  case QMetaType::QDate:
+    return v.toDate().startOfDay();
+  default:
+    return parseSqlDateTime(v.toString(), Qt::LocalTime);
+  }
+}
+
+ResultSet::ResultSet(QStringList columns, QVector<QVector<QVariant>> rows)
+    : columns_(std::move(columns)), rows_(std::move(rows)) {
+  buildIndex();
+}
+
+ResultSet::ResultSet(const ResultSet &other)
+    : outputs(other.outputs), columns_(other.columns_), index_(other.index_), rows_(other.rows_) {}
+
+ResultSet &ResultSet::operator=(const ResultSet &other) {
+  outputs = other.outputs;
+  columns_ = other.columns_;
+  index_ = other.index_;
+  rows_ = other.rows_;
+  return *this;
+}
+
+Row ResultSet::first() const {
+  if (rows_.isEmpty())
+    throw VeritabaniHatasi(QStringLiteral("The result set has no rows"));
+  return row(0);
+}
+
+void ResultSet::buildIndex() {
+  index_.clear();
+  // A repeated name (a join with "table.*") answers with its first column.
+  for (int i = 0; i < columns_.size(); ++i) {
+    const QString key = columns_.at(i).toLower();
+    if (!index_.contains(key))
+      index_.insert(key, i);
+  }
+}

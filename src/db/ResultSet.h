@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// One row of a result; columns are found without regard to letter case. Asking for a
+// column the result does not have throws VeritabaniHatasi naming the column. A row shares
+// its data (no copy is made), so it stays valid after its result set is gone.
+class Row {
+public:
+  Row(const QHash<QString, int> *index, const QVector<QVariant> *values) : index_(*index), values_(*values) {}
+  bool has(const QString &column) const;
+  QVariant value(const QString &column) const;
+  QString text(const QString &column) const;    // NULL gives an empty text
+  qint64 integer(const QString &column) const;  // NULL gives 0
+  double real(const QString &column) const;     // NULL gives 0
+  bool boolean(const QString &column) const;    // bit columns: non-zero is true
+  QDateTime dateTime(const QString &column) const;
+
+private:
+  QHash<QString, int> index_;
+  QVector<QVariant> values_;
+};
+
+// A fully read result set, plus the named output values of a procedure call.
+class ResultSet {
+public:
+  ResultSet() = default;
+  ResultSet(QStringList columns, QVector<QVector<QVariant>> rows);
+
+  const QStringList &columns() const { return columns_; }
+  int size() const { return int(rows_.size()); }
+  bool isEmpty() const { return rows_.isEmpty(); }
+  Row row(int i) const { return Row(&index_, &rows_.at(i)); }
+  Row first() const; // throws when empty
+
+  QVariantMap outputs;
+
+  ResultSet(const ResultSet &other);
+  ResultSet &operator=(const ResultSet &other);
+  ResultSet(ResultSet &&) noexcept = default;
+  ResultSet &operator=(ResultSet &&) noexcept = default;
+
+private:
+  void buildIndex();
+  QStringList columns_;
+  QHash<QString, int> index_; // lower-case name -> position
+  QVector<QVector<QVariant>> rows_;
+};

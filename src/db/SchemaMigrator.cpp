@@ -1,0 +1,149 @@
+#include "SchemaMigrator.h"
+
+#include "Connection.h"
+#include "Hatalar.h"
+#include "ProcedureRunner.h"
+#include "SqlExecution.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace {
+using Parameters = QVector<Statement::Parameter>;
+
+// Version -> resource path of the migration.
+QMap<int, QString> migrations(const QString &source) {
+  static const QRegularExpression name(QStringLiteral(R"(^(\d+)_.+\.sql$)"));
+  const QDir dir(source + QStringLiteral("/migrations"));
+  QMap<int, QString> found;
+  for (const QString &file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+    const QRegularExpressionMatch m = name.match(file);
+    if (!m.hasMatch())
+      throw VeritabaniHatasi(QStringLiteral("%1: a migration's name starts with its number").arg(file));
+    const int version = m.captured(1).toInt();
+    if (found.contains(version))
+      throw VeritabaniHatasi(QStringLiteral("%1: version %2 is taken twice").arg(file).arg(version));
+    found.insert(version, dir.filePath(file));
+  }
+  return found;
+}
+
+QString readText(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw VeritabaniHatasi(QStringLiteral("%1: %2").arg(path, file.errorString()));
+  return QString::fromUtf8(file.readAll());
+}
+
+QStringList procedureNames(const QString &script) {
+  static const QRegularExpression line(QStringLiteral(R"(^\s*--\s*PROCEDURES\s*:(.*)$)"),
+                                       QRegularExpression::MultilineOption |
+                                           QRegularExpression::CaseInsensitiveOption);
+  QStringList names;
+  for (auto it = line.globalMatch(script); it.hasNext();)
+    for (const QString &name : it.next().captured(1).split(u',', Qt::SkipEmptyParts))
+      names.append(name.trimmed());
+  return names;
+}
+
+void requireEmbedded(const Connection &db) {
+  if (db.engine() != Engine::Sqlite)
+    throw VeritabaniHatasi(QStringLiteral("Schema migrations apply to the embedded database only"));
+}
+
+void apply(Connection &db, int version, const QString &path, const QString &source) {
+  const QString script = readText(path);
+  QVector<QPair<QString, QString>> procedures;
+  for (const QString &name : procedureNames(script))
+    procedures.append({name, readText(QStringLiteral("%1/procedures/%2.sql").arg(source, name))});
+
+  db.begin();
+  try {
+    for (const QString &statement : ProcedureRunner::splitScript(script))
+      runSql(db, statement, {});
+    for (const auto &[name, text] : procedures)
+      runSql(db, QStringLiteral("INSERT OR REPLACE INTO sema_prosedur(ad, metin) VALUES(:ad, :metin)"),
+             {{QStringLiteral("ad"), QMetaType::QString, name}, {QStringLiteral("metin"), QMetaType::QString, text}});
+    runSql(db, QStringLiteral("DELETE FROM sema_surum"), {});
+    runSql(db, QStringLiteral("INSERT INTO sema_surum(surum) VALUES(:surum)"),
+           {{QStringLiteral("surum"), QMetaType::Int, version}});
+    db.commit();
+  } catch (const ProgramHatasi &e) {
+    if (db.inTransaction())
+      db.rollback();
+    throw VeritabaniHatasi(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), e.mesaj()));
+  }
+}
+} // namespace
+
+int SchemaMigrator::currentVersion(Connection &db) {
+  requireEmbedded(db);
+  QSqlQuery table = runSql(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'"), {});
+  if (readResult(table).isEmpty())
+    return 0;
+  QSqlQuery version = runSql(db, QStringLiteral("SELECT IFNULL(MAX(surum), 0) AS surum FROM sema_surum"), {});
+  return int(readResult(version).first().integer(QStringLiteral("surum")));
+}
+
+int SchemaMigrator::latestVersion(const QString &source) {
+  const QMap<int, QString> all = migrations(source);
+  return all.isEmpty() ? 0 : all.lastKey();
+}
+
+int SchemaMigrator::upgrade(Connection &db, const QString &source) {
+  requireEmbedded(db);
+  runSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS sema_surum(surum INTEGER NOT NULL)"), {});
+  runSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY COLLATE NOCASE, "
+                            "metin TEXT NOT NULL)"),
+         {});
+  const QMap<int, QString> all = migrations(source);
+  const int from = currentVersion(db);
+  int applied = 0;
+  for (auto it = all.upperBound(from); it != all.end(); ++it) {
+    apply(db, it.key(), it.value(), source);
+    ++applied;
+  }
+  return applied;
+}
+
+void SchemaMigrator::createDatabase(const QString &file, const QString &source) {
+  if (QFileInfo::exists(file))
+    throw VeritabaniHatasi(QStringLiteral("The database file %1 already exists").arg(file));
+  if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+    throw VeritabaniHatasi(QStringLiteral("The folder of %1 cannot be created").arg(file));
+
+  static QAtomicInt counter;
+  const QString name = QStringLiteral("sema-olustur-%1").arg(counter.fetchAndAddRelaxed(1));
+  {
+    // The only place a database file comes into being; every other open requires it.
+    QSqlDatabase creator = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    creator.setDatabaseName(file);
+    const bool created = creator.open();
+    const QString error = creator.lastError().text();
+    creator.close();
+    creator = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+    if (!created)
+      throw VeritabaniHatasi(error);
+  }
+
+  try {
+    Connection db(name);
+    ConnectionSettings settings;
+    settings.engine = Engine::Sqlite;
+    settings.databaseFile = file;
+    db.configure(settings);
+    db.open();
+    upgrade(db, source);
+  } catch (...) {
+    // Half a database would make the next attempt refuse the file.
+    for (const char *suffix : {"", "-wal", "-shm"})
+      QFile::remove(file + QLatin1String(suffix));
+    throw;
+  }
+}

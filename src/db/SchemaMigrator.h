@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class Connection;
+
+// Keeps the embedded database's objects at the program's schema version. Numbered
+// migrations (<source>/migrations/NNNN_name.sql) are applied in order, each in its own
+// transaction, on the existing database: nothing is recreated and no data is lost.
+// A migration installs the procedures it names on "-- PROCEDURES: a, b" lines from
+// <source>/procedures/<name>.sql. Migrations and procedures are the engine's own SQL and
+// run as written. The source is the compiled-in schema unless a test brings its own.
+namespace SchemaMigrator {
+int currentVersion(Connection &db);
+int latestVersion(const QString &source = QStringLiteral(":/schema"));
+// Returns the number of migrations applied.
+int upgrade(Connection &db, const QString &source = QStringLiteral(":/schema"));
+// Creates a new, empty database file and brings it to the latest version. Refuses a file
+// that already exists.
+void createDatabase(const QString &file, const QString &source = QStringLiteral(":/schema"));
+} // namespace SchemaMigrator

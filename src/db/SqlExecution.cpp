@@ -1,0 +1,59 @@
+#include "SqlExecution.h"
+
+#include "Connection.h"
+#include "Hatalar.h"
+#include "SqlTokens.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+[[noreturn]] void fail(const QSqlError &error) { throw VeritabaniHatasi(error.text()); }
+} // namespace
+
+QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters) {
+  QHash<QString, const Statement::Parameter *> byName;
+  for (const Statement::Parameter &p : parameters)
+    byName.insert(p.name.toLower(), &p);
+
+  QString text;
+  QVariantList values;
+  for (const SqlToken &t : tokenizeSql(sql)) {
+    if (t.kind != SqlToken::Parameter) {
+      text += t.text;
+      continue;
+    }
+    const Statement::Parameter *p = byName.value(t.text.mid(1).toLower());
+    if (!p)
+      throw VeritabaniHatasi(QStringLiteral("No value was given for the parameter %1").arg(t.text));
+    text += u'?';
+    values.append(db.dialect().engineValue(p->value));
+  }
+
+  QSqlQuery query(db.database());
+  query.setForwardOnly(true);
+  if (!query.prepare(text))
+    fail(query.lastError());
+  for (const QVariant &v : values)
+    query.addBindValue(v);
+  if (!query.exec())
+    fail(query.lastError());
+  return query;
+}
+
+ResultSet readResult(QSqlQuery &query) {
+  const QSqlRecord record = query.record();
+  QStringList columns;
+  for (int i = 0; i < record.count(); ++i)
+    columns.append(record.fieldName(i));
+  QVector<QVector<QVariant>> rows;
+  while (query.next()) {
+    QVector<QVariant> row(record.count());
+    for (int i = 0; i < record.count(); ++i)
+      row[i] = query.value(i);
+    rows.append(std::move(row));
+  }
+  if (query.lastError().isValid())
+    fail(query.lastError());
+  return ResultSet(std::move(columns), std::move(rows));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ResultSet.h"
+#include "Statement.h"
+
+#include <QSqlQuery>
+
+class Connection;
+
+// Runs one statement as written on the connection's engine (no dialect rewrite): every
+// ":NAME" outside literals and comments whose name is among the parameters (letter case
+// aside) becomes a positional placeholder bound to that value, converted for the engine.
+// A ":NAME" without a value is an error. Engine errors throw VeritabaniHatasi with the
+// engine's message.
+QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters);
+
+// Reads the rest of a query's current result set.
+ResultSet readResult(QSqlQuery &query);

@@ -1,0 +1,66 @@
+#include "Statement.h"
+
+#include "Connection.h"
+#include "ProcedureRunner.h"
+#include "SqlExecution.h"
+
+namespace {
+// The call the procedure runner takes over; an empty name when the engine runs the text.
+ProcedureCall runnerCall(const Connection &db, const QString &statement) {
+  return db.dialect().runsProceduresItself() ? ProcedureCall::parse(statement) : ProcedureCall{};
+}
+} // namespace
+
+Statement::Statement(Connection &db, QStringList lines) : db_(db), lines_(std::move(lines)) {}
+
+Statement &Statement::text(const QString &name, const QString &value) { return bind(name, QMetaType::QString, value); }
+
+Statement &Statement::integer(const QString &name, qint64 value) { return bind(name, QMetaType::LongLong, value); }
+
+Statement &Statement::real(const QString &name, double value) { return bind(name, QMetaType::Double, value); }
+
+Statement &Statement::boolean(const QString &name, bool value) { return bind(name, QMetaType::Bool, value); }
+
+Statement &Statement::dateTime(const QString &name, const QDateTime &value) {
+  return bind(name, QMetaType::QDateTime, value);
+}
+
+Statement &Statement::date(const QString &name, const QDate &value) { return bind(name, QMetaType::QDate, value); }
+
+Statement &Statement::null(const QString &name, QMetaType::Type type) {
+  return bind(name, type, QVariant(QMetaType(type)));
+}
+
+Statement &Statement::bind(const QString &name, QMetaType::Type type, QVariant value) {
+  const QString bare = name.startsWith(u':') ? name.mid(1) : name;
+  for (Parameter &p : parameters_) {
+    if (p.name.compare(bare, Qt::CaseInsensitive) == 0) {
+      p = {bare, type, std::move(value)};
+      return *this;
+    }
+  }
+  parameters_.append({bare, type, std::move(value)});
+  return *this;
+}
+
+ResultSet Statement::open() {
+  const QString statement = sql();
+  const ProcedureCall call = runnerCall(db_, statement);
+  if (!call.name.isEmpty())
+    return db_.procedureRunner()->run(call.name, call.arguments, parameters_);
+  QSqlQuery query = runSql(db_, db_.dialect().rewrite(statement), parameters_);
+  // A procedure on SQL Server may report row counts before the rows it returns.
+  while (!query.isSelect() && query.nextResult()) {
+  }
+  return query.isSelect() ? readResult(query) : ResultSet();
+}
+
+int Statement::execute() {
+  const QString statement = sql();
+  const ProcedureCall call = runnerCall(db_, statement);
+  if (!call.name.isEmpty()) {
+    db_.procedureRunner()->run(call.name, call.arguments, parameters_);
+    return -1; // what a procedure with NOCOUNT reports on SQL Server
+  }
+  return runSql(db_, db_.dialect().rewrite(statement), parameters_).numRowsAffected();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class Connection;
+
+// The one statement helper: a statement is a list of lines joined by line breaks,
+// parameters are bound by name (":NAME" in the text) with their types, and results are
+// read without regard to the letter case of their columns. "EXEC name :a,:b" runs the
+// stored procedure on SQL Server and the procedure runner on the other engines.
+class Statement {
+public:
+  Statement(Connection &db, QStringList lines);
+  Statement(Connection &db, const QString &text) : Statement(db, QStringList{text}) {}
+
+  Statement &text(const QString &name, const QString &value);
+  Statement &integer(const QString &name, qint64 value);
+  Statement &real(const QString &name, double value);
+  Statement &boolean(const QString &name, bool value);
+  Statement &dateTime(const QString &name, const QDateTime &value);
+  Statement &date(const QString &name, const QDate &value);
+  Statement &null(const QString &name, QMetaType::Type type);
+
+  QString sql() const { return lines_.join(QLatin1Char('\n')); }
+
+  // Runs the statement and reads its result set (empty when it has none).
+  ResultSet open();
+  // Runs the statement; returns the number of rows it changed.
+  int execute();
+
+  struct Parameter {
+    QString name; // without the colon
+    QMetaType::Type type;
+    QVariant value;
+  };
+  const QVector<Parameter> &parameters() const { return parameters_; }
+
+private:
+  Statement &bind(const QString &name, QMetaType::Type type, QVariant value);
+  Connection &db_;
+  QStringList lines_;
+  QVector<Parameter> parameters_;
+};

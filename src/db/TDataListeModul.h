@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Connection.h"
+
+#include <QObject>
+#include <QTimer>
+
+// The data module: the company connection every statement runs on, the second
+// connection of the OEM pages, and the presence keep-alive timer.
+class TDataListeModul : public QObject {
+  Q_OBJECT
+public:
+  explicit TDataListeModul(QObject *parent = nullptr);
+
+  Connection dbSirket{QStringLiteral("dbSirket")};
+  Connection dbNUV{QStringLiteral("dbNUV")};
+  QTimer tmrKontrol; // 60000 ms, presence keep-alive
+};

@@ -1,0 +1,25 @@
+#include "BaglantiAyarlari.h"
+
+#include "Ayarlar.h"
+#include "Hatalar.h"
+#include "TProperties.h"
+
+ConnectionSettings SirketBaglantiAyarlari(const TProperties &ayarlar, const QString &kullaniciKodu) {
+  ConnectionSettings baglanti;
+  baglanti.applicationName = kullaniciKodu;
+  const QString motor = ayarlar.Motor();
+  if (motor == QLatin1String("sqlite")) {
+    baglanti.engine = Engine::Sqlite;
+    baglanti.databaseFile = VeritabaniDosyasi(ayarlar.VeritabaniAdi());
+    return baglanti;
+  }
+  if (motor != QLatin1String("mssql"))
+    throw AyarHatasi(QStringLiteral("Bilinmeyen veritabanı motoru: %1").arg(motor));
+  baglanti.engine = Engine::SqlServer;
+  baglanti.host = ayarlar.HostName();
+  baglanti.port = ayarlar.Port();
+  baglanti.database = ayarlar.VeritabaniAdi();
+  baglanti.user = ayarlar.VeritabaniKullanicisi();
+  baglanti.password = ayarlar.VeritabaniSifresi();
+  return baglanti;
+}

@@ -1,0 +1,92 @@
+#include "Giris.h"
+
+#include "BaglantiAyarlari.h"
+#include "Dialogs.h"
+#include "GirisYardimcilari.h"
+#include "Hatalar.h"
+#include "Sifreleme.h"
+#include "Statement.h"
+#include "TDataListeModul.h"
+#include "TProgramUser.h"
+
+#include <QCoreApplication>
+
+QString GirisSonucMesaji(int sonuc) {
+  switch (sonuc) {
+  case BaglantiKurulamadi:
+    return QStringLiteral("Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz...");
+  case TanimlamaProblemi:
+    return QStringLiteral("Tanımlamalarınızla ilgili bir problem var. Satıcınızı arayın");
+  case SunucuyaUlasilamadi:
+    return QStringLiteral("Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz..");
+  case SifreYanlis:
+    return QStringLiteral("Şifreniz yanlış tekrar deneyiniz...");
+  case TerminalAyariYok:
+    return QStringLiteral("Terminal Ayarları bulunamadı...");
+  default:
+    return {};
+  }
+}
+
+bool GirisTekrarDenenebilir(int sonuc) { return sonuc == BaglantiKurulamadi || sonuc == SifreYanlis; }
+
+int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli) {
+  Connection &db = veri_.dbSirket;
+  // The connection is rebuilt on every try, so a corrected code or password is used.
+  if (db.isOpen())
+    db.close();
+  db.configure(SirketBaglantiAyarlari(ayarlar_, kod));
+  if (!db.serverReachable())
+    return SunucuyaUlasilamadi;
+
+  QCoreApplication::processEvents();
+  try {
+    db.open();
+  } catch (const VeritabaniHatasi &) {
+    return BaglantiKurulamadi;
+  }
+
+  const bool plasiyerIstasyonu = girisSekli == 0;
+  const ResultSet sonuc =
+      Statement(db, QStringLiteral("EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL"))
+          .text(QStringLiteral("GIRISKODU"), kod)
+          .text(QStringLiteral("PASS"), SifreMD5(sifre))
+          .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
+          .boolean(QStringLiteral("ISPLASIYER"), plasiyerIstasyonu)
+          .boolean(QStringLiteral("ISKONTROL"), false)
+          .open();
+  if (sonuc.isEmpty())
+    return TerminalAyariYok;
+
+  const Row satir = sonuc.first();
+  const int kodSonucu = int(satir.integer(QStringLiteral("SONUC")));
+  if (!plasiyerIstasyonu) {
+    kullanici_.KullaniciTipi = 0;
+    kullanici_.Durumu = satir.text(QStringLiteral("CARIDURUM"));
+    kullanici_.Plasiyermi = QStringLiteral("H");
+    kullanici_.PlasiyerKodu.clear();
+    return kodSonucu;
+  }
+  kullanici_.TicarisetUser = satir.text(QStringLiteral("NETSISADI"));
+  kullanici_.TicarisetPassword = KodCoz(satir.text(QStringLiteral("NETSISFIFRE")));
+  kullanici_.Plasiyermi = QStringLiteral("E");
+  kullanici_.PlasiyerKodu = kod;
+  kullanici_.TerninalNo = 1;
+  kullanici_.KullaniciTipi = int(satir.integer(QStringLiteral("KULLANICITIPI")));
+  kullanici_.PlasiyerCariKisit.append(satir.text(QStringLiteral("PLSKISIT")));
+  kullanici_.CariPlasiyerKodu = satir.text(QStringLiteral("PLSKODU"));
+  return kodSonucu;
+}
+
+bool TGiris::BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &programiBitir) {
+  Connection &db = veri_.dbSirket;
+  db.close();
+  try {
+    db.open();
+  } catch (const VeritabaniHatasi &) {
+    dialogs.MesajGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), Dikkat);
+    programiBitir();
+    return false;
+  }
+  return true;
+}

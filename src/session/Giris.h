@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Dialogs;
+class TDataListeModul;
+class TProperties;
+struct TProgramUser;
+
+// Result codes of KullaniciGirisTest: 1, 3 and 8 come from the program itself, the
+// others from the login procedure's SONUC.
+enum GirisSonucu : int {
+  GirisBasarili = 0,
+  BaglantiKurulamadi = 1,
+  TanimlamaProblemi = 2,
+  SunucuyaUlasilamadi = 3,
+  SifreYanlis = 7,
+  TerminalAyariYok = 8,
+};
+
+// The message of a result code (empty for codes that show none) and whether the login
+// window stays open for another try afterwards.
+QString GirisSonucMesaji(int sonuc);
+bool GirisTekrarDenenebilir(int sonuc);
+
+// The initial password every new account gets; logging in with it forces a change.
+inline const QString IlkSifre = QStringLiteral("zqv");
+
+// Connecting to the company database and checking the login.
+class TGiris {
+public:
+  TGiris(TDataListeModul &veri, const TProperties &ayarlar, TProgramUser &kullanici)
+      : veri_(veri), ayarlar_(ayarlar), kullanici_(kullanici) {}
+
+  // girisSekli: 0 salesman workstation, 1 customer workstation. Fills the session from the
+  // procedure's row even when the result is not 0.
+  int KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli);
+
+  // Closes and reopens the company connection. On failure shows "Ana Makina ile bağlantı
+  // koptu..." and calls programiBitir.
+  bool BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &programiBitir);
+
+private:
+  TDataListeModul &veri_;
+  const TProperties &ayarlar_;
+  TProgramUser &kullanici_;
+};

@@ -1,0 +1,119 @@
+#include "TfrmCalculator.h"
+#include "TfrmSorgu.h"
+#include "TfrmTusBilgi.h"
+#include "TfrmUyari.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+class PencerelerTest : public QObject {
+  Q_OBJECT
+
+  enum Kapanis { EvetTiklandi, EnterBasildi, HayirTiklandi, EscBasildi, PencereKapatildi };
+
+private slots:
+  void sorgu_data() {
+    QTest::addColumn<int>("kapanis");
+    QTest::addColumn<bool>("sonuc");
+    QTest::newRow("Evet") << int(EvetTiklandi) << true;
+    QTest::newRow("Enter: Evet varsayılan") << int(EnterBasildi) << true;
+    QTest::newRow("Hayır") << int(HayirTiklandi) << false;
+    QTest::newRow("Esc") << int(EscBasildi) << false;
+    QTest::newRow("başlık çubuğundan kapatma") << int(PencereKapatildi) << false;
+  }
+  void sorgu() {
+    QFETCH(int, kapanis);
+    QFETCH(bool, sonuc);
+    TfrmSorgu pencere(QStringLiteral("Programdan çıkılacak eminmisiniz?."));
+    QCOMPARE(pencere.windowTitle(), QStringLiteral("Onay"));
+    QTimer::singleShot(0, &pencere, [&] {
+      switch (kapanis) {
+      case EvetTiklandi:
+        pencere.findChild<QPushButton *>(QStringLiteral("evet"))->click();
+        break;
+      case EnterBasildi:
+        QTest::keyClick(&pencere, Qt::Key_Return);
+        break;
+      case HayirTiklandi:
+        pencere.findChild<QPushButton *>(QStringLiteral("hayir"))->click();
+        break;
+      case EscBasildi:
+        QTest::keyClick(&pencere, Qt::Key_Escape);
+        break;
+      case PencereKapatildi:
+        pencere.close();
+        break;
+      }
+    });
+    QCOMPARE(pencere.sor(), sonuc);
+  }
+
+  void uyariResmi_data() {
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<QString>("resim");
+    QTest::newRow("bilgi") << 0 << QStringLiteral(":/app/bilgi.svg");
+    QTest::newRow("dikkat") << 1 << QStringLiteral(":/app/dikkat.svg");
+    QTest::newRow("uyarı") << 2 << QStringLiteral(":/app/uyari.svg");
+    QTest::newRow("bilinmeyen tür") << 3 << QString();
+    QTest::newRow("eksi") << -1 << QString();
+  }
+  void uyariResmi() {
+    QFETCH(int, tur);
+    QFETCH(QString, resim);
+    TfrmUyari pencere(QStringLiteral("Program zaten çalışıyor"), tur);
+    QCOMPARE(pencere.resimKaynagi(), resim);
+    const QLabel *resimEtiketi = pencere.findChild<QLabel *>(QStringLiteral("resim"));
+    QCOMPARE(resimEtiketi->pixmap().isNull(), resim.isEmpty());
+  }
+
+  void uyariMetniKopyalanirVeEnterKapatir() {
+    const QString metin = QStringLiteral("Sepetinizde ürün bulunmaktadır.");
+    TfrmUyari pencere(metin, 1);
+    QApplication::clipboard()->clear();
+    pencere.findChild<QToolButton *>(QStringLiteral("kopyala"))->click();
+    QCOMPARE(QApplication::clipboard()->text(), metin);
+
+    QTimer::singleShot(0, &pencere, [&] { QTest::keyClick(&pencere, Qt::Key_Return); });
+    QCOMPARE(pencere.exec(), int(QDialog::Accepted));
+  }
+
+  void tusBilgisi_data() {
+    QTest::addColumn<bool>("plasiyer");
+    QTest::addColumn<int>("genislik");
+    QTest::newRow("müşteri") << false << 235;
+    QTest::newRow("plasiyer") << true << 541;
+  }
+  void tusBilgisi() {
+    QFETCH(bool, plasiyer);
+    QFETCH(int, genislik);
+    TfrmTusBilgi pencere(plasiyer);
+    QCOMPARE(pencere.width(), genislik);
+    const auto *musteri = pencere.findChild<QPlainTextEdit *>(QStringLiteral("musteriTuslari"));
+    QVERIFY(musteri->isReadOnly());
+    QVERIFY(musteri->toPlainText().contains(QStringLiteral("Ctrl + H : Hesap Makinası")));
+    const auto *plasiyerTuslari = pencere.findChild<QPlainTextEdit *>(QStringLiteral("plasiyerTuslari"));
+    QCOMPARE(plasiyerTuslari != nullptr, plasiyer);
+    if (plasiyer)
+      QVERIFY(plasiyerTuslari->toPlainText().contains(QStringLiteral("Ctrl + 1 : Müşteri Değiştirme Rehberi")));
+  }
+
+  void hesapMakinesiKlavyedenCalisirEscKapatir() {
+    TfrmCalculator pencere;
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QTest::keyClicks(&pencere, QStringLiteral("12,5*2"));
+    QTest::keyClick(&pencere, Qt::Key_Return);
+    QCOMPARE(pencere.ekran(), QStringLiteral("25"));
+    QTest::keyClick(&pencere, Qt::Key_Escape);
+    QVERIFY(!pencere.isVisible());
+  }
+};
+
+QTEST_MAIN(PencerelerTest)
+#include "PencerelerTest.moc"

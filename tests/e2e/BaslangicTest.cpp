@@ -1,0 +1,114 @@
+#include "ScriptedDialogs.h"
+#include "Statement.h"
+#include "TestKurulumu.h"
+#include "TfrmGirisEkrani.h"
+#include "TfrmListeMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+// Start-up of the real main window on the offscreen platform, the login answered as a
+// user would type it.
+class BaslangicTest : public QObject {
+  Q_OBJECT
+
+  struct Ortam {
+    explicit Ortam(int girisSekli) : kurulum(girisSekli) {
+      pencere = std::make_unique<TfrmListeMain>(
+          AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [this] { bitirildi = true; }});
+    }
+    // Types into the login window once it is up; nullptr for the code cancels it.
+    void girisYap(const char *kod, const char *sifre) {
+      QTimer::singleShot(0, [kod, sifre] {
+        auto *giris = qobject_cast<TfrmGirisEkrani *>(QApplication::activeModalWidget());
+        QVERIFY(giris);
+        if (!kod) {
+          giris->done(QDialog::Rejected);
+          return;
+        }
+        giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciKodu"))->setText(QString::fromUtf8(kod));
+        giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciSifre"))->setText(QString::fromUtf8(sifre));
+        giris->done(QDialog::Accepted);
+      });
+      pencere->baslat();
+    }
+    bool dugmeGorunur(const QString &baslik) {
+      for (QToolButton *d : pencere->findChildren<QToolButton *>())
+        if (d->text() == baslik)
+          return d->isVisible();
+      return false;
+    }
+
+    TestKurulumu kurulum;
+    ScriptedDialogs dialogs;
+    bool bitirildi = false;
+    std::unique_ptr<TfrmListeMain> pencere;
+  };
+
+private Q_SLOTS:
+  void musteriAnaPencereyeUlasir() {
+    Ortam o(1);
+    o.girisYap("BAYI01", "demo1");
+    QVERIFY(o.pencere->isVisible());
+    QVERIFY(!o.bitirildi);
+    QVERIFY(o.dialogs.messages.isEmpty());
+    QCOMPARE(o.pencere->windowTitle(), QStringLiteral("OTO TORVAK B2B"));
+    auto *ad = o.pencere->findChild<QLabel *>(QStringLiteral("lblMusteriAdi"));
+    QCOMPARE(ad->text(), QStringLiteral("Yıldız Oto Yedek Parça Ltd. Şti."));
+    QVERIFY(ad->isVisible());
+    QCOMPARE(o.pencere->kullanici().CariKodu, QStringLiteral("BAYI01"));
+    QCOMPARE(o.pencere->sunucuAyarlari().Versiyon, QStringLiteral(B2B_VERSIYON));
+    QVERIFY(o.dugmeGorunur(QStringLiteral("Sipariş")));
+    QVERIFY(!o.dugmeGorunur(QStringLiteral("Plasiyer")));
+    QVERIFY(!o.dugmeGorunur(QStringLiteral("Satış Destek")));
+  }
+
+  void merkezKullanicisiPlasiyerIstasyonunda() {
+    Ortam o(0);
+    o.girisYap("MERKEZ", "merkez");
+    QVERIFY(o.pencere->isVisible());
+    QCOMPARE(o.pencere->kullanici().KullaniciTipi, 2);
+    QVERIFY(o.dugmeGorunur(QStringLiteral("Plasiyer")));
+    QVERIFY(o.dugmeGorunur(QStringLiteral("Satış Destek")));
+  }
+
+  void vazgecProgramiBitirir() {
+    Ortam o(1);
+    o.girisYap(nullptr, nullptr);
+    QVERIFY(o.bitirildi);
+    QVERIFY(!o.pencere->isVisible());
+  }
+
+  void kapanisSorusu() {
+    Ortam o(1);
+    o.girisYap("BAYI01", "demo1");
+    o.dialogs.answers = {false};
+    QVERIFY(!o.pencere->close());
+    QCOMPARE(o.dialogs.questions, QStringList{QStringLiteral("Programdan çıkılacak eminmisiniz?.")});
+
+    // A line in the customer's basket, written at another of his workstations.
+    Statement(o.pencere->veri().dbSirket,
+              QStringLiteral("insert into tb_sepet (cari_kodu, stok_kodu, miktar, terminal_no) values ('BAYI01', 'X1', 1, 2)"))
+        .execute();
+    o.dialogs.questions.clear();
+    o.dialogs.answers = {false};
+    QVERIFY(!o.pencere->close());
+    QCOMPARE(o.dialogs.questions,
+             QStringList{QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.")});
+    o.dialogs.answers = {true};
+    QVERIFY(o.pencere->close());
+  }
+
+  void aktifSureDakikaya() {
+    QCOMPARE(TfrmListeMain::TimeToMinute(QTime(1, 59, 59)), 119);
+    QCOMPARE(TfrmListeMain::TimeToMinute(QTime(0, 0, 59)), 0);
+  }
+};
+
+QTEST_MAIN(BaslangicTest)
+#include "BaslangicTest.moc"

@@ -1,0 +1,49 @@
+#include "AyarlarKomutu.h"
+#include "Ayarlar.h"
+#include "DegerlerKomutu.h"
+#include "KomutSatiri.h"
+#include "VeritabaniKomutu.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+const char kKullanim[] =
+    "Kullanım: b2b-provision <komut> [seçenekler]\n"
+    "\n"
+    "  degerler --girdi DUZ.ini --cikti DEGERLER.ini\n"
+    "      Yapının düz değerlerini ([Degerler] bölümü) şifreleyip programa gömülen\n"
+    "      değerler dosyasını yazar.\n"
+    "\n"
+    "  ayarlar --degerler DEGERLER.ini --klasor KLASOR --giris-sekli 0|1 --terminal N\n"
+    "          [--host-local ADRES] [--port N]\n"
+    "      KLASOR/Ayarlar.ini dosyasını hazırlar: sunucu adresleri, port ve iş istasyonu\n"
+    "      (0 plasiyer, 1 müşteri; terminal numarası). --host-local verilmezse yapının ilk\n"
+    "      sabit adresi, --port verilmezse yapının varsayılan portu geçerli olur.\n"
+    "      Kullanıcının hatırlanan giriş bilgilerine ([Giris]) dokunmaz.\n"
+    "\n"
+    "  veritabani ...\n"
+    "      Gömülü tanıtım veritabanını oluşturur ya da günceller.\n";
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  QCoreApplication uygulama(argc, argv);
+  IniHataBildirimiAyarla(HataYaz);
+
+  const QStringList argumanlar = uygulama.arguments();
+  const QString komut = argumanlar.value(1);
+  const QStringList secenekler = argumanlar.mid(2);
+  if (komut == QLatin1String("degerler"))
+    return degerlerKomutu(secenekler);
+  if (komut == QLatin1String("ayarlar"))
+    return ayarlarKomutu(secenekler);
+  if (komut == QLatin1String("veritabani"))
+    return veritabaniKomutu(secenekler);
+
+  const bool yardim = komut == QLatin1String("--help") || komut == QLatin1String("-h");
+  std::fputs(kKullanim, yardim ? stdout : stderr);
+  return yardim ? 0 : 2;
+}
