@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-bash scripts/build.sh
+bash scripts/build.sh b2b-siparis b2b-provision
 
 if [ "$giris_sekli" = 0 ]; then klasor=build/istasyon/plasiyer; else klasor=build/istasyon/musteri-$terminal; fi
 mkdir -p "$klasor"

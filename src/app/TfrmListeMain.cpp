@@ -182,7 +182,8 @@ void TfrmListeMain::DurumCubugunuKur() {
 void TfrmListeMain::GorunumAyarla() {
   const TProperties &p = *ayarlar_;
   QSettings tercihler(QStringLiteral("NUV"), p.FCompanyBr);
-  restoreGeometry(tercihler.value(QStringLiteral("AnaPencere/Geometri")).toByteArray());
+  if (!restoreGeometry(tercihler.value(QStringLiteral("AnaPencere/Geometri")).toByteArray()))
+    resize(1280, 800);
 
   // The desktop skins of the original map onto one portable style.
   if (QStyle *stil = QStyleFactory::create(QStringLiteral("Fusion")))

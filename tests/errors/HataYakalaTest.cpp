@@ -1,0 +1,64 @@
+#include "HataYakala.h"
+#include "ScriptedDialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class HataYakalaTest : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void baglantiKopmasiImzalari_data() {
+    QTest::addColumn<QString>("mesaj");
+    QTest::addColumn<bool>("kopma");
+    QTest::newRow("ilk imza ve devamı") << "[DBNETLIB][ConnectionWrite (send()).]Genel ağ hatası" << true;
+    QTest::newRow("ortada") << "Hata: Bağlantı başarısız oldu (10060)" << true;
+    QTest::newRow("10053") << "Socket Error # 10053" << true;
+    QTest::newRow("küçük harfle başlayan dördüncü") << "socket Error # 10054" << false;
+    QTest::newRow("başka hata") << "Field 'X' not found" << false;
+  }
+  void baglantiKopmasiImzalari() {
+    QFETCH(QString, mesaj);
+    QFETCH(bool, kopma);
+    QCOMPARE(HataKontrol(mesaj), kopma);
+  }
+
+  void hatalarGosterilipSiraylaLoglanir() {
+    QTemporaryDir klasor;
+    const QString log = HataLogDosyasi(klasor.filePath(QStringLiteral("b2b-siparis")));
+    QCOMPARE(log, klasor.filePath(QStringLiteral("b2b-siparis.log")));
+    ScriptedDialogs dialogs;
+    int kontrol = 0;
+    HataYakalayici yakalayici({dialogs, log, [&] { ++kontrol; return true; }, {}, {}});
+
+    yakalayici.HataYakala(QStringLiteral("frmListeMain"), QStringLiteral("birinci"));
+    yakalayici.HataYakala(QString(), QStringLiteral("ikinci"));
+    QCOMPARE(dialogs.messages.size(), 2);
+    QVERIFY(dialogs.messages.at(0).first.endsWith(QStringLiteral("birinci")));
+    QCOMPARE(kontrol, 0);
+
+    QFile dosya(log);
+    QVERIFY(dosya.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList satirlar = QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(satirlar.size(), 2);
+    QVERIFY(satirlar.at(0).endsWith(QStringLiteral(" : frmListeMain : birinci")));
+    QVERIFY(satirlar.at(1).endsWith(QStringLiteral(" :  : ikinci")));
+  }
+
+  void baglantiKopmasiPencereAcmazLoglamaz() {
+    QTemporaryDir klasor;
+    const QString log = klasor.filePath(QStringLiteral("hata.log"));
+    ScriptedDialogs dialogs;
+    int kontrol = 0, arama = 0;
+    HataYakalayici yakalayici({dialogs, log, [&] { ++kontrol; return true; }, [&] { ++arama; }, {}});
+    yakalayici.HataYakala(QString(), QStringLiteral("[DBNETLIB][ConnectionRead (recv()).]"));
+    QCOMPARE(kontrol, 1);
+    QCOMPARE(arama, 1);
+    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(!QFile::exists(log));
+  }
+};
+
+QTEST_MAIN(HataYakalaTest)
+#include "HataYakalaTest.moc"
