@@ -14,6 +14,9 @@
 #include "TfrmGirisEkrani.h"
 #include "TfrmGuncelleme.h"
 #include "TfrmPreloader.h"
+#include "TRehber.h"
+#include "TVarlikKanali.h"
+#include "TfrmUserPasswordChange.h"
 #include "TfrmTusBilgi.h"
 #include "UzaktanYardim.h"
 
@@ -46,6 +49,11 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
   veri_ = std::make_unique<TDataListeModul>();
   preloader_ = new TfrmPreloader(this);
   giris_ = std::make_unique<TGiris>(*veri_, *ayarlar_, kullanici_);
+
+  // The presence channel announces the workstation from program start, before the login.
+  kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
+  connect(&veri_->tmrKontrol, &QTimer::timeout, kanal_, &TVarlikKanali::tmrKontrolTimer);
+  veri_->tmrKontrol.start();
 }
 
 TfrmListeMain::~TfrmListeMain() = default;
@@ -61,7 +69,7 @@ void TfrmListeMain::FormCreate() {
   hataYakalayici_ = std::make_unique<HataYakalayici>(HataYakalayici::Baglam{
       *dialogs_,
       HataLogDosyasi(QCoreApplication::applicationFilePath()),
-      [this] { return giris_->BaglantiKontrol(*dialogs_, [this] { programiBitir(); }); },
+      [this] { return BaglantiKontrol(); },
       {},
       [this] { preloader_->Gizle(); },
   });
@@ -80,6 +88,9 @@ void TfrmListeMain::FormCreate() {
   SayfalariKur();
   DurumCubugunuKur();
   GorunumAyarla();
+
+  auto *cariSecim = new QShortcut(QKeySequence(QStringLiteral("Ctrl+1")), this);
+  connect(cariSecim, &QShortcut::activated, this, &TfrmListeMain::ackCariSecim);
 
   auto *hesap = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), this);
   connect(hesap, &QShortcut::activated, this, [this] {
@@ -113,6 +124,10 @@ void TfrmListeMain::AraclariKur() {
   aracDugmesi(QStringLiteral("NUV Yazılım"), QStringLiteral(":/app/hakkinda.svg"), [this] { TfrmAbout(this).exec(); });
   aracDugmesi(QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/app/soru.svg"),
               [this] { UzaktanYardimBaslat(*dialogs_); });
+  aracDugmesi(QStringLiteral("Şifre değiştir"), QStringLiteral(":/app/dikkat.svg"), [this] {
+    if (bayraklar_.girisYapildi)
+      sifreDegistir(false);
+  });
   aracDugmesi(QStringLiteral("Kısayol Tuşları"), QStringLiteral(":/app/bilgi.svg"),
               [this] { TfrmTusBilgi(kullanici_.plasiyer(), this).exec(); });
 }
@@ -188,13 +203,20 @@ void TfrmListeMain::GorunumAyarla() {
   // The desktop skins of the original map onto one portable style.
   if (QStyle *stil = QStyleFactory::create(QStringLiteral("Fusion")))
     QApplication::setStyle(stil);
-  setStyleSheet(QStringLiteral("QMainWindow { background: %1; }"
-                               "QToolBar { background: %2; border: none; }"
-                               "QToolBar QToolButton { background: %3; border: 1px solid #9a9a9a;"
+  // The window's colours go through the palette, so the grids and the windows opened from
+  // here (lookups, dialogs) take them too.
+  QPalette palet = palette();
+  palet.setColor(QPalette::Window, RenkCevir(p.FP_FormColor));
+  palet.setColor(QPalette::Base, RenkCevir(p.FP_GridFirstColor));
+  palet.setColor(QPalette::AlternateBase, RenkCevir(p.FP_GridNextColor));
+  palet.setColor(QPalette::Highlight, RenkCevir(p.FP_GridActiveColor));
+  palet.setColor(QPalette::HighlightedText, RenkCevir(p.FP_GridActiveTextColor));
+  setPalette(palet);
+  setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; }"
+                               "QToolBar QToolButton { background: %2; border: 1px solid #9a9a9a;"
                                " border-radius: 3px; padding: 3px 8px; margin: 2px; }"
                                "QToolBar QToolButton:checked { border: 2px solid #404040; }")
-                    .arg(RenkCevir(p.FP_FormColor).name(),
-                         gradyan(RenkCevir(p.FP_TopBarColorStart), RenkCevir(p.FP_TopBarColorStop)),
+                    .arg(gradyan(RenkCevir(p.FP_TopBarColorStart), RenkCevir(p.FP_TopBarColorStop)),
                          gradyan(RenkCevir(p.FP_TopBarButtonColorStart), RenkCevir(p.FP_TopBarButtonColorStop))));
   lblMusteriAdi_->setStyleSheet(
       QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold; font-size: 14px; }")
@@ -219,7 +241,19 @@ void TfrmListeMain::baslat() {
   if (!bayraklar_.girisYapildi)
     return;
 
+  if (bayraklar_.sifreDegisimiZorunlu)
+    sifreDegistir(true);
+  if (kullanici_.plasiyer()) {
+    // A salesman always works for one customer: without a choice there is nothing to do.
+    const QString cari = TRehber(veri_->dbSirket, this).RehberCreate(rbCari, kullanici_.PlasiyerCariKisit);
+    if (cari.isEmpty()) {
+      programiBitir();
+      return;
+    }
+    MusteriYukle(cari);
+  }
   AyarlariYukle();
+  kanal_->AppUserKontrol();
   show();
   VersiyonKontrol();
 }
@@ -268,6 +302,28 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
   sbPaneller_[4]->setText(QStringLiteral("K1 : ") + kullanici_.KosulKodu);
 }
 
+void TfrmListeMain::ackCariSecim() {
+  if (!bayraklar_.girisYapildi || !BaglantiKontrol() || !kullanici_.plasiyer())
+    return;
+  const QString cari = TRehber(veri_->dbSirket, this).RehberCreate(rbCari, kullanici_.PlasiyerCariKisit);
+  if (!cari.isEmpty())
+    MusteriYukle(cari);
+}
+
+bool TfrmListeMain::BaglantiKontrol() {
+  if (!giris_->BaglantiKontrol(*dialogs_, [this] { programiBitir(); }))
+    return false;
+  kanal_->AppUserKontrol();
+  return true;
+}
+
+void TfrmListeMain::sifreDegistir(bool zorunlu) {
+  TfrmUserPasswordChange pencere(veri_->dbSirket, kullanici_, *dialogs_, zorunlu, RenkCevir(ayarlar_->FP_FormColor),
+                                 this);
+  pencere.exec();
+  bayraklar_.sifreDegisimiZorunlu = false;
+}
+
 void TfrmListeMain::closeEvent(QCloseEvent *olay) {
   if (kapandi_ || !bayraklar_.girisYapildi) {
     ProgramClose();
@@ -288,6 +344,7 @@ void TfrmListeMain::ProgramClose() {
     return;
   kapandi_ = true;
   veri_->tmrKontrol.stop();
+  kanal_->Kapat();
   for (QTimer *t : {&tmrTakipListesi, &tmrReklam, &tmrReklam2, &tmrSiparisOnay, &tmrYuruyenYazi, &tmrBanner,
                     &tmrFooter, &tmrAktif})
     t->stop();

@@ -20,6 +20,7 @@ class HataYakalayici;
 class TGiris;
 class TfrmCalculator;
 class TfrmPreloader;
+class TVarlikKanali;
 
 // What the main window is built from: the build's values, the folder of Ayarlar.ini and,
 // for tests, the dialogs that answer instead of the real windows.
@@ -45,6 +46,10 @@ public:
 
   // Makes a customer the current customer and shows him in the name and status bars.
   void MusteriYukle(const QString &cariKodu);
+  // The salesman's customer change (Ctrl+1); for every user it first checks the connection.
+  void ackCariSecim();
+  // Reopens the company connection; ends the program when the server is gone.
+  bool BaglantiKontrol();
   // Orderly shutdown: timers, connection, preferences.
   void ProgramClose();
   // The escaped-error handler installed on the application.
@@ -87,6 +92,7 @@ private:
   void DeactivePrg();
   void aktifSaatTik();
   void programiBitir();
+  void sifreDegistir(bool zorunlu);
   QAction *sayfaDugmesi(const QString &baslik, QWidget *sayfa);
 
   AnaPencereKurulumu kurulum_;
@@ -100,6 +106,7 @@ private:
   TfrmPreloader *preloader_ = nullptr;
   std::unique_ptr<TGiris> giris_;
   std::unique_ptr<HataYakalayici> hataYakalayici_;
+  TVarlikKanali *kanal_ = nullptr;
   bool kapandi_ = false;
   int aktifSaniye_ = 0;
 

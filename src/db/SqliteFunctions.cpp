@@ -87,6 +87,46 @@ void right(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   });
 }
 
+// af_EngChange(text, '') folds a text for searching: the Turkish letters, and the
+// characters the lookup's letter mapping turns them into (the Turkish code page's bytes
+// read as Latin-1), become their plain English letters and everything is upper-cased, so
+// a search typed with or without Turkish letters finds the same names. The second
+// argument is part of the function's signature only.
+void engChange(sqlite3_context *ctx, int, sqlite3_value **argv) {
+  guarded(ctx, [&] {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+      sqlite3_result_null(ctx);
+      return;
+    }
+    QString text = argText(argv[0]);
+    for (QChar &c : text) {
+      switch (c.unicode()) {
+      case 0x015E: case 0x015F: case 0x00DE: case 0x00FE: // Ş ş Þ þ
+        c = u'S';
+        break;
+      case 0x0130: case 0x0131: case 0x00DD: case 0x00FD: // İ ı Ý ý
+        c = u'I';
+        break;
+      case 0x011E: case 0x011F: case 0x00D0: case 0x00F0: // Ğ ğ Ð ð
+        c = u'G';
+        break;
+      case 0x00DC: case 0x00FC: // Ü ü
+        c = u'U';
+        break;
+      case 0x00D6: case 0x00F6: // Ö ö
+        c = u'O';
+        break;
+      case 0x00C7: case 0x00E7: // Ç ç
+        c = u'C';
+        break;
+      default:
+        break;
+      }
+    }
+    resultText(ctx, text.toUpper());
+  });
+}
+
 void define(sqlite3 *db, const char *name, int argc, void (*fn)(sqlite3_context *, int, sqlite3_value **),
             bool deterministic) {
   const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
@@ -99,4 +139,5 @@ void registerSqliteFunctions(sqlite3 *db) {
   define(db, "GETDATE", 0, getdate, false);
   define(db, "DATEADD", 3, dateadd, true);
   define(db, "af_Right", 2, right, true);
+  define(db, "af_EngChange", 2, engChange, true);
 }

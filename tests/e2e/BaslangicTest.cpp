@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "Statement.h"
 #include "TestKurulumu.h"
+#include "TBaseRehberForm.h"
 #include "TfrmGirisEkrani.h"
 #include "TfrmListeMain.h"
 
@@ -37,6 +38,25 @@ class BaslangicTest : public QObject {
       });
       pencere->baslat();
     }
+    // Answers the salesman's customer lookup that follows the login: searches the code
+    // and takes the first row, or closes the lookup without a choice.
+    void cariSec(const char *kod) {
+      QTimer::singleShot(0, [this, kod] { lookupCevapla(kod); });
+    }
+    static void lookupCevapla(const char *kod) {
+      auto *rehber = qobject_cast<TBaseRehberForm *>(QApplication::activeModalWidget());
+      if (!rehber) { // still the login window: try again once it has closed
+        QTimer::singleShot(10, [kod] { lookupCevapla(kod); });
+        return;
+      }
+      if (!kod) {
+        rehber->reject();
+        return;
+      }
+      rehber->findChild<QLineEdit *>(QStringLiteral("cari_kod"))->setText(QString::fromUtf8(kod));
+      rehber->Bul();
+      rehber->Sec();
+    }
     bool dugmeGorunur(const QString &baslik) {
       for (QToolButton *d : pencere->findChildren<QToolButton *>())
         if (d->text() == baslik)
@@ -70,11 +90,29 @@ private Q_SLOTS:
 
   void merkezKullanicisiPlasiyerIstasyonunda() {
     Ortam o(0);
+    o.cariSec("BAYI05");
     o.girisYap("MERKEZ", "merkez");
     QVERIFY(o.pencere->isVisible());
     QCOMPARE(o.pencere->kullanici().KullaniciTipi, 2);
     QVERIFY(o.dugmeGorunur(QStringLiteral("Plasiyer")));
     QVERIFY(o.dugmeGorunur(QStringLiteral("Satış Destek")));
+  }
+
+  void plasiyerMusterisiniSecer() {
+    Ortam o(0);
+    o.cariSec("BAYI04");
+    o.girisYap("PLS01", "plasiyer1");
+    QVERIFY(o.pencere->isVisible());
+    QCOMPARE(o.pencere->kullanici().CariKodu, QStringLiteral("BAYI04"));
+    QCOMPARE(o.pencere->kullanici().PlasiyerKodu, QStringLiteral("PLS01"));
+  }
+
+  void plasiyerMusteriSecmezseProgramBiter() {
+    Ortam o(0);
+    o.cariSec(nullptr);
+    o.girisYap("PLS02", "plasiyer2");
+    QVERIFY(o.bitirildi);
+    QVERIFY(!o.pencere->isVisible());
   }
 
   void vazgecProgramiBitirir() {
