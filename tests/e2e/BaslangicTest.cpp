@@ -83,6 +83,7 @@ private Q_SLOTS:
     QVERIFY(ad->isVisible());
     QCOMPARE(o.pencere->kullanici().CariKodu, QStringLiteral("BAYI01"));
     QCOMPARE(o.pencere->sunucuAyarlari().Versiyon, QStringLiteral(B2B_VERSIYON));
+    QCOMPARE(o.pencere->tmrReklam2.interval(), 5 * 60000 + 30000);
     QVERIFY(o.dugmeGorunur(QStringLiteral("Sipariş")));
     QVERIFY(!o.dugmeGorunur(QStringLiteral("Plasiyer")));
     QVERIFY(!o.dugmeGorunur(QStringLiteral("Satış Destek")));
