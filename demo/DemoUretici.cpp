@@ -2,6 +2,8 @@
 
 #include "Connection.h"
 #include "DemoRastgele.h"
+#include "KatalogUretici.h"
+#include "SepetUretici.h"
 #include "Sifreleme.h"
 #include "Statement.h"
 
@@ -148,10 +150,12 @@ void musteriler(Connection &db) {
 
 } // namespace
 
-void DemoUretici::doldur(Connection &db) {
+void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
   transactionIcinde(db, [&] {
     ayarlar(db);
     plasiyerler(db);
     musteriler(db);
+    KatalogUretici::doldur(db, boyut.parcaSayisi);
+    SepetUretici::doldur(db);
   });
 }

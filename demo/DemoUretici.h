@@ -7,5 +7,9 @@ class Connection;
 // only while they are empty, so an upgraded demo database gets the data of its new
 // tables and keeps what it had.
 namespace DemoUretici {
-void doldur(Connection &db);
+// How large the demo is: the catalogue's number of parts.
+struct Boyut {
+  int parcaSayisi = 20000;
+};
+void doldur(Connection &db, const Boyut &boyut = {});
 } // namespace DemoUretici

@@ -14,7 +14,12 @@
 #include "TfrmGirisEkrani.h"
 #include "TfrmGuncelleme.h"
 #include "TfrmPreloader.h"
+#include "DovizKuru.h"
+#include "GridExceleAktar.h"
 #include "TRehber.h"
+#include "TfrmArama.h"
+#include "TfrmSepet.h"
+#include "VadeKontrol.h"
 #include "TVarlikKanali.h"
 #include "TfrmUserPasswordChange.h"
 #include "TfrmTusBilgi.h"
@@ -44,9 +49,9 @@ QString gradyan(const QColor &bas, const QColor &son) {
 
 TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(kurulum)) {
   setObjectName(QStringLiteral("frmListeMain"));
-  FormCreate();
-  // The data module and the wait window come right after the main window.
+  // The data module comes with the main window: the pages are built on its connection.
   veri_ = std::make_unique<TDataListeModul>();
+  FormCreate();
   preloader_ = new TfrmPreloader(this);
   giris_ = std::make_unique<TGiris>(*veri_, *ayarlar_, kullanici_);
 
@@ -75,6 +80,7 @@ void TfrmListeMain::FormCreate() {
   });
 
   tmrTakipListesi.setInterval(7200000);
+  connect(&tmrTakipListesi, &QTimer::timeout, this, [this] { sepetSayfasi_->tmrTakipListesiTimer(tmrTakipListesi); });
   tmrReklam.setInterval(302000);
   tmrSiparisOnay.setInterval(60000);
   tmrYuruyenYazi.setInterval(30000);
@@ -124,6 +130,10 @@ void TfrmListeMain::AraclariKur() {
   aracDugmesi(QStringLiteral("NUV Yazılım"), QStringLiteral(":/app/hakkinda.svg"), [this] { TfrmAbout(this).exec(); });
   aracDugmesi(QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/app/soru.svg"),
               [this] { UzaktanYardimBaslat(*dialogs_); });
+  aracDugmesi(QStringLiteral("Takip Listesi Denetle"), QStringLiteral(":/app/bilgi.svg"), [this] {
+    if (bayraklar_.girisYapildi)
+      sepetSayfasi_->tmrTakipListesiTimer(tmrTakipListesi);
+  });
   aracDugmesi(QStringLiteral("Şifre değiştir"), QStringLiteral(":/app/dikkat.svg"), [this] {
     if (bayraklar_.girisYapildi)
       sifreDegistir(false);
@@ -165,6 +175,37 @@ void TfrmListeMain::SayfalariKur() {
   duzen->addWidget(sayfalar_, 1);
   setCentralWidget(merkez);
 
+  aramaSayfasi_ = new TfrmArama(
+      AramaSayfasiBaglami{veri_->dbSirket, kullanici_, *ayarlar_, *dialogs_,
+                          {[this] { return BaglantiKontrol(); }, [this] { return aktifDakika(); }}},
+      sayfalar_);
+  sayfalar_->addWidget(aramaSayfasi_);
+  btnArama_ = sayfaDugmesi(QStringLiteral("Arama"), aramaSayfasi_);
+  connect(aramaSayfasi_, &TfrmArama::aramaSayfasiIstendi, this, [this] {
+    sayfalar_->setCurrentWidget(aramaSayfasi_);
+    qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(btnArama_))->setChecked(true);
+  });
+  connect(aramaSayfasi_, &TfrmArama::excelAktar, this,
+          [this](const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); });
+  // The commands of the search page work from every page.
+  addActions({aramaSayfasi_->actTemizle(), aramaSayfasi_->ackHizliArama(), aramaSayfasi_->ackIskonto()});
+
+  sepetSayfasi_ = new TfrmSepet(SepetSayfasiBaglami{veri_->dbSirket, kullanici_, *ayarlar_, ayar_, bayraklar_, stok_,
+                                                    *dialogs_, [this](const QString &kod) { MusteriYukle(kod); }},
+                                sayfalar_);
+  sayfalar_->addWidget(sepetSayfasi_);
+  btnSepet_ = sayfaDugmesi(QStringLiteral("Sepet"), sepetSayfasi_);
+  auto *ackSepet = new QAction(this);
+  ackSepet->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  connect(ackSepet, &QAction::triggered, this, [this] { SepetiGoster(); });
+  addActions({ackSepet, sepetSayfasi_->ackSepetSecim(), sepetSayfasi_->ackMusteriSepetSecim(),
+              sepetSayfasi_->ackTumSepetSecim()});
+  connect(aramaSayfasi_, &TfrmArama::sepeteEkle, this, &TfrmListeMain::SepeteEkle);
+  connect(aramaSayfasi_, &TfrmArama::takipListesineEkle, sepetSayfasi_, &TfrmSepet::TakipListesineEkle);
+  connect(aramaSayfasi_, &TfrmArama::kolonAyarlariUygulandi, sepetSayfasi_, &TfrmSepet::KolonAyarlariniUygula);
+  connect(sepetSayfasi_, &TfrmSepet::excelAktar, this,
+          [this](const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); });
+
   const auto sayfa = [this](const char *ad) {
     auto *s = new QTabWidget(sayfalar_);
     s->setObjectName(QLatin1String(ad));
@@ -187,6 +228,10 @@ void TfrmListeMain::DurumCubugunuKur() {
     panel->setMinimumWidth(120);
     statusBar()->addWidget(panel);
   }
+  lblDoviz_ = new QLabel(this);
+  lblDoviz_->setObjectName(QStringLiteral("lblDoviz"));
+  lblDoviz_->setVisible(false);
+  statusBar()->addPermanentWidget(lblDoviz_);
   sbDestek_ = new QLabel(DestekHatti, this);
   statusBar()->addPermanentWidget(sbDestek_);
   lblAktifSaat_ = new QLabel(QStringLiteral("00:00:00"), this);
@@ -199,6 +244,13 @@ void TfrmListeMain::GorunumAyarla() {
   QSettings tercihler(QStringLiteral("NUV"), p.FCompanyBr);
   if (!restoreGeometry(tercihler.value(QStringLiteral("AnaPencere/Geometri")).toByteArray()))
     resize(1280, 800);
+  aramaSayfasi_->GridDurumuYukle(tercihler.value(QStringLiteral("Arama/Kolonlar")).toByteArray());
+  const GridRenkleri renkler{RenkCevir(p.FP_GridFirstColor), RenkCevir(p.FP_GridNextColor),
+                            RenkCevir(p.FP_GridCostCoulmn), RenkCevir(p.FP_GridKmpColor),
+                            RenkCevir(p.FP_GridActiveColor), RenkCevir(p.FP_GridActiveTextColor),
+                            RenkCevir(p.FP_HeaderTextColor)};
+  aramaSayfasi_->setGridRenkleri(renkler);
+  sepetSayfasi_->setGridRenkleri(renkler);
 
   // The desktop skins of the original map onto one portable style.
   if (QStyle *stil = QStyleFactory::create(QStringLiteral("Fusion")))
@@ -253,14 +305,23 @@ void TfrmListeMain::baslat() {
     MusteriYukle(cari);
   }
   AyarlariYukle();
+  GridAyarla();
   kanal_->AppUserKontrol();
+  aramaSayfasi_->KriterleriYukle();
+  aramaSayfasi_->GetGridValues();
+  aramaSayfasi_->KullaniciyaGoreAyarla();
+  sepetSayfasi_->KullaniciyaGoreAyarla();
+  tmrTakipListesi.start();
   show();
+  aramaSayfasi_->HizliArama();
+  VadeKontrol(veri_->dbSirket, *ayarlar_, kullanici_.CariKodu, *dialogs_);
   VersiyonKontrol();
 }
 
 void TfrmListeMain::AyarlariYukle() {
   const AyarGorunumu gorunum = AyarlariOku(veri_->dbSirket, ayar_, *ayarlar_);
   lblMusteriAdi_->setVisible(gorunum.musteriIsmi);
+  aramaSayfasi_->setIskontoPaneliGorunur(gorunum.fiyatSekmesi);
   tmrReklam2.setInterval(ayar_.MessageTime * 60000 + 30000);
   tmrBanner.setInterval(ayar_.BannerSure * 1000);
   tmrFooter.setInterval(ayar_.BannerSure * 1000);
@@ -268,6 +329,16 @@ void TfrmListeMain::AyarlariYukle() {
   btnSatisDestek_->setVisible(kullanici_.merkezKullanicisi());
   btnPlasiyer_->setVisible(kullanici_.plasiyer());
   btnStok_->setVisible(kullanici_.plasiyer());
+}
+
+void TfrmListeMain::GridAyarla() {
+  aramaSayfasi_->BasliklariAyarla();
+  sepetSayfasi_->BasliklariAyarla();
+  if (ayarlar_->DovizVisible) {
+    const DovizBandi band = DovizBandiGetir(veri_->dbSirket, *ayarlar_);
+    lblDoviz_->setText(QStringLiteral("Euro: %1   Dolar: %2").arg(band.euro, band.dolar));
+  }
+  lblDoviz_->setVisible(ayarlar_->DovizVisible);
 }
 
 void TfrmListeMain::VersiyonKontrol() {
@@ -300,6 +371,11 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
   sbPaneller_[2]->setText(QStringLiteral("Müşteri Ünvanı : ") + kullanici_.Cariisim);
   sbPaneller_[3]->setText(QStringLiteral("Terminal No: ") + QString::number(kullanici_.TerninalNo));
   sbPaneller_[4]->setText(QStringLiteral("K1 : ") + kullanici_.KosulKodu);
+  // What is on screen follows the new customer: his basket, or the search with his prices.
+  if (sayfalar_->currentWidget() == sepetSayfasi_)
+    sepetSayfasi_->actSepetOpen();
+  else
+    aramaSayfasi_->MusteriDegisti();
 }
 
 void TfrmListeMain::ackCariSecim() {
@@ -308,6 +384,17 @@ void TfrmListeMain::ackCariSecim() {
   const QString cari = TRehber(veri_->dbSirket, this).RehberCreate(rbCari, kullanici_.PlasiyerCariKisit);
   if (!cari.isEmpty())
     MusteriYukle(cari);
+}
+
+void TfrmListeMain::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri) {
+  sepetSayfasi_->SepeteEkle(stokKodu, gonderimYeri);
+}
+
+void TfrmListeMain::SepetiGoster() {
+  if (!bayraklar_.girisYapildi)
+    return;
+  qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(btnSepet_))->setChecked(true);
+  sayfalar_->setCurrentWidget(sepetSayfasi_);
 }
 
 bool TfrmListeMain::BaglantiKontrol() {
@@ -331,7 +418,13 @@ void TfrmListeMain::closeEvent(QCloseEvent *olay) {
     return;
   }
   const bool dolu = KapanisSorusu::SepetDoluMu(veri_->dbSirket, kullanici_.CariKodu);
-  if (KapanisSorusu::Sor(*dialogs_, dolu) != KapanisSorusu::Kapat) {
+  switch (KapanisSorusu::Sor(*dialogs_, dolu)) {
+  case KapanisSorusu::Kapat:
+    break;
+  case KapanisSorusu::SepeteGit:
+    SepetiGoster();
+    [[fallthrough]];
+  case KapanisSorusu::Vazgec:
     olay->ignore();
     return;
   }
@@ -352,6 +445,7 @@ void TfrmListeMain::ProgramClose() {
     veri_->dbSirket.close();
   QSettings tercihler(QStringLiteral("NUV"), ayarlar_->FCompanyBr);
   tercihler.setValue(QStringLiteral("AnaPencere/Geometri"), saveGeometry());
+  tercihler.setValue(QStringLiteral("Arama/Kolonlar"), aramaSayfasi_->GridDurumu());
 }
 
 void TfrmListeMain::programiBitir() {

@@ -4,6 +4,7 @@
 #include "TDataListeModul.h"
 #include "TProgramUser.h"
 #include "TProperties.h"
+#include "TStok.h"
 #include "YerlesikDegerler.h"
 
 #include <QMainWindow>
@@ -20,6 +21,8 @@ class HataYakalayici;
 class TGiris;
 class TfrmCalculator;
 class TfrmPreloader;
+class TfrmArama;
+class TfrmSepet;
 class TVarlikKanali;
 
 // What the main window is built from: the build's values, the folder of Ayarlar.ini and,
@@ -46,6 +49,9 @@ public:
 
   // Makes a customer the current customer and shows him in the name and status bars.
   void MusteriYukle(const QString &cariKodu);
+  // Hands a part over to the add-to-basket dialog; origin tells where it came from.
+  void SepeteEkle(const QString &stokKodu, const QString &gonderimYeri);
+  void SepetiGoster();
   // The salesman's customer change (Ctrl+1); for every user it first checks the connection.
   void ackCariSecim();
   // Reopens the company connection; ends the program when the server is gone.
@@ -64,6 +70,8 @@ public:
   TAyar &sunucuAyarlari() { return ayar_; }
   OturumBayraklari &bayraklar() { return bayraklar_; }
   TDataListeModul &veri() { return *veri_; }
+  TfrmArama &aramaSayfasi() { return *aramaSayfasi_; }
+  TfrmSepet &sepetSayfasi() { return *sepetSayfasi_; }
   Dialogs &dialogs() { return *dialogs_; }
 
   // Timers of the later work, declared with their intervals.
@@ -86,6 +94,7 @@ private:
   void SayfalariKur();
   void DurumCubugunuKur();
   void AyarlariYukle();
+  void GridAyarla();
   void VersiyonKontrol();
   bool GuncellemeVarsaCalistir();
   void ActivePrg();
@@ -99,6 +108,7 @@ private:
   std::unique_ptr<TProperties> ayarlar_;
   TProgramUser kullanici_;
   TAyar ayar_;
+  TStok stok_;
   OturumBayraklari bayraklar_;
   std::unique_ptr<Dialogs> kendiDialoglari_;
   Dialogs *dialogs_ = nullptr;
@@ -117,6 +127,11 @@ private:
   QLabel *sbPaneller_[5] = {};
   QLabel *sbDestek_ = nullptr;
   QLabel *lblAktifSaat_ = nullptr;
+  QLabel *lblDoviz_ = nullptr;
+  TfrmArama *aramaSayfasi_ = nullptr;
+  TfrmSepet *sepetSayfasi_ = nullptr;
+  QAction *btnSepet_ = nullptr;
+  QAction *btnArama_ = nullptr;
   QAction *btnStok_ = nullptr;
   QAction *btnPlasiyer_ = nullptr;
   QAction *btnSatisDestek_ = nullptr;

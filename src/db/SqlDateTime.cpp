@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
-QDateTime parseSqlDateTime(const QString &text, Qt::TimeSpec spec) {
+QDateTime parseSqlDateTime(const QString &text, Qt::TimeSpec timeSpec) {
   static const QRegularExpression form(QStringLiteral(
       R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,9}))?)?)?\s*$)"));
   const QRegularExpressionMatch m = form.match(text);
@@ -14,7 +14,7 @@ QDateTime parseSqlDateTime(const QString &text, Qt::TimeSpec spec) {
   const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), fraction.toInt());
   if (!date.isValid() || !time.isValid())
     return {};
-  return QDateTime(date, time, spec);
+  return QDateTime(date, time, timeSpec);
 }
 
 std::optional<DatePart> datePart(const QString &name) {

@@ -9,8 +9,8 @@
 inline constexpr const char *sqlDateTimeFormat = "yyyy-MM-dd HH:mm:ss.zzz";
 
 // Reads "yyyy-MM-dd", "yyyy-MM-dd HH:mm[:ss[.fff]]" (a "T" may stand for the blank) in the
-// given time spec; an invalid QDateTime for anything else.
-QDateTime parseSqlDateTime(const QString &text, Qt::TimeSpec spec);
+// given Qt::TimeSpec; an invalid QDateTime for anything else.
+QDateTime parseSqlDateTime(const QString &text, Qt::TimeSpec timeSpec);
 
 // The T-SQL date parts DATEADD knows, by any of their names ("day", "dd", "d", ...).
 enum class DatePart { Year, Quarter, Month, Week, Day, Hour, Minute, Second, Millisecond };

@@ -126,6 +126,8 @@ private Q_SLOTS:
   void kapanisSorusu() {
     Ortam o(1);
     o.girisYap("BAYI01", "demo1");
+    // The demo's basket lines of this customer are not part of this case.
+    Statement(o.pencere->veri().dbSirket, QStringLiteral("delete from tb_sepet where cari_kodu='BAYI01'")).execute();
     o.dialogs.answers = {false};
     QVERIFY(!o.pencere->close());
     QCOMPARE(o.dialogs.questions, QStringList{QStringLiteral("Programdan çıkılacak eminmisiniz?.")});

@@ -17,7 +17,8 @@ TestKurulumu::TestKurulumu(int girisSekli, int terminalNo) {
     ayar.databaseFile = veritabani_;
     db.configure(ayar);
     db.open();
-    DemoUretici::doldur(db);
+    // A small catalogue keeps every test fast; the generator is the same as the demo's.
+    DemoUretici::doldur(db, {500});
   }
 
   // A throwaway key chain of the tests' own.

@@ -30,6 +30,11 @@ int veritabaniKomutu(const QStringList &argumanlar) {
   const QCommandLineOption degerler(QStringLiteral("degerler"), QStringLiteral("Derlemenin değer dosyası."),
                                     QStringLiteral("dosya"));
   ayristirici.addOption(degerler);
+  const QCommandLineOption parca(QStringLiteral("parca"),
+                                 QStringLiteral("Demo kataloğundaki parça sayısı (varsayılan %1).")
+                                     .arg(DemoUretici::Boyut{}.parcaSayisi),
+                                 QStringLiteral("N"));
+  ayristirici.addOption(parca);
   ayristirici.process(QStringList{QStringLiteral("b2b-provision veritabani")} + argumanlar);
 
   QTextStream cikti(stdout);
@@ -37,6 +42,15 @@ int veritabaniKomutu(const QStringList &argumanlar) {
   if (!ayristirici.isSet(degerler)) {
     hata << "--degerler gerekli\n";
     return 2;
+  }
+  DemoUretici::Boyut boyut;
+  if (ayristirici.isSet(parca)) {
+    bool sayi = false;
+    boyut.parcaSayisi = ayristirici.value(parca).toInt(&sayi);
+    if (!sayi || boyut.parcaSayisi < 0) {
+      hata << "--parca bir parça sayısı olmalı\n";
+      return 2;
+    }
   }
   try {
     const QString dosya = demoVeritabani(ayristirici.value(degerler));
@@ -51,7 +65,7 @@ int veritabaniKomutu(const QStringList &argumanlar) {
     db.configure(ayar);
     db.open();
     const int uygulanan = yeni ? 0 : SchemaMigrator::upgrade(db);
-    DemoUretici::doldur(db);
+    DemoUretici::doldur(db, boyut);
     db.close();
 
     if (yeni)

@@ -1,0 +1,303 @@
+// Measures the catalogue search on a large catalogue: ap_Liste through the program's own
+// statement path against a plain LIKE '%text%' scan of the catalogue view, over a fixed
+// set of searches.
+//
+//   b2b-bench-katalog [--parca N] [--tekrar R] [--dosya FILE]
+//
+// Without --dosya the catalogue is generated in a temporary folder and thrown away; with
+// it, a missing file is generated and kept, and an existing one is searched as it is.
+// The catalogue is generated in a process of its own, so the peak memory reported is the
+// search's and not the generator's.
+
+#include "Connection.h"
+#include "DemoUretici.h"
+#include "Hatalar.h"
+#include "SchemaMigrator.h"
+#include "Statement.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+#if defined(Q_OS_UNIX)
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+QTextStream &cikti() {
+  static QTextStream akis(stdout);
+  return akis;
+}
+
+// The peak resident memory of this process in megabytes, -1 where it cannot be read.
+double tepeBellekMb() {
+#if defined(Q_OS_UNIX)
+  rusage kullanim{};
+  if (getrusage(RUSAGE_SELF, &kullanim) == 0)
+    return kullanim.ru_maxrss / 1024.0; // kilobytes on Linux
+#endif
+  return -1;
+}
+
+struct Arama {
+  QString ad;
+  QString metin, marka, anagrup, altgrup1, aracmarka, aracmodel, stokdurum;
+  bool kmp = false;
+};
+
+Arama arama(const QString &ad, const QString &metin = QString()) {
+  Arama a;
+  a.ad = ad;
+  a.metin = metin;
+  return a;
+}
+
+// The searches: code prefixes, name words, manufacturer's and OEM numbers with and
+// without their separators, a brand with a text, vehicles, a stock state alone. The
+// numbers are taken from the generated catalogue so that they exist.
+QList<Arama> aramalar(Connection &db) {
+  auto deger = [&](const QString &sql) { return Statement(db, sql).open().first().text(QStringLiteral("deger")); };
+  const QString uretici = deger(QStringLiteral(
+      "SELECT uretici_kodu AS deger FROM tb_stoksabit WHERE marka = 'DELFA' ORDER BY stok_id LIMIT 1 OFFSET 1000"));
+  const QString oem = deger(QStringLiteral(
+      "SELECT oem_kodu AS deger FROM tb_stoksabit WHERE oem_kodu LIKE '%-%' ORDER BY stok_id LIMIT 1 OFFSET 2000"));
+  const QString oemParca = oem.section(u',', 0, 0).left(9);
+  QString ayracsiz = uretici;
+  ayracsiz.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
+
+  QList<Arama> liste;
+  liste.append(arama(QStringLiteral("kod başı 'KVB-0001'"), QStringLiteral("KVB-0001")));
+  liste.append(arama(QStringLiteral("kod başı 'ANK'"), QStringLiteral("ANK")));
+  liste.append(arama(QStringLiteral("tek harf 'K'"), QStringLiteral("K")));
+  liste.append(arama(QStringLiteral("ad 'balata'"), QStringLiteral("balata")));
+  liste.append(arama(QStringLiteral("ad 'şaft kafası'"), QStringLiteral("şaft kafası")));
+  liste.append(arama(QStringLiteral("ad 'FREN DİSKİ ÖN'"), QStringLiteral("FREN DİSKİ ÖN")));
+  liste.append(arama(QStringLiteral("sözlükle 'AMURTISOR'"), QStringLiteral("AMURTISOR")));
+  liste.append(arama(QStringLiteral("üretici no '%1'").arg(uretici), uretici));
+  liste.append(arama(QStringLiteral("üretici no '%1'").arg(ayracsiz), ayracsiz));
+  liste.append(arama(QStringLiteral("OEM no parçası '%1'").arg(oemParca), oemParca));
+  liste.append(arama(QStringLiteral("eşleşmeyen 'XQZW'"), QStringLiteral("XQZW")));
+  Arama markaMetin = arama(QStringLiteral("tedarikçi DELFA + 'filtre'"), QStringLiteral("filtre"));
+  markaMetin.marka = QStringLiteral("DELFA");
+  liste.append(markaMetin);
+  Arama markaAd = arama(QStringLiteral("tedarikçi KVB + 'rotil'"), QStringLiteral("rotil"));
+  markaAd.marka = QStringLiteral("KVB");
+  liste.append(markaAd);
+  Arama arac = arama(QStringLiteral("araç FORD FOCUS"));
+  arac.aracmarka = QStringLiteral("FORD");
+  arac.aracmodel = QStringLiteral("FOCUS");
+  liste.append(arac);
+  Arama aracMarka = arama(QStringLiteral("araç RENAULT"));
+  aracMarka.aracmarka = QStringLiteral("RENAULT");
+  liste.append(aracMarka);
+  Arama aracMetin = arama(QStringLiteral("araç TOYOTA COROLLA + 'balata'"), QStringLiteral("balata"));
+  aracMetin.aracmarka = QStringLiteral("TOYOTA");
+  aracMetin.aracmodel = QStringLiteral("COROLLA");
+  liste.append(aracMetin);
+  Arama durum = arama(QStringLiteral("stok durumu S2 (kritik)"));
+  durum.stokdurum = QStringLiteral("S2");
+  liste.append(durum);
+  Arama grup = arama(QStringLiteral("ana grup 01 + alt grup 0102"));
+  grup.anagrup = QStringLiteral("01%");
+  grup.altgrup1 = QStringLiteral("0102");
+  liste.append(grup);
+  Arama kampanya = arama(QStringLiteral("kampanya"));
+  kampanya.kmp = true;
+  liste.append(kampanya);
+  return liste;
+}
+
+ResultSet apListe(Connection &db, const Arama &a) {
+  return Statement(db, QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
+                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"))
+      .text(QStringLiteral("METIN"), a.metin)
+      .text(QStringLiteral("MARKA"), a.marka)
+      .text(QStringLiteral("CARIKOD"), QStringLiteral("BAYI01"))
+      .text(QStringLiteral("ANAGRUP"), a.anagrup)
+      .text(QStringLiteral("ALTGRUP1"), a.altgrup1)
+      .text(QStringLiteral("ALTGRUP2"), QString())
+      .text(QStringLiteral("ARACMARKA"), a.aracmarka)
+      .text(QStringLiteral("ARACMODEL"), a.aracmodel)
+      .text(QStringLiteral("MUADIL"), QString())
+      .text(QStringLiteral("TAMAMLAYICI"), QString())
+      .text(QStringLiteral("STOKDURUM"), a.stokdurum)
+      .boolean(QStringLiteral("KMP"), a.kmp)
+      .boolean(QStringLiteral("YENI"), false)
+      .boolean(QStringLiteral("ISPLASIYER"), false)
+      .open();
+}
+
+// The reference: what the search would cost as a plain scan of the catalogue view, with
+// the same criteria and the same cap on the rows, the text compared with LIKE '%text%'.
+ResultSet taramaIle(Connection &db, const Arama &a) {
+  const QString durum = a.stokdurum.isEmpty()
+                            ? QString()
+                            : QStringList{QStringLiteral("1VAR"), QStringLiteral("2KRT"), QStringLiteral("3YOL"),
+                                          QStringLiteral("4SU"), QStringLiteral("5YOK"), QStringLiteral("3ARA")}
+                                  .at(a.stokdurum.mid(1).toInt() - 1);
+  return Statement(db, QStringList{
+                           QStringLiteral("SELECT v.* FROM VW_LISTE v"),
+                           QStringLiteral("WHERE (:METIN = '' OR v.stok_kodu LIKE :DESEN OR v.stok_adi LIKE :DESEN"),
+                           QStringLiteral("       OR v.uretici_kodu LIKE :DESEN OR v.oem_kodu LIKE :DESEN)"),
+                           QStringLiteral("  AND (:MARKA = '' OR v.MARKA = :MARKA)"),
+                           QStringLiteral("  AND (:ANAGRUP = '' OR v.grup_kodu LIKE :ANAGRUP)"),
+                           QStringLiteral("  AND (:ALTGRUP1 = '' OR v.kod_1 = :ALTGRUP1)"),
+                           QStringLiteral("  AND (:DURUM = '' OR v.stok_durum = :DURUM)"),
+                           QStringLiteral("  AND (:KMP = 0 OR EXISTS (SELECT 1 FROM TB_KAMPANYA k"),
+                           QStringLiteral("       WHERE k.STOK_KODU = v.stok_kodu))"),
+                           QStringLiteral("  AND (:ARACMARKA = '' OR EXISTS (SELECT 1 FROM TB_STOKARAC sa"),
+                           QStringLiteral("       JOIN TB_ARAC ar ON ar.ARAC_ID = sa.ARAC_ID WHERE sa.STOK_KODU = v.stok_kodu"),
+                           QStringLiteral("       AND ar.MARKA = :ARACMARKA AND (:ARACMODEL = '' OR ar.MODEL = :ARACMODEL)))"),
+                           QStringLiteral("ORDER BY v.stok_adi"),
+                           QStringLiteral("LIMIT 500")})
+      .text(QStringLiteral("METIN"), a.metin)
+      .text(QStringLiteral("DESEN"), u'%' + a.metin + u'%')
+      .text(QStringLiteral("MARKA"), a.marka)
+      .text(QStringLiteral("ANAGRUP"), a.anagrup)
+      .text(QStringLiteral("ALTGRUP1"), a.altgrup1)
+      .text(QStringLiteral("DURUM"), durum)
+      .boolean(QStringLiteral("KMP"), a.kmp)
+      .text(QStringLiteral("ARACMARKA"), a.aracmarka)
+      .text(QStringLiteral("ARACMODEL"), a.aracmodel)
+      .open();
+}
+
+double yuzdelik(QVector<double> sureler, double oran) {
+  std::sort(sureler.begin(), sureler.end());
+  const qsizetype sira = std::min<qsizetype>(sureler.size() - 1, qsizetype(oran * (sureler.size() - 1) + 0.5));
+  return sureler.at(sira);
+}
+
+template <typename F> double olc(F &&is, int *satir) {
+  QElapsedTimer saat;
+  saat.start();
+  *satir = is().size();
+  return saat.nsecsElapsed() / 1e6;
+}
+
+int olcum(const QString &dosya, int tekrar) {
+  Connection db(QStringLiteral("bench"));
+  ConnectionSettings ayar;
+  ayar.databaseFile = dosya;
+  db.configure(ayar);
+  db.open();
+
+  const QList<Arama> liste = aramalar(db);
+  QVector<double> tumListe, tumTarama;
+  cikti() << QStringLiteral("%1 %2 %3 %4 %5\n")
+                 .arg(QStringLiteral("arama"), -44)
+                 .arg(QStringLiteral("satır"), 6)
+                 .arg(QStringLiteral("ap_Liste ms"), 12)
+                 .arg(QStringLiteral("tarama ms"), 10)
+                 .arg(QStringLiteral("kat"), 7);
+  for (const Arama &a : liste) {
+    int satir = 0, taramaSatiri = 0;
+    olc([&] { return apListe(db, a); }, &satir); // the first run fills the engine's cache
+    QVector<double> sureler, taramalar;
+    for (int i = 0; i < tekrar; ++i)
+      sureler.append(olc([&] { return apListe(db, a); }, &satir));
+    // The scan reads the whole view each time; fewer runs give its figure as well.
+    for (int i = 0; i < std::max(1, tekrar / 3); ++i)
+      taramalar.append(olc([&] { return taramaIle(db, a); }, &taramaSatiri));
+    tumListe += sureler;
+    tumTarama += taramalar;
+    const double ortanca = yuzdelik(sureler, 0.5), taramaOrtanca = yuzdelik(taramalar, 0.5);
+    cikti() << QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(a.ad, -44)
+                   .arg(satir, 6)
+                   .arg(ortanca, 12, 'f', 2)
+                   .arg(taramaOrtanca, 10, 'f', 1)
+                   .arg(taramaOrtanca / ortanca, 7, 'f', 1);
+  }
+
+  const double p50 = yuzdelik(tumListe, 0.5), p95 = yuzdelik(tumListe, 0.95);
+  const double t50 = yuzdelik(tumTarama, 0.5), t95 = yuzdelik(tumTarama, 0.95);
+  cikti() << QStringLiteral("\nap_Liste    ortanca %1 ms, p95 %2 ms (%3 ölçüm)\n")
+                 .arg(p50, 0, 'f', 2)
+                 .arg(p95, 0, 'f', 2)
+                 .arg(tumListe.size());
+  cikti() << QStringLiteral("LIKE tarama ortanca %1 ms, p95 %2 ms (%3 ölçüm)\n")
+                 .arg(t50, 0, 'f', 1)
+                 .arg(t95, 0, 'f', 1)
+                 .arg(tumTarama.size());
+  cikti() << QStringLiteral("Kat: ortancada %1, p95'te %2\n").arg(t50 / p50, 0, 'f', 1).arg(t95 / p95, 0, 'f', 1);
+  cikti() << QStringLiteral("Arama sürecinin en yüksek belleği: %1 MB\n").arg(tepeBellekMb(), 0, 'f', 1);
+  cikti() << QStringLiteral("Hedef: p95 < 30 ms, taramadan en az 10 kat hızlı, bellek < 300 MB\n");
+  cikti().flush();
+  return 0;
+}
+
+void uret(const QString &dosya, int parca) {
+  QElapsedTimer saat;
+  saat.start();
+  SchemaMigrator::createDatabase(dosya);
+  Connection db(QStringLiteral("uretici"));
+  ConnectionSettings ayar;
+  ayar.databaseFile = dosya;
+  db.configure(ayar);
+  db.open();
+  DemoUretici::Boyut boyut;
+  boyut.parcaSayisi = parca;
+  DemoUretici::doldur(db, boyut);
+  Statement(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).open();
+  db.close();
+  cikti() << QStringLiteral("%1 parçalık katalog %2 sn'de üretildi (%3 MB, üreticinin en yüksek belleği %4 MB)\n\n")
+                 .arg(parca)
+                 .arg(saat.elapsed() / 1000.0, 0, 'f', 1)
+                 .arg(QFileInfo(dosya).size() / 1048576.0, 0, 'f', 0)
+                 .arg(tepeBellekMb(), 0, 'f', 0);
+  cikti().flush();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  // The generator draws the demo pictures; no window is ever shown.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication uygulama(argc, argv);
+  QCommandLineParser ayristirici;
+  const QCommandLineOption parca(QStringLiteral("parca"), QStringLiteral("Katalogdaki parça sayısı."),
+                                 QStringLiteral("N"), QStringLiteral("500000"));
+  const QCommandLineOption tekrar(QStringLiteral("tekrar"), QStringLiteral("Her aramanın ölçüm sayısı."),
+                                  QStringLiteral("R"), QStringLiteral("9"));
+  const QCommandLineOption dosya(QStringLiteral("dosya"), QStringLiteral("Saklanacak ya da kullanılacak katalog."),
+                                 QStringLiteral("FILE"));
+  QCommandLineOption uretimSureci(QStringLiteral("uret"));
+  uretimSureci.setFlags(QCommandLineOption::HiddenFromHelp);
+  ayristirici.addOptions({parca, tekrar, dosya, uretimSureci});
+  ayristirici.addHelpOption();
+  ayristirici.process(uygulama);
+
+  try {
+    if (ayristirici.isSet(uretimSureci)) {
+      uret(ayristirici.value(dosya), ayristirici.value(parca).toInt());
+      return 0;
+    }
+
+    QTemporaryDir gecici;
+    const QString katalog =
+        ayristirici.isSet(dosya) ? ayristirici.value(dosya) : gecici.filePath(QStringLiteral("katalog.sqlite"));
+    if (!QFileInfo::exists(katalog)) {
+      QProcess uretici;
+      uretici.setProcessChannelMode(QProcess::ForwardedChannels);
+      uretici.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--uret"), QStringLiteral("--dosya"), katalog, QStringLiteral("--parca"),
+                     ayristirici.value(parca)});
+      if (!uretici.waitForFinished(-1) || uretici.exitStatus() != QProcess::NormalExit || uretici.exitCode() != 0)
+        return 1;
+    }
+    return olcum(katalog, ayristirici.value(tekrar).toInt());
+  } catch (const ProgramHatasi &e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.mesaj()));
+    return 1;
+  }
+}

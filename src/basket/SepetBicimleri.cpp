@@ -1,0 +1,25 @@
+#include "SepetBicimleri.h"
+
+#include "Bicim.h"
+
+#include <QLocale>
+
+namespace {
+const QLocale &turkce() {
+  static const QLocale yerel(QLocale::Turkish, QLocale::Turkey);
+  return yerel;
+}
+} // namespace
+
+QString SepetBicim::netFiyat(double deger) { return turkce().toString(deger, 'f', 3); }
+
+QString SepetBicim::tutarTL(double deger) { return Bicim::tutar(deger) + QStringLiteral(" TL"); }
+
+QString SepetBicim::sayi(double deger) {
+  static const QLocale yerel = [] {
+    QLocale l(QLocale::Turkish, QLocale::Turkey);
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+  }();
+  return yerel.toString(deger, 'f', QLocale::FloatingPointShortest);
+}

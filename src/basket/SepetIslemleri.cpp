@@ -1,0 +1,111 @@
+#include "SepetIslemleri.h"
+
+#include "BosMetin.h"
+#include "Connection.h"
+#include "Dialogs.h"
+#include "SepetSatiri.h"
+#include "Statement.h"
+#include "TProgramUser.h"
+
+namespace {
+// An output value of the basket procedure, whatever letter case or "@" the engine gives
+// its name; a missing value counts as 0.
+double cikti(const QVariantMap &ciktilar, const QString &ad) {
+  for (auto it = ciktilar.cbegin(); it != ciktilar.cend(); ++it) {
+    QString anahtar = it.key();
+    if (anahtar.startsWith(u'@'))
+      anahtar.remove(0, 1);
+    if (anahtar.compare(ad, Qt::CaseInsensitive) == 0)
+      return it.value().toDouble();
+  }
+  return 0;
+}
+} // namespace
+
+SepetGorunumu TSepetIslemleri::SepetAc(bool tumu) const {
+  SepetGorunumu sepet;
+  sepet.satirlar = Statement(db_, QStringLiteral("EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"))
+                       .text(QStringLiteral("CARIKOD"), BosMetin(kullanici_.CariKodu))
+                       .text(QStringLiteral("PLASIYERMI"), BosMetin(kullanici_.Plasiyermi))
+                       .text(QStringLiteral("PLASIYERKODU"), BosMetin(kullanici_.PlasiyerKodu))
+                       .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
+                       .boolean(QStringLiteral("TUMU"), tumu)
+                       .open();
+  if (sepet.satirlar.isEmpty())
+    return sepet;
+  const QVariantMap &c = sepet.satirlar.outputs;
+  sepet.toplamlar = {cikti(c, QStringLiteral("BRUTTUTAR")), cikti(c, QStringLiteral("SATIRISK")),
+                     cikti(c, QStringLiteral("TOPLAMISK")), cikti(c, QStringLiteral("KDV"))};
+  return sepet;
+}
+
+void TSepetIslemleri::TumunuSec(bool onay, bool tumu) {
+  QStringList satirlar{QStringLiteral("update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu")};
+  if (!tumu)
+    satirlar.append(
+        QStringLiteral("and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no"));
+  Statement komut(db_, satirlar);
+  komut.integer(QStringLiteral("onay"), onay ? 1 : 0).text(QStringLiteral("cari_kodu"), BosMetin(kullanici_.CariKodu));
+  if (!tumu)
+    komut.text(QStringLiteral("plasiyermi"), BosMetin(kullanici_.Plasiyermi))
+        .text(QStringLiteral("plasiyer_kodu"), BosMetin(kullanici_.PlasiyerKodu))
+        .integer(QStringLiteral("terminal_no"), kullanici_.TerninalNo);
+  komut.execute();
+}
+
+void TSepetIslemleri::SatirOnayla(qint64 inckeyno, bool onay) {
+  Statement(db_, QStringLiteral("update tb_sepet set sp_onay=:sp_onay where inckeyno=:inckeyno"))
+      .integer(QStringLiteral("sp_onay"), onay ? 1 : 0)
+      .integer(QStringLiteral("inckeyno"), inckeyno)
+      .execute();
+}
+
+void TSepetIslemleri::SepetLogYaz(const Row &satir) {
+  Statement(db_, QStringList{QStringLiteral("INSERT INTO TB_SEPETLOG (STOK_KODU,MIKTAR,SEPET_KULLID,NET_FIAT,BAKIYE,"
+                                            "CARIKOD,TERMINAL_NO) VALUES (:STOK_KODU"),
+                             QStringLiteral(",:MIKTAR,:SEPET_KULLID,:NET_FIAT,:BAKIYE,:CARIKOD,:TERMINAL_NO)")})
+      .text(QStringLiteral("STOK_KODU"), BosMetin(satir.text(QStringLiteral("STOK_KODU"))))
+      .real(QStringLiteral("MIKTAR"), satir.real(QStringLiteral("MIKTAR")))
+      .text(QStringLiteral("SEPET_KULLID"), BosMetin(YaziciKodu(kullanici_)))
+      .real(QStringLiteral("NET_FIAT"), satir.real(QStringLiteral("NETMALIYET")))
+      .real(QStringLiteral("BAKIYE"), satir.real(QStringLiteral("STOK_BAKIYE")))
+      .text(QStringLiteral("CARIKOD"), BosMetin(kullanici_.CariKodu))
+      .integer(QStringLiteral("TERMINAL_NO"), kullanici_.TerninalNo)
+      .execute();
+}
+
+bool TSepetIslemleri::SatirSil(const Row &satir) {
+  if (!dialogs_.OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))
+    return false;
+  // The log row and the deletion stand or fall together.
+  transactionIcinde(db_, [&] {
+    SepetLogYaz(satir);
+    Statement(db_, QStringLiteral("DELETE FROM tb_sepet where INCKEYNO=:KEY"))
+        .integer(QStringLiteral("KEY"), satir.integer(QStringLiteral("INCKEYNO")))
+        .execute();
+  });
+  return true;
+}
+
+bool TSepetIslemleri::SepetSil(const ResultSet &satirlar, bool tumu) {
+  if (!dialogs_.OnayAl(QStringLiteral("Sepet silinecektir,Eminmisiniz?")))
+    return false;
+  transactionIcinde(db_, [&] {
+    for (int i = 0; i < satirlar.size(); ++i)
+      SepetLogYaz(satirlar.row(i));
+    Statement(db_, QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"))
+        .text(QStringLiteral("CARIKOD"), BosMetin(kullanici_.CariKodu))
+        .text(QStringLiteral("PLASIYERMI"), BosMetin(kullanici_.Plasiyermi))
+        .text(QStringLiteral("PLASIYERKODU"), BosMetin(kullanici_.PlasiyerKodu))
+        .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
+        .boolean(QStringLiteral("TUMU"), tumu)
+        .execute();
+  });
+  return true;
+}
+
+QStringList TSepetIslemleri::PlasiyerSepetKisiti() const {
+  QString kod = kullanici_.KullaniciKodu;
+  kod.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return {QStringLiteral("and plasiyer_kodu='%1'").arg(kod)};
+}

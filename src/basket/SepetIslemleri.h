@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QStringList>
+
+class Connection;
+class Dialogs;
+struct TProgramUser;
+
+// The four totals the basket procedure gives over the ticked lines, and the two shown
+// beside them.
+struct SepetToplamlari {
+  double brutTutar = 0;
+  double satirIsk = 0;
+  double toplamIsk = 0;
+  double kdv = 0;
+
+  double araToplam() const { return brutTutar - toplamIsk; }
+  double genelToplam() const { return brutTutar - toplamIsk + kdv; }
+};
+
+// The basket as one opening read it.
+struct SepetGorunumu {
+  ResultSet satirlar;
+  SepetToplamlari toplamlar;
+};
+
+// The commands of the basket page. "tumu" is the page's choice of scope: the customer's
+// whole basket ("Tüm Sepet") or the user's own lines ("Kullanıcı Sepeti"): the customer,
+// plasiyermi, plasiyer_kodu and terminal_no of the session.
+class TSepetIslemleri {
+public:
+  TSepetIslemleri(Connection &db, const TProgramUser &kullanici, Dialogs &dialogs)
+      : db_(db), kullanici_(kullanici), dialogs_(dialogs) {}
+
+  // The basket's lines with their prices; an empty basket has all totals 0.
+  SepetGorunumu SepetAc(bool tumu) const;
+
+  // "Tümünü Seç": ticks or unticks every line in scope.
+  void TumunuSec(bool onay, bool tumu);
+  // The "Onay" cell of one line, written when its grid row is posted.
+  void SatirOnayla(qint64 inckeyno, bool onay);
+
+  // "Satır Sil": asks, then logs and deletes the line. False when the user declined.
+  bool SatirSil(const Row &satir);
+  // "Sepet Sil": asks, then logs every shown line and deletes the basket in scope.
+  // False when the user declined.
+  bool SepetSil(const ResultSet &satirlar, bool tumu);
+
+  // The salesman's own open baskets (Ctrl+M) are those his code wrote.
+  QStringList PlasiyerSepetKisiti() const;
+
+private:
+  void SepetLogYaz(const Row &satir);
+
+  Connection &db_;
+  const TProgramUser &kullanici_;
+  Dialogs &dialogs_;
+};

@@ -1,0 +1,49 @@
+#include "SepetSatiri.h"
+
+#include "BosMetin.h"
+#include "Statement.h"
+#include "TProgramUser.h"
+
+QString YaziciKodu(const TProgramUser &kullanici) {
+  return kullanici.plasiyer() ? kullanici.PlasiyerKodu : kullanici.CariKodu;
+}
+
+void SepetSatiriEkle(Connection &db, const TProgramUser &kullanici, const SepetSatiri &satir) {
+  Statement(db, QStringList{QStringLiteral("insert into tb_sepet"),
+                            QStringLiteral("(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,"
+                                           "kayit_id,sp_not,ACILSEVK)"),
+                            QStringLiteral("values"),
+                            QStringLiteral("(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,"
+                                           ":cep_isk,:kayit_id,:sp_not,:ACILSEVK)")})
+      .text(QStringLiteral("cari_kodu"), BosMetin(kullanici.CariKodu))
+      .text(QStringLiteral("stok_kodu"), BosMetin(satir.stokKodu))
+      .real(QStringLiteral("miktar"), satir.miktar)
+      .text(QStringLiteral("plasiyermi"), BosMetin(kullanici.Plasiyermi))
+      .text(QStringLiteral("plasiyer_kodu"), BosMetin(kullanici.PlasiyerKodu))
+      .integer(QStringLiteral("terminal_no"), kullanici.TerninalNo)
+      .real(QStringLiteral("cep_isk"), satir.cepIsk)
+      .text(QStringLiteral("kayit_id"), BosMetin(satir.kayitId))
+      .text(QStringLiteral("sp_not"), BosMetin(satir.satirNot))
+      .boolean(QStringLiteral("ACILSEVK"), satir.acilSevk)
+      .execute();
+}
+
+void SepetSatiriGuncelle(Connection &db, const TProgramUser &kullanici, qint64 inckeyno, const SepetSatiri &satir) {
+  Statement(db,
+            QStringList{QStringLiteral("update tb_sepet set"), QStringLiteral("     miktar=:miktar,"),
+                        QStringLiteral("     cep_isk=:cep_isk,"), QStringLiteral("     plasiyermi=:plasiyermi,"),
+                        QStringLiteral("     plasiyer_kodu=:plasiyer_kodu,"),
+                        QStringLiteral("     terminal_no=:terminal_no,"), QStringLiteral("     kayit_id=:kayit_id,"),
+                        QStringLiteral("     sp_not =:sp_not,"), QStringLiteral("    ACILSEVK =:ACILSEVK"),
+                        QStringLiteral("where "), QStringLiteral("    inckeyno =:inckeyno")})
+      .real(QStringLiteral("miktar"), satir.miktar)
+      .real(QStringLiteral("cep_isk"), satir.cepIsk)
+      .text(QStringLiteral("plasiyermi"), BosMetin(kullanici.Plasiyermi))
+      .text(QStringLiteral("plasiyer_kodu"), BosMetin(kullanici.PlasiyerKodu))
+      .integer(QStringLiteral("terminal_no"), kullanici.TerninalNo)
+      .text(QStringLiteral("kayit_id"), BosMetin(satir.kayitId))
+      .text(QStringLiteral("sp_not"), BosMetin(satir.satirNot))
+      .boolean(QStringLiteral("ACILSEVK"), satir.acilSevk)
+      .integer(QStringLiteral("inckeyno"), inckeyno)
+      .execute();
+}

@@ -1,0 +1,47 @@
+#include "SiparisEkleme.h"
+
+#include "Dialogs.h"
+#include "SepetSatiri.h"
+#include "SepeteEkleme.h"
+#include "TProgramUser.h"
+#include "TStok.h"
+
+#include <cmath>
+
+SiparisKurali SiparisKuraliBul(const SiparisGirdisi &girdi, int minSiparis, int iskontoKisit) {
+  if (girdi.miktar <= 0)
+    return SiparisKurali::MiktarSifir;
+  const auto miktar = static_cast<qint64>(std::ceil(girdi.miktar));
+  if (minSiparis > 0 && miktar % minSiparis != 0)
+    return SiparisKurali::MinimumKati;
+  if (girdi.cepIsk > iskontoKisit)
+    return SiparisKurali::IskontoLimiti;
+  return SiparisKurali::Uygun;
+}
+
+void TSiparisEkleme::SepetKontrol() { SepetKotrol(db_, stok_, kullanici_.CariKodu, dialogs_); }
+
+bool TSiparisEkleme::CepIskontoVerilebilir() const { return stok_.IskontoKisit > 0 && kullanici_.plasiyer(); }
+
+SiparisKurali TSiparisEkleme::Onayla(const SiparisGirdisi &girdi) {
+  const SiparisKurali kural = SiparisKuraliBul(girdi, stok_.MinSiparis, stok_.IskontoKisit);
+  switch (kural) {
+  case SiparisKurali::MinimumKati:
+    dialogs_.MesajGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), Dikkat);
+    return kural;
+  case SiparisKurali::IskontoLimiti:
+    dialogs_.MesajGoster(QStringLiteral("En Fazla Yapabileceğiniz iskonto %1 dır.").arg(stok_.IskontoKisit), Dikkat);
+    return kural;
+  case SiparisKurali::MiktarSifir:
+    return kural;
+  case SiparisKurali::Uygun:
+    break;
+  }
+  const SepetSatiri satir{stok_.StokKodu,         girdi.miktar,   girdi.cepIsk,
+                          YaziciKodu(kullanici_), girdi.satirNot, girdi.acilSevk};
+  if (stok_.Yeni)
+    SepetSatiriEkle(db_, kullanici_, satir);
+  else
+    SepetSatiriGuncelle(db_, kullanici_, stok_.KayitNumarasi, satir);
+  return kural;
+}

@@ -1,0 +1,80 @@
+#include "SiparisGonderme.h"
+
+#include "BosMetin.h"
+#include "Dialogs.h"
+#include "SepetSatiri.h"
+#include "Statement.h"
+#include "TProgramUser.h"
+#include "TProperties.h"
+#include "VadeKontrol.h"
+
+#include <exception>
+
+ResultSet SevkTipleri(Connection &db) { return Statement(db, QStringLiteral("EXEC ap_SevkTipleri")).open(); }
+
+bool TSiparisGonderme::HemenSiparis(const GonderilecekSepet &sepet) {
+  if (ayarlar_.FaturaKilit && kullanici_.Durumu == QLatin1String("B")) {
+    dialogs_.MesajGoster(ayarlar_.FaturaMesaj, Dikkat);
+    return false;
+  }
+  if (ayarlar_.TumKilit && kullanici_.Durumu == QLatin1String("C")) {
+    dialogs_.MesajGoster(ayarlar_.TumMesaj, Dikkat);
+    return false;
+  }
+  if (sepet.genelToplam == 0) {
+    dialogs_.MesajGoster(QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."), Dikkat);
+    return false;
+  }
+  if (!sepet.satirVar)
+    return false;
+
+  VadeKontrol(db_, ayarlar_, kullanici_.CariKodu, dialogs_);
+  const std::optional<SiparisBilgisi> bilgi = SiparisBilgiAl();
+  if (!bilgi)
+    return false;
+  CariBilgisi cari;
+  if (kullanici_.CariKodu == PerakendeMusteri) {
+    const std::optional<CariBilgisi> alinan = CariBilgiAl();
+    if (!alinan)
+      return false;
+    cari = *alinan;
+  }
+
+  qint64 siparisNo = 0;
+  try {
+    siparisNo = Statement(db_, QStringList{QStringLiteral("EXEC ap_SiparisKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,"
+                                              ":TUMU,:SIPARISNOT,"),
+                               QStringLiteral(":ODEMESEKLI,:SEVKFIRMA,:EKSIPNO,:CARIISIM,:ADRES,:ILCEIL,:VERGIDANO,"
+                                              ":GONDERENID")})
+        .text(QStringLiteral("CARIKOD"), BosMetin(kullanici_.CariKodu))
+        .text(QStringLiteral("PLASIYERMI"), BosMetin(kullanici_.Plasiyermi))
+        .text(QStringLiteral("PLASIYERKODU"), BosMetin(kullanici_.PlasiyerKodu))
+        .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
+        .boolean(QStringLiteral("TUMU"), sepet.tumu)
+        .text(QStringLiteral("SIPARISNOT"), BosMetin(sepet.siparisNot))
+        .text(QStringLiteral("ODEMESEKLI"), BosMetin(bilgi->odemeSekli))
+        .text(QStringLiteral("SEVKFIRMA"), BosMetin(bilgi->sevkFirma))
+        .text(QStringLiteral("EKSIPNO"), BosMetin(bilgi->ekSipNo))
+        .text(QStringLiteral("CARIISIM"), BosMetin(cari.isim))
+        .text(QStringLiteral("ADRES"), BosMetin(cari.adres))
+        .text(QStringLiteral("ILCEIL"), BosMetin(cari.ilceIl))
+        .text(QStringLiteral("VERGIDANO"), BosMetin(cari.vergiDairesi))
+        .text(QStringLiteral("GONDERENID"), BosMetin(YaziciKodu(kullanici_)))
+        .open()
+        .first()
+        .integer(QStringLiteral("SIPARISNO"));
+  } catch (const std::exception &) {
+    // The procedure is one transaction: a failed order leaves neither an order nor a
+    // changed basket behind, so the user may simply send again.
+    dialogs_.MesajGoster(QStringLiteral("Sipariş Kaydedilemedi"), Dikkat);
+    return false;
+  }
+  // Another workstation of the customer sent the same lines a moment earlier: they are
+  // already an order, and none was created here.
+  if (siparisNo == 0) {
+    dialogs_.MesajGoster(QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."), Dikkat);
+    return false;
+  }
+  dialogs_.MesajGoster(QStringLiteral("Sipariş Başarıyla Kaydedildi"), Bilgi);
+  return true;
+}

@@ -1,0 +1,166 @@
+#include "TListeModeli.h"
+
+#include "Bicim.h"
+#include "SepetBicimleri.h"
+#include "StokDurumu.h"
+#include "SvgSimge.h"
+
+#include <QLocale>
+
+namespace {
+constexpr int SimgeBoyu = 16;
+}
+
+TListeModeli::TListeModeli(QVector<ListeKolonu> kolonlar, QObject *parent)
+    : QAbstractTableModel(parent), kolonlar_(std::move(kolonlar)) {}
+
+void TListeModeli::Ac(ResultSet sonuc) {
+  beginResetModel();
+  sonuc_ = std::move(sonuc);
+  acik_ = true;
+  degisenler_.clear();
+  endResetModel();
+}
+
+void TListeModeli::Kapat() {
+  beginResetModel();
+  sonuc_ = ResultSet();
+  acik_ = false;
+  degisenler_.clear();
+  endResetModel();
+}
+
+int TListeModeli::KolonSirasi(const QString &ad) const {
+  for (int i = 0; i < kolonlar_.size(); ++i)
+    if (kolonlar_.at(i).ad == ad)
+      return i;
+  return -1;
+}
+
+void TListeModeli::setBaslik(int kolon, const QString &baslik) {
+  kolonlar_[kolon].baslik = baslik;
+  emit headerDataChanged(Qt::Horizontal, kolon, kolon);
+}
+
+void TListeModeli::setSatirRenkleri(const QColor &ilk, const QColor &sonraki) {
+  ilkSatir_ = ilk;
+  sonrakiSatir_ = sonraki;
+  if (rowCount() > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+int TListeModeli::onayKolonu() const {
+  for (int i = 0; i < kolonlar_.size(); ++i)
+    if (kolonlar_.at(i).bicim == HucreBicimi::Onay)
+      return i;
+  return -1;
+}
+
+bool TListeModeli::Onay(int satir) const {
+  if (const auto degisen = degisenler_.constFind(satir); degisen != degisenler_.cend())
+    return *degisen;
+  const int kolon = onayKolonu();
+  return kolon >= 0 && sonuc_.row(satir).integer(kolonlar_.at(kolon).alan) == 1;
+}
+
+int TListeModeli::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : sonuc_.size(); }
+
+int TListeModeli::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(kolonlar_.size()); }
+
+QVariant TListeModeli::gorunen(const Row &satir, const ListeKolonu &kolon) const {
+  // A result without one of the columns shows an empty cell rather than failing on every
+  // repaint; the commands that need a column still ask for it by name.
+  if (!satir.has(kolon.alan))
+    return {};
+  const QVariant v = satir.value(kolon.alan);
+  if (v.isNull())
+    return {};
+  static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+  switch (kolon.bicim) {
+  case HucreBicimi::Metin:
+    return v.toString();
+  case HucreBicimi::Sayi:
+    return turkce.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+  case HucreBicimi::Tam:
+    return Bicim::miktar(v.toDouble());
+  case HucreBicimi::Tutar:
+    return Bicim::tutar(v.toDouble());
+  case HucreBicimi::NetFiyat:
+    return SepetBicim::netFiyat(v.toDouble());
+  case HucreBicimi::Tarih:
+    return turkce.toString(satir.dateTime(kolon.alan).date(), QLocale::ShortFormat);
+  case HucreBicimi::TarihSaat:
+    return turkce.toString(satir.dateTime(kolon.alan), QLocale::ShortFormat);
+  case HucreBicimi::StokDurumu:
+  case HucreBicimi::Onay:
+    return {};
+  }
+  return {};
+}
+
+QVariant TListeModeli::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= sonuc_.size())
+    return {};
+  const Row satir = sonuc_.row(index.row());
+  const ListeKolonu &kolon = kolonlar_.at(index.column());
+  switch (role) {
+  case Qt::DisplayRole:
+    return gorunen(satir, kolon);
+  case Qt::CheckStateRole:
+    if (kolon.bicim == HucreBicimi::Onay)
+      return Onay(index.row()) ? Qt::Checked : Qt::Unchecked;
+    return {};
+  case Qt::DecorationRole:
+    if (kolon.bicim == HucreBicimi::StokDurumu && satir.has(kolon.alan))
+      return SvgSimge(StokDurumSimgesi(satir.text(kolon.alan)), SimgeBoyu);
+    return {};
+  case Qt::ToolTipRole:
+    if (kolon.bicim == HucreBicimi::StokDurumu && satir.has(kolon.alan))
+      if (const StokDurumKodu *durum = StokDurumBul(satir.text(kolon.alan)))
+        return durum->ipucu;
+    return {};
+  case Qt::BackgroundRole:
+    return index.row() % 2 == 0 ? ilkSatir_ : sonrakiSatir_;
+  case Qt::TextAlignmentRole:
+    switch (kolon.bicim) {
+    case HucreBicimi::Metin:
+    case HucreBicimi::Tarih:
+    case HucreBicimi::TarihSaat:
+      return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case HucreBicimi::StokDurumu:
+    case HucreBicimi::Onay:
+      return int(Qt::AlignCenter);
+    default:
+      return int(Qt::AlignRight | Qt::AlignVCenter);
+    }
+  default:
+    return {};
+  }
+}
+
+bool TListeModeli::setData(const QModelIndex &index, const QVariant &value, int role) {
+  if (!index.isValid() || role != Qt::CheckStateRole || kolonlar_.at(index.column()).bicim != HucreBicimi::Onay)
+    return false;
+  degisenler_.insert(index.row(), value.toInt() == Qt::Checked);
+  emit dataChanged(index, index, {Qt::CheckStateRole});
+  return true;
+}
+
+Qt::ItemFlags TListeModeli::flags(const QModelIndex &index) const {
+  if (!index.isValid())
+    return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (kolonlar_.at(index.column()).bicim == HucreBicimi::Onay)
+    f |= Qt::ItemIsUserCheckable;
+  return f;
+}
+
+QVariant TListeModeli::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && section >= 0 && section < kolonlar_.size()) {
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+      return kolonlar_.at(section).baslik;
+    if (role == Qt::TextAlignmentRole)
+      return int(Qt::AlignCenter | Qt::TextWordWrap);
+  }
+  return QAbstractTableModel::headerData(section, orientation, role);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QVector>
+
+// How a grid column of the basket and the watch lists shows its field.
+enum class HucreBicimi {
+  Metin,
+  Sayi,     // as many digits as the value needs
+  Tam,      // whole number with thousands separators
+  Tutar,    // ",0.00;-,0.00"
+  NetFiyat, // ",0.000;-,0.000"
+  Tarih,    // the date of a date and time
+  TarihSaat,
+  StokDurumu, // the stock state's icon with its hint
+  Onay        // check box storing 1 or 0, the grid's only editable cell
+};
+
+struct ListeKolonu {
+  QString ad; // object name
+  QString alan;
+  QString baslik;
+  HucreBicimi bicim;
+  int genislik;
+};
+
+// A grid over a result set with the columns it was given. The ticks of an "Onay" column
+// are held in the model until the caller writes them (DegisenOnaylar) or opens a new result.
+class TListeModeli : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  explicit TListeModeli(QVector<ListeKolonu> kolonlar, QObject *parent = nullptr);
+
+  void Ac(ResultSet sonuc);
+  void Kapat();
+  bool Acik() const { return acik_; }
+  // Open with at least one row: what the commands on a row need.
+  bool SatirVar() const { return acik_ && sonuc_.size() > 0; }
+  const ResultSet &Sonuc() const { return sonuc_; }
+  Row Satir(int satir) const { return sonuc_.row(satir); }
+
+  const QVector<ListeKolonu> &Kolonlar() const { return kolonlar_; }
+  int KolonSirasi(const QString &ad) const;
+  void setBaslik(int kolon, const QString &baslik);
+  void setSatirRenkleri(const QColor &ilk, const QColor &sonraki);
+
+  // The tick a row shows: the one the user gave, else the stored one.
+  bool Onay(int satir) const;
+  // Ticks changed since the result was opened: row -> tick.
+  const QHash<int, bool> &DegisenOnaylar() const { return degisenler_; }
+  void DegisenOnaylariBirak() { degisenler_.clear(); }
+
+  int rowCount(const QModelIndex &parent = {}) const override;
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+  QVariant gorunen(const Row &satir, const ListeKolonu &kolon) const;
+  int onayKolonu() const;
+
+  QVector<ListeKolonu> kolonlar_;
+  ResultSet sonuc_;
+  bool acik_ = false;
+  QHash<int, bool> degisenler_;
+  QColor ilkSatir_{0xFF, 0xFF, 0xFF};
+  QColor sonrakiSatir_{0xD3, 0xD9, 0xEC};
+};

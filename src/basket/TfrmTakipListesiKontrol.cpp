@@ -1,0 +1,46 @@
+#include "TfrmTakipListesiKontrol.h"
+
+#include "SepetKolonlari.h"
+#include "TakipListesi.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TfrmTakipListesiKontrol::TfrmTakipListesiKontrol(Connection &db, QWidget *parent) : QWidget(parent), db_(db) {
+  setObjectName(QStringLiteral("tabTakipListesiKontrol"));
+  setWindowTitle(QStringLiteral("Takip Listesi Kontrol"));
+  auto *duzen = new QVBoxLayout(this);
+  duzen->setContentsMargins(0, 0, 0, 0);
+  auto *ust = new QHBoxLayout;
+  btnYenile_ = new QPushButton(QStringLiteral("Yenile"), this);
+  btnYenile_->setObjectName(QStringLiteral("btnTakipListesiKontrol"));
+  ust->addWidget(btnYenile_);
+  ust->addStretch();
+  duzen->addLayout(ust);
+
+  model_ = new TListeModeli(TumTakipKolonlari(), this);
+  grid_ = new QTableView(this);
+  grid_->setObjectName(QStringLiteral("grdTakipListesiKontrol"));
+  grid_->setModel(model_);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->verticalHeader()->hide();
+  for (int i = 0; i < model_->columnCount(); ++i)
+    grid_->setColumnWidth(i, model_->Kolonlar().at(i).genislik);
+  duzen->addWidget(grid_);
+  connect(btnYenile_, &QPushButton::clicked, this, &TfrmTakipListesiKontrol::btnTakipListesiKontrolClick);
+
+  auto *menu = new QMenu(this);
+  connect(menu->addAction(QStringLiteral("Excel'e Aktar")), &QAction::triggered, this,
+          [this] { emit excelAktar(*model_); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this,
+          [this, menu](const QPoint &yer) { menu->popup(grid_->viewport()->mapToGlobal(yer)); });
+}
+
+void TfrmTakipListesiKontrol::btnTakipListesiKontrolClick() { model_->Ac(TumTakipListeleri(db_)); }

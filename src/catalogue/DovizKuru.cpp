@@ -1,0 +1,16 @@
+#include "DovizKuru.h"
+
+#include "Bicim.h"
+#include "Statement.h"
+#include "TProperties.h"
+
+double DovizKuruGetir(Connection &db, int dovizId) {
+  const ResultSet kur = Statement(db, QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"))
+                            .integer(QStringLiteral("DOVIZ_ID"), dovizId)
+                            .open();
+  return kur.isEmpty() ? 0 : kur.first().real(QStringLiteral("DOVIZ_DEGER"));
+}
+
+DovizBandi DovizBandiGetir(Connection &db, const TProperties &ayarlar) {
+  return {Bicim::kur(DovizKuruGetir(db, ayarlar.EuroID)), Bicim::kur(DovizKuruGetir(db, ayarlar.DolarID))};
+}

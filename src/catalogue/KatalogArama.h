@@ -1,0 +1,46 @@
+#pragma once
+
+#include "AramaKriterleri.h"
+#include "ResultSet.h"
+#include "Statement.h"
+
+#include <functional>
+
+class Connection;
+class Dialogs;
+struct TProgramUser;
+
+// What the search needs from the main window: its connection check (which reports a
+// failure itself) and the minutes its active-time clock shows.
+struct AramaBaglami {
+  std::function<bool()> baglantiKontrol;
+  std::function<int()> aktifDakika;
+};
+
+// The catalogue search: criteria to the search procedure, the result to the page, one
+// search-log row per search.
+class TKatalogArama {
+public:
+  TKatalogArama(Connection &db, const TProgramUser &kullanici, Dialogs &dialogs, AramaBaglami baglam)
+      : db_(db), kullanici_(kullanici), dialogs_(dialogs), baglam_(std::move(baglam)) {}
+
+  // The search procedure's call with its fourteen parameters bound.
+  Statement ListeSorgusu(const AramaKriterleri &kriterler) const;
+
+  // Runs the search: the connection check, the criteria check (which tells the user when
+  // nothing is given), then kapat() for the old result, the call, goster() with the new
+  // result and the log row. Returns false when no search ran.
+  bool Bul(const AramaKriterleri &kriterler, const std::function<void()> &kapat,
+           const std::function<void(const ResultSet &)> &goster);
+
+  void AramaKaydet(const AramaKriterleri &kriterler, int sonuc);
+
+  // The ERP's free-text note of a part; empty when it has none.
+  QString StokNotu(const QString &stokKodu) const;
+
+private:
+  Connection &db_;
+  const TProgramUser &kullanici_;
+  Dialogs &dialogs_;
+  AramaBaglami baglam_;
+};

@@ -1,0 +1,81 @@
+#include "Connection.h"
+#include "ScriptedDialogs.h"
+#include "SepetIslemleri.h"
+#include "SiparisGonderme.h"
+#include "Statement.h"
+#include "TAyar.h"
+#include "TProgramUser.h"
+#include "TProperties.h"
+#include "TestKurulumu.h"
+#include "VadeKontrol.h"
+
+#include <QtTest>
+
+// The basket on the demo installation with the distributor's own settings, as a newcomer
+// meets it.
+class DemoTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    kurulum_ = std::make_unique<TestKurulumu>();
+    ConnectionSettings ayar;
+    ayar.databaseFile = kurulum_->veritabani();
+    db_.configure(ayar);
+    db_.open();
+    ayarlar_ = std::make_unique<TProperties>(kurulum_->yerlesik(), kurulum_->klasor());
+    TAyar sunucu;
+    AyarlariOku(db_, sunucu, *ayarlar_);
+  }
+
+  void vadeUyarisi() {
+    ScriptedDialogs dialogs;
+    VadeKontrol(db_, *ayarlar_, QStringLiteral("BAYI01"), dialogs);
+    QVERIFY(dialogs.messages.isEmpty());
+    VadeKontrol(db_, *ayarlar_, QStringLiteral("BAYI05"), dialogs);
+    QCOMPARE(dialogs.messages, (QList<QPair<QString, int>>{
+                                   {QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 9.720,50 TL Dir."
+                                                   "Vadesi geçmiş borcunuz bulunmaktadır. Lütfen ödemenizi yapınız."),
+                                    Dikkat}}));
+  }
+
+  void ortakSepetSiparisOlur() {
+    ScriptedDialogs dialogs;
+    TProgramUser kullanici;
+    kullanici.KullaniciKodu = kullanici.CariKodu = QStringLiteral("BAYI01");
+    kullanici.Plasiyermi = QStringLiteral("H");
+    kullanici.Durumu = QStringLiteral("A");
+    kullanici.TerninalNo = 1;
+    TSepetIslemleri islemler(db_, kullanici, dialogs);
+    const SepetGorunumu tum = islemler.SepetAc(true);
+    const SepetGorunumu kendi = islemler.SepetAc(false);
+    QVERIFY(kendi.satirlar.size() > 0);
+    QVERIFY(tum.satirlar.size() > kendi.satirlar.size());
+    QVERIFY(tum.toplamlar.genelToplam() > kendi.toplamlar.genelToplam());
+
+    const Row sevk = SevkTipleri(db_).row(1);
+    TSiparisGonderme gonderme(db_, kullanici, *ayarlar_, dialogs);
+    gonderme.SiparisBilgiAl = [&] {
+      return std::optional<SiparisBilgisi>(
+          SiparisBilgisi{sevk.text(QStringLiteral("SEVKTIPI")), QStringLiteral("CARİ HESAP"), QString()});
+    };
+    gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
+    QVERIFY(gonderme.HemenSiparis({true, tum.toplamlar.genelToplam(), true, QStringLiteral("demo")}));
+    const ResultSet siparis =
+        Statement(db_, QStringLiteral("SELECT genel_toplam, onaylanmis FROM tb_siparis WHERE cari_kodu = 'BAYI01'"
+                                      " AND siparis_not = 'demo'"))
+            .open();
+    QCOMPARE(siparis.size(), 1);
+    QCOMPARE(qRound(siparis.first().real(QStringLiteral("genel_toplam")) * 100),
+             qRound(tum.toplamlar.genelToplam() * 100));
+    QCOMPARE(islemler.SepetAc(true).toplamlar.genelToplam(), 0.0);
+  }
+
+private:
+  std::unique_ptr<TestKurulumu> kurulum_;
+  Connection db_{QStringLiteral("demo")};
+  std::unique_ptr<TProperties> ayarlar_;
+};
+
+QTEST_GUILESS_MAIN(DemoTest)
+#include "DemoTest.moc"

@@ -1,0 +1,100 @@
+-- The catalogue objects the program reads, reduced to the columns it relies on, with a
+-- search procedure that records every call so a test can see the parameters it got.
+-- PROCEDURES: ap_Liste, ap_AracMarka, ap_AracModel, ap_AnaKategori, ap_AltKategori
+
+CREATE TABLE tb_carisabit (
+  cari_kod TEXT PRIMARY KEY,
+  kl_baslik TEXT,
+  kl_carpan REAL NOT NULL DEFAULT 1,
+  kl_resim INTEGER NOT NULL DEFAULT 1,
+  kl_stok_kodu INTEGER NOT NULL DEFAULT 1,
+  kl_stok_adi INTEGER NOT NULL DEFAULT 1,
+  kl_marka INTEGER NOT NULL DEFAULT 1,
+  kl_arac INTEGER NOT NULL DEFAULT 1,
+  kl_ureticikodu INTEGER NOT NULL DEFAULT 1,
+  kl_muadil INTEGER NOT NULL DEFAULT 1,
+  kl_tamamlayici INTEGER NOT NULL DEFAULT 1,
+  kl_birim INTEGER NOT NULL DEFAULT 1,
+  kl_min_siparisadet INTEGER NOT NULL DEFAULT 1,
+  kl_stok_durumu INTEGER NOT NULL DEFAULT 1,
+  kl_bakiye INTEGER NOT NULL DEFAULT 1,
+  kl_kampanya INTEGER NOT NULL DEFAULT 1,
+  kl_liste_fiyati INTEGER NOT NULL DEFAULT 1,
+  kl_kampanya_fiyati INTEGER NOT NULL DEFAULT 1,
+  kl_dovizfiat INTEGER NOT NULL DEFAULT 1,
+  kl_doviztipi INTEGER NOT NULL DEFAULT 1,
+  kl_isk1 INTEGER NOT NULL DEFAULT 1,
+  kl_isk2 INTEGER NOT NULL DEFAULT 1,
+  kl_isk3 INTEGER NOT NULL DEFAULT 1,
+  kl_isk4 INTEGER NOT NULL DEFAULT 1,
+  kl_isk5 INTEGER NOT NULL DEFAULT 1,
+  kl_isk6 INTEGER NOT NULL DEFAULT 1,
+  kl_net_maliyet INTEGER NOT NULL DEFAULT 1,
+  kl_kdv_dahil_net_maliyet INTEGER NOT NULL DEFAULT 1,
+  kl_sizin_fiyatiniz INTEGER NOT NULL DEFAULT 1,
+  kl_rafkodu INTEGER NOT NULL DEFAULT 1
+);
+
+CREATE TABLE tb_plasiyer (
+  plasiyer_giris_kodu TEXT PRIMARY KEY,
+  kl_baslik TEXT,
+  kl_carpan REAL NOT NULL DEFAULT 1,
+  kl_resim INTEGER NOT NULL DEFAULT 1,
+  kl_stok_kodu INTEGER NOT NULL DEFAULT 1,
+  kl_stok_adi INTEGER NOT NULL DEFAULT 1,
+  kl_marka INTEGER NOT NULL DEFAULT 1,
+  kl_arac INTEGER NOT NULL DEFAULT 1,
+  kl_ureticikodu INTEGER NOT NULL DEFAULT 1,
+  kl_muadil INTEGER NOT NULL DEFAULT 1,
+  kl_tamamlayici INTEGER NOT NULL DEFAULT 1,
+  kl_birim INTEGER NOT NULL DEFAULT 1,
+  kl_min_siparisadet INTEGER NOT NULL DEFAULT 1,
+  kl_stok_durumu INTEGER NOT NULL DEFAULT 1,
+  kl_bakiye INTEGER NOT NULL DEFAULT 1,
+  kl_kampanya INTEGER NOT NULL DEFAULT 1,
+  kl_liste_fiyati INTEGER NOT NULL DEFAULT 1,
+  kl_kampanya_fiyati INTEGER NOT NULL DEFAULT 1,
+  kl_dovizfiat INTEGER NOT NULL DEFAULT 1,
+  kl_doviztipi INTEGER NOT NULL DEFAULT 1,
+  kl_isk1 INTEGER NOT NULL DEFAULT 1,
+  kl_isk2 INTEGER NOT NULL DEFAULT 1,
+  kl_isk3 INTEGER NOT NULL DEFAULT 1,
+  kl_isk4 INTEGER NOT NULL DEFAULT 1,
+  kl_isk5 INTEGER NOT NULL DEFAULT 1,
+  kl_isk6 INTEGER NOT NULL DEFAULT 1,
+  kl_net_maliyet INTEGER NOT NULL DEFAULT 1,
+  kl_kdv_dahil_net_maliyet INTEGER NOT NULL DEFAULT 1,
+  kl_sizin_fiyatiniz INTEGER NOT NULL DEFAULT 1,
+  kl_rafkodu INTEGER NOT NULL DEFAULT 1
+);
+
+CREATE TABLE VW_LISTE (
+  stok_kodu TEXT PRIMARY KEY, stok_adi TEXT, uretici_kodu TEXT, MARKA TEXT, arac_marka TEXT,
+  IMG INTEGER DEFAULT 0, muadil INTEGER DEFAULT 0, muadil_kod TEXT, tamamlayici INTEGER DEFAULT 0,
+  KDV_ORANI REAL DEFAULT 20, olcu_br1 TEXT DEFAULT 'ADET', br1_payda REAL DEFAULT 1, BR2_PAYDA REAL DEFAULT 1,
+  stok_durum TEXT, stok_durum1 TEXT, stok_durum2 TEXT,
+  stok_bakiye REAL DEFAULT 0, stok_bakiye1 REAL DEFAULT 0, stok_bakiye2 REAL DEFAULT 0,
+  KAMPANYA INTEGER DEFAULT 0, DOV_FIAT REAL, DOVIZ_ACIKLAMA TEXT, liste_fiat REAL DEFAULT 0,
+  oran1 REAL DEFAULT 0, oran2 REAL DEFAULT 0, oran3 REAL DEFAULT 0, oran4 REAL DEFAULT 0,
+  ORAN5 REAL DEFAULT 0, ORAN6 REAL DEFAULT 0, netmaliyet REAL DEFAULT 0, KDVNETMALIYET REAL DEFAULT 0,
+  sizin_fiat REAL DEFAULT 0, raf_kodu TEXT, SATIS_FIAT2 REAL DEFAULT 0
+);
+
+-- Every call of the search procedure, in call order.
+CREATE TABLE t_liste_cagrisi (
+  sira INTEGER PRIMARY KEY AUTOINCREMENT,
+  METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI,
+  STOKDURUM, KMP, YENI, ISPLASIYER
+);
+
+CREATE TABLE t_arac (marka TEXT, model TEXT);
+CREATE TABLE t_grup (kod TEXT PRIMARY KEY, ad TEXT, ust TEXT NOT NULL DEFAULT '');
+
+CREATE TABLE TB_ARAMA (
+  KULLID TEXT, TERMINALNO INTEGER, KISIT1 TEXT, SONUC INTEGER, AKTIFSURE REAL
+);
+CREATE TABLE TBLSTOKBIL (STOK_KODU TEXT PRIMARY KEY, BILGI TEXT);
+CREATE TABLE TBLEVRAK (KOD TEXT, DOSYAADI TEXT, BILGI BLOB);
+CREATE TABLE TB_DOVIZ (DOVIZ_ID INTEGER PRIMARY KEY, DOVIZ_DEGER REAL);
+CREATE TABLE vw_tamamlayici_grupstok (stok_kodu TEXT, tamamlayici_id INTEGER, aciklama TEXT);
+CREATE TABLE tb_tamamlayici_urundetay (tamamlayici_id INTEGER, stok_kodu TEXT);

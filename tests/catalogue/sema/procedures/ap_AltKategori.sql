@@ -1,0 +1,2 @@
+-- PARAMS: KOD
+SELECT kod, ad FROM t_grup WHERE ust LIKE :KOD ORDER BY kod

@@ -1,0 +1,2 @@
+-- PARAMS:
+SELECT DISTINCT marka FROM t_arac ORDER BY marka
