@@ -5,7 +5,9 @@
 #include "StokDurumu.h"
 #include "SvgSimge.h"
 
+#include <QHeaderView>
 #include <QLocale>
+#include <QTableView>
 
 namespace {
 constexpr int SimgeBoyu = 16;
@@ -163,4 +165,17 @@ QVariant TListeModeli::headerData(int section, Qt::Orientation orientation, int 
       return int(Qt::AlignCenter | Qt::TextWordWrap);
   }
   return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QTableView *ListeGridi(TListeModeli *model, const QString &ad, QWidget *ebeveyn) {
+  auto *grid = new QTableView(ebeveyn);
+  grid->setObjectName(ad);
+  grid->setModel(model);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->verticalHeader()->hide();
+  for (int i = 0; i < model->columnCount(); ++i)
+    grid->setColumnWidth(i, model->Kolonlar().at(i).genislik);
+  return grid;
 }

@@ -72,3 +72,10 @@ private:
   QColor ilkSatir_{0xFF, 0xFF, 0xFF};
   QColor sonrakiSatir_{0xD3, 0xD9, 0xEC};
 };
+
+class QTableView;
+class QWidget;
+
+// A read-only list grid on the model: whole rows selected one at a time, no row numbers,
+// the columns at the model's widths.
+QTableView *ListeGridi(TListeModeli *model, const QString &ad, QWidget *ebeveyn);

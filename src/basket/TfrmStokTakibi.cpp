@@ -18,15 +18,7 @@ TfrmStokTakibi::TfrmStokTakibi(Connection &db, const TProgramUser &kullanici, co
   auto *duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(0, 0, 0, 0);
   model_ = new TListeModeli(MusteriTakipKolonlari(), this);
-  grid_ = new QTableView(this);
-  grid_->setObjectName(QStringLiteral("grdStokTakibi"));
-  grid_->setModel(model_);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->verticalHeader()->hide();
-  for (int i = 0; i < model_->columnCount(); ++i)
-    grid_->setColumnWidth(i, model_->Kolonlar().at(i).genislik);
+  grid_ = ListeGridi(model_, QStringLiteral("grdStokTakibi"), this);
   grid_->setItemDelegateForColumn(model_->KolonSirasi(QStringLiteral("stok_durum")), new SimgeDelegate(grid_));
   duzen->addWidget(grid_);
 

@@ -23,15 +23,7 @@ TfrmTakipListesiKontrol::TfrmTakipListesiKontrol(Connection &db, QWidget *parent
   duzen->addLayout(ust);
 
   model_ = new TListeModeli(TumTakipKolonlari(), this);
-  grid_ = new QTableView(this);
-  grid_->setObjectName(QStringLiteral("grdTakipListesiKontrol"));
-  grid_->setModel(model_);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->verticalHeader()->hide();
-  for (int i = 0; i < model_->columnCount(); ++i)
-    grid_->setColumnWidth(i, model_->Kolonlar().at(i).genislik);
+  grid_ = ListeGridi(model_, QStringLiteral("grdTakipListesiKontrol"), this);
   duzen->addWidget(grid_);
   connect(btnYenile_, &QPushButton::clicked, this, &TfrmTakipListesiKontrol::btnTakipListesiKontrolClick);
 
