@@ -75,7 +75,11 @@ void TfrmListeMain::FormCreate() {
       *dialogs_,
       HataLogDosyasi(QCoreApplication::applicationFilePath()),
       [this] { return BaglantiKontrol(); },
-      {},
+      // A search cut off by a lost connection runs again once the connection is back.
+      [this] {
+        if (sayfalar_->currentWidget() == aramaSayfasi_)
+          aramaSayfasi_->Bul();
+      },
       [this] { preloader_->Gizle(); },
   });
 
