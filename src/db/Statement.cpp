@@ -13,7 +13,11 @@ ProcedureCall runnerCall(const Connection &db, const QString &statement) {
 
 Statement::Statement(Connection &db, QStringList lines) : db_(db), lines_(std::move(lines)) {}
 
-Statement &Statement::text(const QString &name, const QString &value) { return bind(name, QMetaType::QString, value); }
+// A text is always a value: an empty one must not reach the engine as NULL (the drivers
+// send a null QString as NULL). A NULL is asked for with null().
+Statement &Statement::text(const QString &name, const QString &value) {
+  return bind(name, QMetaType::QString, value.isNull() ? QStringLiteral("") : value);
+}
 
 Statement &Statement::integer(const QString &name, qint64 value) { return bind(name, QMetaType::LongLong, value); }
 

@@ -10,6 +10,7 @@ class StatementTest : public QObject {
 private slots:
   void typedValuesRoundTrip();
   void nullsKeepTheirType();
+  void emptyTextIsNotNull();
   void columnsAndParametersIgnoreCase();
   void sharedParameterSetBindsOnlyWhatTheTextUses();
   void parameterInsideLiteralIsText();
@@ -60,6 +61,17 @@ void StatementTest::nullsKeepTheirType() {
   QCOMPARE(row.integer("tamsayi"), 0);
   QVERIFY(!row.dateTime("zaman").isValid());
   QCOMPARE(row.boolean("evet"), false);
+}
+
+void StatementTest::emptyTextIsNotNull() {
+  DenemeVeritabani v;
+  const Row row = Statement(v.db(), "SELECT :A IS NULL AS a, :B IS NULL AS b")
+                      .text("A", QString())
+                      .text("B", QStringLiteral(""))
+                      .open()
+                      .first();
+  QCOMPARE(row.boolean("a"), false);
+  QCOMPARE(row.boolean("b"), false);
 }
 
 void StatementTest::columnsAndParametersIgnoreCase() {
