@@ -2,8 +2,10 @@
 
 #include "Connection.h"
 #include "DemoRastgele.h"
+#include "ErpUretici.h"
 #include "KatalogUretici.h"
 #include "SepetUretici.h"
+#include "SiparisUretici.h"
 #include "Sifreleme.h"
 #include "Statement.h"
 
@@ -157,5 +159,7 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     musteriler(db);
     KatalogUretici::doldur(db, boyut.parcaSayisi);
     SepetUretici::doldur(db);
+    ErpUretici::doldur(db);
+    SiparisUretici::doldur(db);
   });
 }

@@ -130,8 +130,9 @@ private Q_SLOTS:
     // The demo basket can be ordered as it stands: its ticked lines become the order.
     const qint64 no = siparisKaydet(db, Kimlik{}, true);
     QVERIFY(no > 0);
-    QCOMPARE(satirlar(db, "SELECT COUNT(*) FROM tb_siparisdetay"), QStringList{"4"});
-    QCOMPARE(satirlar(db, "SELECT SEVKTIPI FROM tb_siparis"), QStringList{"A"});
+    const QString bu = QStringLiteral(" WHERE siparis_no = %1").arg(no);
+    QCOMPARE(satirlar(db, QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay") + bu), QStringList{"4"});
+    QCOMPARE(satirlar(db, QStringLiteral("SELECT SEVKTIPI FROM tb_siparis") + bu), QStringList{"A"});
   }
 };
 

@@ -1,0 +1,283 @@
+#include "SiparisAktarimi.h"
+
+#include "Connection.h"
+#include "Dialogs.h"
+#include "Statement.h"
+
+namespace {
+
+QString hataMetni(const std::exception &hata) {
+  if (const auto *p = dynamic_cast<const ProgramHatasi *>(&hata))
+    return p->mesaj();
+  return QString::fromUtf8(hata.what());
+}
+
+const QString TekrarAktarilamaz = QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız..");
+
+// The marking found the order no longer waiting: another workstation posted it first.
+class TekrarAktarimHatasi : public ProgramHatasi {
+public:
+  TekrarAktarimHatasi() : ProgramHatasi(TekrarAktarilamaz) {}
+};
+
+ResultSet baslikOku(Connection &db, int siparisNo) {
+  return Statement(
+             db,
+             QStringList{
+                 QStringLiteral("select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS "
+                                "BIT) AS ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,"
+                                "muhasebe_onay,tb_siparis.kosul_kodu,"),
+                 QStringLiteral("  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis."
+                                "iskonto,ODEMESEKLI,EKSIPNO,CARIISIM,ADRES,ILCEIL,VERGIDANO,"),
+                 QStringLiteral("  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,(brut_toplam-"
+                                "tb_siparis.iskonto) as aratoplam,"),
+                 QStringLiteral("  kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o"),
+                 QStringLiteral("  ,genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA from tb_siparis,tb_carisabit where "
+                                "siparis_no=:siparis_no"),
+                 QStringLiteral("  and tb_siparis.cari_kodu=tb_carisabit.cari_kod")})
+      .integer(QStringLiteral("siparis_no"), siparisNo)
+      .open();
+}
+
+ResultSet satirlariOku(Connection &db, int siparisNo) {
+  return Statement(
+             db,
+             QStringList{
+                 QStringLiteral("select  inckeyno,br1_payda,marka,siparis_no,tb_siparisdetay.stok_kodu,miktar,netfiyat,"
+                                "brutfiyat,tb_siparisdetay.kdv_orani,isk1,isk2,isk3,isk4,isk5,isk6,stok_bakiye,genel_isk1,"
+                                "genel_isk2,genel_isk3,sp_not,"),
+                 QStringLiteral("   cari_kodu,stok_adi,netfiyat*miktar as nettoplam,kosul_kodu,ACILSEVK from "
+                                "tb_siparisdetay,vw_liste where siparis_no=:siparis_no "),
+                 QStringLiteral("   and tb_siparisdetay.stok_kodu=vw_liste.stok_kodu order by inckeyno")})
+      .integer(QStringLiteral("siparis_no"), siparisNo)
+      .open();
+}
+
+} // namespace
+
+SiparisAktarimi::SiparisAktarimi(Connection &db, Dialogs &dialogs, AktarimAyarlari ayarlar,
+                                 KernelUretici kernelUretici)
+    : db_(db), dialogs_(dialogs), ayarlar_(std::move(ayarlar)), kernelUretici_(std::move(kernelUretici)) {}
+
+SiparisAktarimi::~SiparisAktarimi() { NetsisKapat(); }
+
+bool SiparisAktarimi::NetsisAc(QString &belgeNo) {
+  return baglan([&] {
+    if (ayarlar_.seriOtomatik)
+      belgeNo = NumaraGetir(ayarlar_.seriNo);
+    KosulKontrol();
+  });
+}
+
+bool SiparisAktarimi::baglan(const std::function<void()> &sonra) {
+  try {
+    kernel_ = kernelUretici_();
+  } catch (const std::exception &hata) {
+    dialogs_.MesajGoster(QStringLiteral("NetopenX ayarları bulunamıyor...") + hataMetni(hata), Dikkat);
+    return false;
+  }
+  try {
+    sirket_ = kernel_->sirketAc(0, ayarlar_.aktarimSirketi, QStringLiteral("TEMELSET"), QString(), ayarlar_.erpKullanici,
+                                ayarlar_.erpSifre, ayarlar_.subeKodu);
+    sonra();
+  } catch (const std::exception &hata) {
+    dialogs_.MesajGoster(QStringLiteral("Netsis Hata : ") + hataMetni(hata), Dikkat);
+    NetsisKapat();
+    return false;
+  }
+  return true;
+}
+
+QString SiparisAktarimi::NumaraGetir(const QString &seri) {
+  try {
+    if (!kernel_ || !sirket_)
+      throw ErpHatasi(QStringLiteral("Netsis bağlantısı açık değil."));
+    return kernel_->yeniBelge(*sirket_, MusteriSiparisi)->sonrakiNumara(seri);
+  } catch (const std::exception &hata) {
+    throw ErpHatasi(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(hataMetni(hata)));
+  }
+}
+
+QString SiparisAktarimi::BelgeNoYazildi(const QString &metin) {
+  return metin.size() == 1 ? NumaraGetir(metin) : metin;
+}
+
+void SiparisAktarimi::KosulKontrol() {
+  if (!kernel_ || !sirket_)
+    throw ErpHatasi(QStringLiteral("Netsis bağlantısı açık değil."));
+  const auto sorgu = kernel_->sorgu(*sirket_);
+  sorgu->ac(QStringLiteral("SELECT C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU =0"));
+  kosuluygulamasiVarMi_ = sorgu->alanDegeri(QStringLiteral("C_YEDEK16")) == QLatin1String("E");
+}
+
+bool SiparisAktarimi::AktarimKontrol(int siparisNo) {
+  const ResultSet durum = Statement(db_, QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :siparis_no"))
+                              .integer(QStringLiteral("siparis_no"), siparisNo)
+                              .open();
+  return !durum.isEmpty() && durum.first().text(QStringLiteral("onaylanmis")) == QLatin1String("H");
+}
+
+SiparisAktarimi::Sonuc SiparisAktarimi::Aktar(const AktarimGirdisi &girdi) {
+  const ResultSet baslik = baslikOku(db_, girdi.siparisNo);
+  const ResultSet satirlar = satirlariOku(db_, girdi.siparisNo);
+  if (ayarlar_.muhasebeOnay && !baslik.isEmpty() &&
+      baslik.first().text(QStringLiteral("muhasebe_onay")) == QLatin1String("H")) {
+    dialogs_.MesajGoster(QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz...."), Dikkat);
+    return Sonuc::Durdu;
+  }
+  if (satirlar.isEmpty()) {
+    dialogs_.MesajGoster(QStringLiteral("Siparişte Kalem Bilgileri Bulunamadı"), Dikkat);
+    return Sonuc::Durdu;
+  }
+  if (girdi.belgeNo.isEmpty())
+    return Sonuc::BelgeNoBos;
+  if (baslik.isEmpty() || baslik.first().text(QStringLiteral("cari_kodu")).isEmpty()) {
+    dialogs_.MesajGoster(QStringLiteral("Sipariş Üst Bilgileri Bulunamadı"), Dikkat);
+    return Sonuc::Durdu;
+  }
+  if (!dialogs_.OnayAl(QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz")))
+    return Sonuc::PencereKapansin;
+  if (!AktarimKontrol(girdi.siparisNo)) {
+    dialogs_.MesajGoster(TekrarAktarilamaz, Dikkat);
+    return Sonuc::PencereKapansin;
+  }
+  // The ERP objects are released after every attempt; a retry in the same window
+  // opens them again.
+  if (!sirket_ && !baglan([] {}))
+    return Sonuc::Durdu;
+
+  const Row b = baslik.first();
+  const bool kosullu = kosuluygulamasiVarMi_ && b.boolean(QStringLiteral("ISKOSUL"));
+  const bool islemAcan = !db_.inTransaction();
+  if (islemAcan)
+    db_.begin();
+  try {
+    std::unique_ptr<ErpDocument> belge = kernel_->yeniBelge(*sirket_, MusteriSiparisi);
+    belgeYaz(*belge, girdi, b, satirlar, kosullu);
+    // Marked before the save and only while still waiting: of two workstations posting
+    // the same order, the second changes no row here and writes nothing to the ERP.
+    isaretle(girdi);
+    belge->kaydet();
+    if (islemAcan)
+      db_.commit();
+  } catch (const TekrarAktarimHatasi &) {
+    if (islemAcan)
+      db_.rollback();
+    NetsisKapat();
+    dialogs_.MesajGoster(TekrarAktarilamaz, Dikkat);
+    return Sonuc::PencereKapansin;
+  } catch (const std::exception &hata) {
+    if (islemAcan)
+      db_.rollback();
+    NetsisKapat();
+    dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(hataMetni(hata)), Dikkat);
+    return Sonuc::Durdu;
+  }
+  dialogs_.MesajGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), Bilgi);
+  if (girdi.basim) {
+    try {
+      SiparisYazdir(girdi.belgeNo, b.text(QStringLiteral("cari_kodu")));
+    } catch (const std::exception &hata) {
+      NetsisKapat();
+      dialogs_.MesajGoster(QStringLiteral("Sipariş Basılamadı. Hata mesaji: %1").arg(hataMetni(hata)), Dikkat);
+      return Sonuc::Basilamadi;
+    }
+  }
+  NetsisKapat();
+  return Sonuc::Aktarildi;
+}
+
+void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const Row &b,
+                               const ResultSet &satirlar, bool kosullu) {
+  belge.ilkAyar(0);
+  ErpHeader &baslik = belge.baslik();
+  baslik.setBelgeNo(girdi.belgeNo);
+  baslik.setCariKodu(b.text(QStringLiteral("kayit_carikodu")));
+  baslik.setTarihler(girdi.tarih);
+  if (kosullu) {
+    belge.kosulOku();
+    belge.kosulUygula();
+  } else if (!girdi.odakliSatirAcil) {
+    belge.setFiyatListesiKullan(true);
+  }
+  baslik.setPlasiyerKodu(b.text(QStringLiteral("kart_plasiyer_kodu")));
+  baslik.setAciklama(QString::number(b.integer(QStringLiteral("siparis_no"))));
+  const QString not_ = b.text(QStringLiteral("siparis_not"));
+  const QString ekler[] = {
+      b.text(QStringLiteral("CARIISIM")),
+      b.text(QStringLiteral("ADRES")),
+      b.text(QStringLiteral("ILCEIL")),
+      b.text(QStringLiteral("VERGIDANO")),
+      b.text(QStringLiteral("SEVKFIRMA")),
+      b.text(QStringLiteral("ODEMESEKLI")),
+      b.text(QStringLiteral("plasiyermi")) == QLatin1String("E") ? b.text(QStringLiteral("plasiyer_kodu"))
+                                                                  : b.text(QStringLiteral("kayit_carikodu")),
+      not_.mid(0, 100),
+      not_.mid(100, 100),
+      not_.mid(200, 100),
+      b.text(QStringLiteral("EKSIPNO")),
+  };
+  for (int i = 0; i < 11; ++i)
+    baslik.setEkAciklama(i + 1, ekler[i]);
+
+  for (int p = 0; p < satirlar.size(); ++p) {
+    const Row s = satirlar.row(p);
+    ErpLine &kalem = belge.yeniKalem(s.text(QStringLiteral("STOK_KODU")));
+    kalem.setMiktar(s.real(QStringLiteral("MIKTAR")));
+    if (kosullu) {
+      kalem.setFiyatListesi(belge.kalem(p).fiyatListesi());
+    } else if (s.boolean(QStringLiteral("ACILSEVK"))) {
+      // Urgent lines are sent five percent dearer and outside any price list.
+      kalem.setBrutFiyat(s.real(QStringLiteral("brutfiyat")) * 1.05);
+      kalem.setFiyatListesi(FiyatListesiDegeri{});
+    } else {
+      kalem.setFiyatListesi(belge.kalemListesinden(p).fiyatListesi());
+      kalem.setBrutFiyat(s.real(QStringLiteral("brutfiyat")));
+    }
+    kalem.setDepoKodu(ayarlar_.depoKodu);
+    kalem.setKdvOrani(s.real(QStringLiteral("KDV_ORANI")));
+    for (int i = 1; i <= 6; ++i)
+      kalem.setIskonto(i, s.real(QStringLiteral("isk%1").arg(i)));
+    kalem.setAciklama(s.text(QStringLiteral("sp_not")));
+    if (kosullu)
+      kalem.setKosul(belge.kalem(p).kosul());
+  }
+}
+
+void SiparisAktarimi::isaretle(const AktarimGirdisi &girdi) {
+  const int degisen = Statement(db_, QStringList{QStringLiteral("UPDATE "), QStringLiteral("  tb_siparis  "),
+                                                 QStringLiteral("SET "), QStringLiteral("  siparis_yanit = :siparis_yanit,"),
+                                                 QStringLiteral("  onaylanmis = :onaylanmis,"),
+                                                 QStringLiteral("  onay_tarih = GETDATE(),"),
+                                                 QStringLiteral("  aktaran = :aktaran,"), QStringLiteral("  entegre = :entegre,"),
+                                                 QStringLiteral("  entegre_no = :entegre_no"), QStringLiteral("WHERE "),
+                                                 QStringLiteral("  siparis_no = :siparis_no"),
+                                                 QStringLiteral("  AND onaylanmis = 'H'")})
+                          .text(QStringLiteral("siparis_yanit"), girdi.cevap)
+                          .text(QStringLiteral("onaylanmis"), QStringLiteral("E"))
+                          .text(QStringLiteral("aktaran"), ayarlar_.kullaniciKodu)
+                          .text(QStringLiteral("entegre"), QStringLiteral("E"))
+                          .text(QStringLiteral("entegre_no"), girdi.belgeNo)
+                          .integer(QStringLiteral("siparis_no"), girdi.siparisNo)
+                          .execute();
+  if (degisen == 0)
+    throw TekrarAktarimHatasi();
+}
+
+void SiparisAktarimi::SiparisYazdir(const QString &belgeNo, const QString &cariKodu) {
+  if (!kernel_ || !sirket_)
+    throw ErpHatasi(QStringLiteral("Netsis bağlantısı açık değil."));
+  kernel_->yazici(*sirket_)->yazdir(MusteriSiparisi, belgeNo, cariKodu);
+}
+
+void SiparisAktarimi::NetsisKapat() {
+  sirket_.reset();
+  if (kernel_) {
+    try {
+      kernel_->kapat();
+    } catch (...) {
+      // Releasing never stops the window from closing.
+    }
+    kernel_.reset();
+  }
+}

@@ -1,0 +1,260 @@
+#include "SiparisDetay.h"
+
+#include "Connection.h"
+#include "Dialogs.h"
+#include "Hatalar.h"
+#include "Statement.h"
+
+#include <cmath>
+
+QString puanHarfi(double marj) {
+  if (marj <= 0)
+    return QStringLiteral("H");
+  if (marj <= 5)
+    return QStringLiteral("G");
+  if (marj <= 10)
+    return QStringLiteral("F");
+  if (marj <= 15)
+    return QStringLiteral("E");
+  if (marj <= 20)
+    return QStringLiteral("D");
+  if (marj <= 25)
+    return QStringLiteral("C");
+  if (marj <= 30)
+    return QStringLiteral("B");
+  return QStringLiteral("A");
+}
+
+SiparisDetay::SiparisDetay(Connection &db, Dialogs &dialogs, QString kullaniciKodu, qint64 siparisNo)
+    : db_(db), dialogs_(dialogs), kullaniciKodu_(std::move(kullaniciKodu)), siparisNo_(siparisNo) {}
+
+bool SiparisDetay::Ac() {
+  try {
+    baslikAc();
+    satirlariAc();
+    if (baslik_.isEmpty())
+      throw ProgramHatasi(QStringLiteral("%1 numaralı sipariş bulunamadı").arg(siparisNo_));
+    if (!satirlar_.isEmpty()) {
+      GetBakiye();
+      PuanHesapla();
+    }
+    return true;
+  } catch (const std::exception &e) {
+    dialogs_.MesajGoster(QStringLiteral("Sipariş Açılamadı : ") + QString::fromUtf8(e.what()), Dikkat);
+    return false;
+  }
+}
+
+void SiparisDetay::baslikAc() {
+  baslik_ = Statement(db_, QStringList{QStringLiteral("select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = "
+                                                      "'' THEN 0 ELSE 1 END) "
+                                                      "AS BIT) AS "
+                                                      "ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,"
+                                                      "tb_siparis.plasiyer_kodu,muhasebe_onay,tb_siparis.kosul_"
+                                                      "kodu,"),
+                                       QStringLiteral("  tb_carisabit.plasiyer_kodu as "
+                                                      "kart_plasiyer_kodu,siparis_not,brut_toplam,"
+                                                      "tb_siparis.iskonto,ODEMESEKLI,EKSIPNO,CARIISIM,"
+                                                      "ADRES,ILCEIL,VERGIDANO,"),
+                                       QStringLiteral("  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) "
+                                                      "as satir_isk,"
+                                                      "(brut_toplam-tb_siparis.iskonto) as aratoplam,"),
+                                       QStringLiteral("  "
+                                                      "kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,"
+                                                      "genel_isk3t,genel_isk1o,genel_isk2o"),
+                                       QStringLiteral("  ,genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA "
+                                                      "from tb_siparis,tb_carisabit "
+                                                      "where siparis_no=:siparis_no"),
+                                       QStringLiteral("  and tb_siparis.cari_kodu=tb_carisabit.cari_kod")})
+                .integer(QStringLiteral("siparis_no"), siparisNo_)
+                .open();
+}
+
+void SiparisDetay::satirlariAc() {
+  satirlar_ = Statement(db_, QStringList{QStringLiteral("select  "
+                                                        "inckeyno,br1_payda,marka,siparis_no,tb_siparisdetay.stok_"
+                                                        "kodu,miktar,"
+                                                        "netfiyat,brutfiyat,tb_siparisdetay.kdv_orani,isk1,isk2,isk3,"
+                                                        "isk4,isk5,isk6,"
+                                                        "stok_bakiye,genel_isk1,genel_isk2,genel_isk3,sp_not,"),
+                                         QStringLiteral("   cari_kodu,stok_adi,netfiyat*miktar as "
+                                                        "nettoplam,kosul_kodu,ACILSEVK from "
+                                                        "tb_siparisdetay,vw_liste where siparis_no=:siparis_no "),
+                                         QStringLiteral("   and tb_siparisdetay.stok_kodu=vw_liste.stok_kodu order "
+                                                        "by inckeyno")})
+                  .integer(QStringLiteral("siparis_no"), siparisNo_)
+                  .open();
+}
+
+QString SiparisDetay::baslikMetni(const QString &kolon) const {
+  return baslik_.isEmpty() ? QString() : baslik_.first().text(kolon);
+}
+
+const Bakiye &SiparisDetay::GetBakiye() {
+  const ResultSet sonuc = Statement(db_, QStringList{QStringLiteral("SELECT case when sum(borc)>0 then "
+                                                                    "sum(borc) else 0 end TBORC "),
+                                                     QStringLiteral(",case when sum(alacak)>0 then sum(alacak) "
+                                                                    "else 0 end TALACAK "),
+                                                     QStringLiteral(" from tblcahar where cari_kod=:cari_kod")})
+                              .text(QStringLiteral("cari_kod"), baslikMetni(QStringLiteral("kayit_carikodu")))
+                              .open();
+  bakiye_ = {};
+  if (!sonuc.isEmpty()) {
+    bakiye_.borc = sonuc.first().real(QStringLiteral("TBORC"));
+    bakiye_.alacak = sonuc.first().real(QStringLiteral("TALACAK"));
+    bakiye_.bakiye = std::abs(bakiye_.borc - bakiye_.alacak);
+  }
+  return bakiye_;
+}
+
+void SiparisDetay::actAltHesapExecute() {
+  const Row b = baslik_.first();
+  // The general discounts are one factor for the whole order; it goes in as a
+  // bound number, so the decimal separator of the user's locale never reaches
+  // the statement.
+  const double genel = (1 - b.real(QStringLiteral("genel_isk1o")) / 100) *
+                       (1 - b.real(QStringLiteral("genel_isk2o")) / 100) *
+                       (1 - b.real(QStringLiteral("genel_isk3o")) / 100);
+  const QString satir = QStringLiteral("(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/"
+                                       "100)*(1-isk5/100)*(1-isk6/100)");
+  const ResultSet sonuc =
+      Statement(db_, QStringList{QStringLiteral("SELECT sum(brutfiyat*miktar) as Bruttutar,"),
+                                 QStringLiteral("sum(miktar * brutfiyat * (1-(:genel1)*%1)) as iskonto,").arg(satir),
+                                 QStringLiteral("sum(miktar * brutfiyat * "
+                                                "(:genel2)*%1*(kdv_orani/100)) as kdv,")
+                                     .arg(satir),
+                                 QStringLiteral("sum(miktar * brutfiyat * (1-%1)) as satiriskonto").arg(satir),
+                                 QStringLiteral(" from tb_siparisdetay"),
+                                 QStringLiteral("WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no")})
+          .real(QStringLiteral("genel1"), genel)
+          .real(QStringLiteral("genel2"), genel)
+          .text(QStringLiteral("cari_kodu"), b.text(QStringLiteral("cari_kodu")))
+          .integer(QStringLiteral("siparis_no"), siparisNo_)
+          .open();
+  const Row t = sonuc.first();
+  const double brut = t.real(QStringLiteral("Bruttutar"));
+  const double iskonto = t.real(QStringLiteral("iskonto"));
+  const double kdv = t.real(QStringLiteral("kdv"));
+  const double net = brut - t.real(QStringLiteral("satiriskonto"));
+  const double isk1t = b.real(QStringLiteral("genel_isk1o")) / 100 * net;
+  const double isk2t = b.real(QStringLiteral("genel_isk2o")) / 100 * (net - isk1t);
+  const double isk3t = b.real(QStringLiteral("genel_isk3o")) / 100 * (net - isk1t - isk2t);
+  Statement(db_, QStringList{QStringLiteral("update tb_siparis set "
+                                            "brut_toplam=:brut,kdv=:kdv,genel_toplam=:genel,"),
+                             QStringLiteral(" iskonto=:iskonto,genel_isk1t=:isk1t,"
+                                            "genel_isk2t=:isk2t,genel_isk3t=:isk3t"),
+                             QStringLiteral("where siparis_no=:siparis_no")})
+      .real(QStringLiteral("brut"), brut)
+      .real(QStringLiteral("kdv"), kdv)
+      .real(QStringLiteral("genel"), (brut - iskonto) + kdv)
+      .real(QStringLiteral("iskonto"), iskonto)
+      .real(QStringLiteral("isk1t"), isk1t)
+      .real(QStringLiteral("isk2t"), isk2t)
+      .real(QStringLiteral("isk3t"), isk3t)
+      .integer(QStringLiteral("siparis_no"), siparisNo_)
+      .execute();
+  baslikAc();
+}
+
+const QString &SiparisDetay::PuanHesapla() {
+  const ResultSet sonuc =
+      Statement(db_, QStringList{QStringLiteral("select sum(netfiyat*miktar) "
+                                                "nettoplam,sum(alis_fiat1*miktar) as "
+                                                "alistoplam from tb_siparisdetay,tb_stoksabit "
+                                                "where siparis_no=:siparis_no "),
+                                 QStringLiteral("   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu")})
+          .integer(QStringLiteral("siparis_no"), siparisNo_)
+          .open();
+  puan_.clear();
+  if (sonuc.isEmpty())
+    return puan_;
+  const double net = sonuc.first().real(QStringLiteral("nettoplam"));
+  // Without a net total there is no margin to grade: no grade is better than
+  // the "H" of a loss the order does not make.
+  if (net <= 0)
+    return puan_;
+  puan_ = puanHarfi((net - sonuc.first().real(QStringLiteral("alistoplam"))) * 100 / net);
+  return puan_;
+}
+
+bool SiparisDetay::actMuhasebeOnayExecute(bool yaslandirma, const YaslandirmaAc &yaslandirmaAc) {
+  if (baslikMetni(QStringLiteral("muhasebe_onay")) != QLatin1String("H"))
+    return false;
+  if (yaslandirma)
+    btnRehberClick(yaslandirmaAc);
+  if (!dialogs_.OnayAl(QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa "
+                                      "onaylanacak eminmisiniz...")))
+    return false;
+  Statement(db_, QStringLiteral("update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan "
+                                "where siparis_no=:siparis_no"))
+      .text(QStringLiteral("onaylayan"), kullaniciKodu_)
+      .integer(QStringLiteral("siparis_no"), siparisNo_)
+      .execute();
+  return true;
+}
+
+void SiparisDetay::btnRehberClick(const YaslandirmaAc &yaslandirmaAc) {
+  const double borc = bakiye_.borc - bakiye_.alacak;
+  if (borc > 0)
+    yaslandirmaAc(baslikMetni(QStringLiteral("kayit_carikodu")), borc);
+  else
+    dialogs_.MesajGoster(QStringLiteral("Borcunuz bulunmamaktadır.."), Bilgi);
+}
+
+bool SiparisDetay::actSiparisSilExecute() {
+  if (!dialogs_.OnayAl(QStringLiteral("Sipariş Silinecek Eminmisiniz")))
+    return false;
+  Statement(db_, QStringLiteral("update tb_siparis set onaylanmis='S',ONAYLAYAN "
+                                "=:ONAYLAYAN,ONAY_TARIH =GETDATE() "
+                                "where siparis_no=:siparis_no"))
+      .text(QStringLiteral("ONAYLAYAN"), kullaniciKodu_)
+      .integer(QStringLiteral("siparis_no"), siparisNo_)
+      .execute();
+  return true;
+}
+
+void SiparisDetay::mnSatirSilClick(qint64 incKeyNo) {
+  if (dialogs_.OnayAl(QStringLiteral("Satır silinecek eminmisiniz..."))) {
+    Statement(db_, QStringLiteral("DELETE FROM tb_siparisdetay where inckeyno=:inckeyno"))
+        .integer(QStringLiteral("inckeyno"), incKeyNo)
+        .execute();
+    satirlariAc();
+    actAltHesapExecute();
+  }
+  PuanHesapla();
+}
+
+bool SiparisDetay::miktarGuncelle(qint64 incKeyNo, double miktar) {
+  const bool kendiIslemi = !db_.inTransaction();
+  try {
+    if (kendiIslemi)
+      db_.begin();
+    Statement(db_, QStringList{QStringLiteral("update  tb_siparisdetay set"), QStringLiteral("     miktar=:miktar"),
+                               QStringLiteral("where "), QStringLiteral("    inckeyno =:inckeyno")})
+        .real(QStringLiteral("miktar"), miktar)
+        .integer(QStringLiteral("inckeyno"), incKeyNo)
+        .execute();
+    if (kendiIslemi)
+      db_.commit();
+    return true;
+  } catch (const std::exception &) {
+    if (db_.inTransaction())
+      db_.rollback();
+    dialogs_.MesajGoster(QStringLiteral("İşlem Tamamlanamadı.."), Dikkat);
+    return false;
+  }
+}
+
+void SiparisDetay::miktarDialoguKapandi() {
+  satirlariAc();
+  actAltHesapExecute();
+  PuanHesapla();
+}
+
+bool SiparisDetay::AktarimKontrol() {
+  return !Statement(db_, QStringLiteral("select siparis_no from tb_siparis where "
+                                        "onaylanmis='H' and siparis_no=:siparis_no"))
+              .integer(QStringLiteral("siparis_no"), siparisNo_)
+              .open()
+              .isEmpty();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QString>
+
+#include <functional>
+
+class Connection;
+class Dialogs;
+
+// The customer's debit and credit in the ERP, and their difference without its
+// sign.
+struct Bakiye {
+  double borc = 0;
+  double alacak = 0;
+  double bakiye = 0;
+};
+
+// The grade letter of a margin in percent.
+QString puanHarfi(double marj);
+
+// The operations of the order window "Sipariş Detay" on one order: its header,
+// lines, totals, balance and margin grade, and what the office does with it
+// short of posting.
+class SiparisDetay {
+public:
+  SiparisDetay(Connection &db, Dialogs &dialogs, QString kullaniciKodu, qint64 siparisNo);
+
+  // Reads the order; with lines also the balance and the grade. A failure is
+  // shown as "Sipariş Açılamadı : ..." and gives false: the window closes
+  // again.
+  bool Ac();
+
+  const ResultSet &baslik() const { return baslik_; }
+  const ResultSet &satirlar() const { return satirlar_; }
+  const Bakiye &bakiye() const { return bakiye_; }
+  // Empty while no grade can be given (no lines, or no net total to measure
+  // against).
+  const QString &puan() const { return puan_; }
+  qint64 siparisNo() const { return siparisNo_; }
+
+  const Bakiye &GetBakiye();
+  // Recomputes the header's totals from the lines and stores them.
+  void actAltHesapExecute();
+  const QString &PuanHesapla();
+
+  using YaslandirmaAc = std::function<void(const QString &cariKodu, double borc)>;
+  // "Muhasebe Onay"; true when the approval was given and the window closes.
+  bool actMuhasebeOnayExecute(bool yaslandirma, const YaslandirmaAc &yaslandirmaAc);
+  // The small button of "Finans": the debt-aging report, or the note that there
+  // is no debt.
+  void btnRehberClick(const YaslandirmaAc &yaslandirmaAc);
+  // "Siparişi Sil"; true when the order was deleted and the window closes.
+  bool actSiparisSilExecute();
+  // "Satir Sil" on a line.
+  void mnSatirSilClick(qint64 incKeyNo);
+  // "Güncelle" of the quantity dialog, in a transaction of its own; false after
+  // a rollback, which has been reported.
+  bool miktarGuncelle(qint64 incKeyNo, double miktar);
+  // After the quantity dialog, whichever way it closed.
+  void miktarDialoguKapandi();
+  // Whether the order still waits for posting.
+  bool AktarimKontrol();
+
+private:
+  void baslikAc();
+  void satirlariAc();
+  QString baslikMetni(const QString &kolon) const;
+
+  Connection &db_;
+  Dialogs &dialogs_;
+  QString kullaniciKodu_;
+  qint64 siparisNo_;
+  ResultSet baslik_;
+  ResultSet satirlar_;
+  Bakiye bakiye_;
+  QString puan_;
+};

@@ -1,0 +1,67 @@
+#include "SiparisOnay.h"
+
+#include "Dialogs.h"
+#include "Statement.h"
+
+namespace SiparisOnay {
+
+std::optional<ResultSet> bekleyenSiparisler(Connection &db, bool kilitlilerGelmesin) {
+  try {
+    Statement sorgu(db, QStringLiteral("EXEC ap_BekleyenSiparis :KILIT"));
+    if (kilitlilerGelmesin)
+      sorgu.text(QStringLiteral("KILIT"), QStringLiteral("H"));
+    else
+      sorgu.null(QStringLiteral("KILIT"), QMetaType::QString);
+    return sorgu.open();
+  } catch (const std::exception &) {
+    // A missed reading only delays the alert by a minute; it must not bother
+    // the user.
+    return std::nullopt;
+  }
+}
+
+Bildirim bildirim(const ResultSet &liste, const Durum &durum) {
+  Bildirim b;
+  if (durum.satisDestekSayfasinda && durum.siparisOnaySekmesinde && durum.programAktif)
+    return b;
+  if (liste.isEmpty())
+    return b;
+  const Row son = liste.row(liste.size() - 1);
+  b.sesCal = durum.ses;
+  b.mesajGoster = durum.mesaj;
+  b.metin = son.text(QStringLiteral("cari_kodu")) + QLatin1Char(' ') + son.text(QStringLiteral("cari_isim"));
+  b.adet = liste.size();
+  return b;
+}
+
+Okuma tmrSiparisOnayTimer(Connection &db, const Durum &durum) {
+  Okuma okuma;
+  okuma.liste = bekleyenSiparisler(db, durum.kilitlilerGelmesin);
+  if (okuma.liste)
+    okuma.bildirim = bildirim(*okuma.liste, durum);
+  return okuma;
+}
+
+bool siparisAcilabilir(const Row &satir, Dialogs &dialogs) {
+  if (satir.text(QStringLiteral("kilitli")) == QLatin1String("H"))
+    return true;
+  dialogs.MesajGoster(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), Dikkat);
+  return false;
+}
+
+QString kilitIpucu(const Row &satir) {
+  if (satir.text(QStringLiteral("kilitli")) == QLatin1String("H"))
+    return {};
+  return satir.text(QStringLiteral("KILIT_SEBEP"));
+}
+
+bool hataGosterilebilir(const Row &satir) { return satir.text(QStringLiteral("ONAYLANMIS")) == QLatin1String("X"); }
+
+void tekrarDene(Connection &db, qint64 siparisNo) {
+  Statement(db, QStringLiteral("UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE "
+                               "SIPARIS_NO=:SIPARIS_NO AND ONAYLANMIS = 'X'"))
+      .integer(QStringLiteral("SIPARIS_NO"), siparisNo)
+      .execute();
+}
+
+} // namespace SiparisOnay
