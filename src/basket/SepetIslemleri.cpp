@@ -1,6 +1,5 @@
 #include "SepetIslemleri.h"
 
-#include "BosMetin.h"
 #include "Connection.h"
 #include "Dialogs.h"
 #include "SepetSatiri.h"
@@ -25,9 +24,9 @@ double cikti(const QVariantMap &ciktilar, const QString &ad) {
 SepetGorunumu TSepetIslemleri::SepetAc(bool tumu) const {
   SepetGorunumu sepet;
   sepet.satirlar = Statement(db_, QStringLiteral("EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"))
-                       .text(QStringLiteral("CARIKOD"), BosMetin(kullanici_.CariKodu))
-                       .text(QStringLiteral("PLASIYERMI"), BosMetin(kullanici_.Plasiyermi))
-                       .text(QStringLiteral("PLASIYERKODU"), BosMetin(kullanici_.PlasiyerKodu))
+                       .text(QStringLiteral("CARIKOD"), kullanici_.CariKodu)
+                       .text(QStringLiteral("PLASIYERMI"), kullanici_.Plasiyermi)
+                       .text(QStringLiteral("PLASIYERKODU"), kullanici_.PlasiyerKodu)
                        .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
                        .boolean(QStringLiteral("TUMU"), tumu)
                        .open();
@@ -45,10 +44,10 @@ void TSepetIslemleri::TumunuSec(bool onay, bool tumu) {
     satirlar.append(
         QStringLiteral("and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no"));
   Statement komut(db_, satirlar);
-  komut.integer(QStringLiteral("onay"), onay ? 1 : 0).text(QStringLiteral("cari_kodu"), BosMetin(kullanici_.CariKodu));
+  komut.integer(QStringLiteral("onay"), onay ? 1 : 0).text(QStringLiteral("cari_kodu"), kullanici_.CariKodu);
   if (!tumu)
-    komut.text(QStringLiteral("plasiyermi"), BosMetin(kullanici_.Plasiyermi))
-        .text(QStringLiteral("plasiyer_kodu"), BosMetin(kullanici_.PlasiyerKodu))
+    komut.text(QStringLiteral("plasiyermi"), kullanici_.Plasiyermi)
+        .text(QStringLiteral("plasiyer_kodu"), kullanici_.PlasiyerKodu)
         .integer(QStringLiteral("terminal_no"), kullanici_.TerninalNo);
   komut.execute();
 }
@@ -64,12 +63,12 @@ void TSepetIslemleri::SepetLogYaz(const Row &satir) {
   Statement(db_, QStringList{QStringLiteral("INSERT INTO TB_SEPETLOG (STOK_KODU,MIKTAR,SEPET_KULLID,NET_FIAT,BAKIYE,"
                                             "CARIKOD,TERMINAL_NO) VALUES (:STOK_KODU"),
                              QStringLiteral(",:MIKTAR,:SEPET_KULLID,:NET_FIAT,:BAKIYE,:CARIKOD,:TERMINAL_NO)")})
-      .text(QStringLiteral("STOK_KODU"), BosMetin(satir.text(QStringLiteral("STOK_KODU"))))
+      .text(QStringLiteral("STOK_KODU"), satir.text(QStringLiteral("STOK_KODU")))
       .real(QStringLiteral("MIKTAR"), satir.real(QStringLiteral("MIKTAR")))
-      .text(QStringLiteral("SEPET_KULLID"), BosMetin(YaziciKodu(kullanici_)))
+      .text(QStringLiteral("SEPET_KULLID"), YaziciKodu(kullanici_))
       .real(QStringLiteral("NET_FIAT"), satir.real(QStringLiteral("NETMALIYET")))
       .real(QStringLiteral("BAKIYE"), satir.real(QStringLiteral("STOK_BAKIYE")))
-      .text(QStringLiteral("CARIKOD"), BosMetin(kullanici_.CariKodu))
+      .text(QStringLiteral("CARIKOD"), kullanici_.CariKodu)
       .integer(QStringLiteral("TERMINAL_NO"), kullanici_.TerninalNo)
       .execute();
 }
@@ -94,9 +93,9 @@ bool TSepetIslemleri::SepetSil(const ResultSet &satirlar, bool tumu) {
     for (int i = 0; i < satirlar.size(); ++i)
       SepetLogYaz(satirlar.row(i));
     Statement(db_, QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"))
-        .text(QStringLiteral("CARIKOD"), BosMetin(kullanici_.CariKodu))
-        .text(QStringLiteral("PLASIYERMI"), BosMetin(kullanici_.Plasiyermi))
-        .text(QStringLiteral("PLASIYERKODU"), BosMetin(kullanici_.PlasiyerKodu))
+        .text(QStringLiteral("CARIKOD"), kullanici_.CariKodu)
+        .text(QStringLiteral("PLASIYERMI"), kullanici_.Plasiyermi)
+        .text(QStringLiteral("PLASIYERKODU"), kullanici_.PlasiyerKodu)
         .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
         .boolean(QStringLiteral("TUMU"), tumu)
         .execute();

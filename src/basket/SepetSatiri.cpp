@@ -1,6 +1,5 @@
 #include "SepetSatiri.h"
 
-#include "BosMetin.h"
 #include "Statement.h"
 #include "TProgramUser.h"
 
@@ -15,15 +14,15 @@ void SepetSatiriEkle(Connection &db, const TProgramUser &kullanici, const SepetS
                             QStringLiteral("values"),
                             QStringLiteral("(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,"
                                            ":cep_isk,:kayit_id,:sp_not,:ACILSEVK)")})
-      .text(QStringLiteral("cari_kodu"), BosMetin(kullanici.CariKodu))
-      .text(QStringLiteral("stok_kodu"), BosMetin(satir.stokKodu))
+      .text(QStringLiteral("cari_kodu"), kullanici.CariKodu)
+      .text(QStringLiteral("stok_kodu"), satir.stokKodu)
       .real(QStringLiteral("miktar"), satir.miktar)
-      .text(QStringLiteral("plasiyermi"), BosMetin(kullanici.Plasiyermi))
-      .text(QStringLiteral("plasiyer_kodu"), BosMetin(kullanici.PlasiyerKodu))
+      .text(QStringLiteral("plasiyermi"), kullanici.Plasiyermi)
+      .text(QStringLiteral("plasiyer_kodu"), kullanici.PlasiyerKodu)
       .integer(QStringLiteral("terminal_no"), kullanici.TerninalNo)
       .real(QStringLiteral("cep_isk"), satir.cepIsk)
-      .text(QStringLiteral("kayit_id"), BosMetin(satir.kayitId))
-      .text(QStringLiteral("sp_not"), BosMetin(satir.satirNot))
+      .text(QStringLiteral("kayit_id"), satir.kayitId)
+      .text(QStringLiteral("sp_not"), satir.satirNot)
       .boolean(QStringLiteral("ACILSEVK"), satir.acilSevk)
       .execute();
 }
@@ -38,11 +37,11 @@ void SepetSatiriGuncelle(Connection &db, const TProgramUser &kullanici, qint64 i
                         QStringLiteral("where "), QStringLiteral("    inckeyno =:inckeyno")})
       .real(QStringLiteral("miktar"), satir.miktar)
       .real(QStringLiteral("cep_isk"), satir.cepIsk)
-      .text(QStringLiteral("plasiyermi"), BosMetin(kullanici.Plasiyermi))
-      .text(QStringLiteral("plasiyer_kodu"), BosMetin(kullanici.PlasiyerKodu))
+      .text(QStringLiteral("plasiyermi"), kullanici.Plasiyermi)
+      .text(QStringLiteral("plasiyer_kodu"), kullanici.PlasiyerKodu)
       .integer(QStringLiteral("terminal_no"), kullanici.TerninalNo)
-      .text(QStringLiteral("kayit_id"), BosMetin(satir.kayitId))
-      .text(QStringLiteral("sp_not"), BosMetin(satir.satirNot))
+      .text(QStringLiteral("kayit_id"), satir.kayitId)
+      .text(QStringLiteral("sp_not"), satir.satirNot)
       .boolean(QStringLiteral("ACILSEVK"), satir.acilSevk)
       .integer(QStringLiteral("inckeyno"), inckeyno)
       .execute();

@@ -1,6 +1,5 @@
 #include "SepeteEkleme.h"
 
-#include "BosMetin.h"
 #include "Dialogs.h"
 #include "SepetBicimleri.h"
 #include "Statement.h"
@@ -40,9 +39,9 @@ double SiparisKontrol(Connection &db, const QString &stokKodu, const QString &ca
                         " AND (STHAR_CARIKOD IN ("
                         ":CARIKOD2"
                         "))")})
-          .text(QStringLiteral("CARIKOD1"), BosMetin(cariKodu))
-          .text(QStringLiteral("STOK_KODU"), BosMetin(stokKodu))
-          .text(QStringLiteral("CARIKOD2"), BosMetin(cariKodu))
+          .text(QStringLiteral("CARIKOD1"), cariKodu)
+          .text(QStringLiteral("STOK_KODU"), stokKodu)
+          .text(QStringLiteral("CARIKOD2"), cariKodu)
           .open();
   return sonuc.isEmpty() ? 0 : sonuc.first().real(QStringLiteral("KALANMIK"));
 }
@@ -52,8 +51,8 @@ void SepetKotrol(Connection &db, TStok &stok, const QString &cariKodu, Dialogs &
       Statement(db, QStringList{QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,ACILSEVK from tb_sepet "
                                                "where stok_kodu=:stok_kodu"),
                                 QStringLiteral("and cari_kodu=:cari_kodu")})
-          .text(QStringLiteral("stok_kodu"), BosMetin(stok.StokKodu))
-          .text(QStringLiteral("cari_kodu"), BosMetin(cariKodu))
+          .text(QStringLiteral("stok_kodu"), stok.StokKodu)
+          .text(QStringLiteral("cari_kodu"), cariKodu)
           .open();
   if (sonuc.isEmpty()) {
     stok.Yeni = true;

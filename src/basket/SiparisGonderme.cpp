@@ -1,6 +1,5 @@
 #include "SiparisGonderme.h"
 
-#include "BosMetin.h"
 #include "Dialogs.h"
 #include "SepetSatiri.h"
 #include "Statement.h"
@@ -46,20 +45,20 @@ bool TSiparisGonderme::HemenSiparis(const GonderilecekSepet &sepet) {
                                               ":TUMU,:SIPARISNOT,"),
                                QStringLiteral(":ODEMESEKLI,:SEVKFIRMA,:EKSIPNO,:CARIISIM,:ADRES,:ILCEIL,:VERGIDANO,"
                                               ":GONDERENID")})
-        .text(QStringLiteral("CARIKOD"), BosMetin(kullanici_.CariKodu))
-        .text(QStringLiteral("PLASIYERMI"), BosMetin(kullanici_.Plasiyermi))
-        .text(QStringLiteral("PLASIYERKODU"), BosMetin(kullanici_.PlasiyerKodu))
+        .text(QStringLiteral("CARIKOD"), kullanici_.CariKodu)
+        .text(QStringLiteral("PLASIYERMI"), kullanici_.Plasiyermi)
+        .text(QStringLiteral("PLASIYERKODU"), kullanici_.PlasiyerKodu)
         .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
         .boolean(QStringLiteral("TUMU"), sepet.tumu)
-        .text(QStringLiteral("SIPARISNOT"), BosMetin(sepet.siparisNot))
-        .text(QStringLiteral("ODEMESEKLI"), BosMetin(bilgi->odemeSekli))
-        .text(QStringLiteral("SEVKFIRMA"), BosMetin(bilgi->sevkFirma))
-        .text(QStringLiteral("EKSIPNO"), BosMetin(bilgi->ekSipNo))
-        .text(QStringLiteral("CARIISIM"), BosMetin(cari.isim))
-        .text(QStringLiteral("ADRES"), BosMetin(cari.adres))
-        .text(QStringLiteral("ILCEIL"), BosMetin(cari.ilceIl))
-        .text(QStringLiteral("VERGIDANO"), BosMetin(cari.vergiDairesi))
-        .text(QStringLiteral("GONDERENID"), BosMetin(YaziciKodu(kullanici_)))
+        .text(QStringLiteral("SIPARISNOT"), sepet.siparisNot)
+        .text(QStringLiteral("ODEMESEKLI"), bilgi->odemeSekli)
+        .text(QStringLiteral("SEVKFIRMA"), bilgi->sevkFirma)
+        .text(QStringLiteral("EKSIPNO"), bilgi->ekSipNo)
+        .text(QStringLiteral("CARIISIM"), cari.isim)
+        .text(QStringLiteral("ADRES"), cari.adres)
+        .text(QStringLiteral("ILCEIL"), cari.ilceIl)
+        .text(QStringLiteral("VERGIDANO"), cari.vergiDairesi)
+        .text(QStringLiteral("GONDERENID"), YaziciKodu(kullanici_))
         .open()
         .first()
         .integer(QStringLiteral("SIPARISNO"));

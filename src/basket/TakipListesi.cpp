@@ -1,6 +1,5 @@
 #include "TakipListesi.h"
 
-#include "BosMetin.h"
 #include "Connection.h"
 #include "Dialogs.h"
 #include "SepetSatiri.h"
@@ -24,15 +23,15 @@ void TakipListesineEkle(Connection &db, const QString &cariKodu, const QString &
   Statement(db, QStringList{QStringLiteral("INSERT INTO tb_stoktakiplistesi"),
                             QStringLiteral("(CARI_KODU,STOK_KODU,MIKTAR)"), QStringLiteral("VALUES"),
                             QStringLiteral("(:CARI_KODU,:STOK_KODU,:MIKTAR)")})
-      .text(QStringLiteral("CARI_KODU"), BosMetin(cariKodu))
-      .text(QStringLiteral("STOK_KODU"), BosMetin(stokKodu))
+      .text(QStringLiteral("CARI_KODU"), cariKodu)
+      .text(QStringLiteral("STOK_KODU"), stokKodu)
       .real(QStringLiteral("MIKTAR"), miktar)
       .execute();
 }
 
 QString TakipStokAdi(Connection &db, const QString &stokKodu) {
   const ResultSet sonuc = Statement(db, QStringLiteral("select stok_adi from vw_liste where stok_kodu=:stok_kodu"))
-                              .text(QStringLiteral("stok_kodu"), BosMetin(stokKodu))
+                              .text(QStringLiteral("stok_kodu"), stokKodu)
                               .open();
   return sonuc.isEmpty() ? QString() : sonuc.first().text(QStringLiteral("stok_adi"));
 }
@@ -43,7 +42,7 @@ ResultSet TakipListesiGelenler(Connection &db, const QString &cariKodu) {
                                                   "tb_stoktakiplistesi.stok_kodu=vw_liste.stok_kodu "),
                                    QStringLiteral("  and cari_kodu=:cari_kodu and stok_durum NOT IN "
                                                   "('5YOK','3YOL','3SU')")})
-      .text(QStringLiteral("cari_kodu"), BosMetin(cariKodu))
+      .text(QStringLiteral("cari_kodu"), cariKodu)
       .open();
 }
 
@@ -82,7 +81,7 @@ void TakipListesiDenetle(Connection &db, const QString &cariKodu, QTimer &zamanl
 
 ResultSet MusteriTakipListesi(Connection &db, const QString &cariKodu) {
   return Statement(db, QStringLiteral("EXEC ap_TakipListesi :CARIKOD"))
-      .text(QStringLiteral("CARIKOD"), BosMetin(cariKodu))
+      .text(QStringLiteral("CARIKOD"), cariKodu)
       .open();
 }
 

@@ -1,7 +1,6 @@
 #include "VadeKontrol.h"
 
 #include "Bicim.h"
-#include "BosMetin.h"
 #include "Dialogs.h"
 #include "Statement.h"
 #include "TProperties.h"
@@ -17,7 +16,7 @@ void VadeKontrol(Connection &db, const TProperties &ayarlar, const QString &cari
   const ResultSet sonuc =
       Statement(db, QStringLiteral("SELECT CARI_KOD,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,360) AS S1 FROM "
                                    "VW_CARIBAKIYE where BAKIYE>1 and CARI_KOD=:CARIKOD"))
-          .text(QStringLiteral("CARIKOD"), BosMetin(cariKodu))
+          .text(QStringLiteral("CARIKOD"), cariKodu)
           .integer(QStringLiteral("VADE"), ayarlar.Vade_GecmisGun)
           .open();
   const double gecmis = sonuc.isEmpty() ? 0 : sonuc.first().real(QStringLiteral("S1"));

@@ -1,23 +1,22 @@
 #include "KatalogArama.h"
 
-#include "BosMetin.h"
 #include "Dialogs.h"
 #include "TProgramUser.h"
 
 Statement TKatalogArama::ListeSorgusu(const AramaKriterleri &k) const {
   Statement sorgu(db_, QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
                                       ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
-  const auto deger = [](const Secim &secim) { return secim.secili ? BosMetin(secim.deger) : BosMetin({}); };
-  sorgu.text(QStringLiteral("METIN"), BosMetin(k.hizliArama))
-      .text(QStringLiteral("MARKA"), BosMetin(k.tedarikci))
-      .text(QStringLiteral("CARIKOD"), BosMetin(kullanici_.CariKodu))
-      .text(QStringLiteral("ANAGRUP"), BosMetin(AnaGrupParametresi(k.anaGrup)))
+  const auto deger = [](const Secim &secim) { return secim.secili ? secim.deger : QString(); };
+  sorgu.text(QStringLiteral("METIN"), k.hizliArama)
+      .text(QStringLiteral("MARKA"), k.tedarikci)
+      .text(QStringLiteral("CARIKOD"), kullanici_.CariKodu)
+      .text(QStringLiteral("ANAGRUP"), AnaGrupParametresi(k.anaGrup))
       .text(QStringLiteral("ALTGRUP1"), deger(k.altGrup1))
       .text(QStringLiteral("ALTGRUP2"), deger(k.altGrup2))
-      .text(QStringLiteral("ARACMARKA"), BosMetin(k.aracMarka))
-      .text(QStringLiteral("ARACMODEL"), BosMetin(k.aracModel))
-      .text(QStringLiteral("MUADIL"), BosMetin(k.muadil))
-      .text(QStringLiteral("TAMAMLAYICI"), BosMetin(k.tamamlayici))
+      .text(QStringLiteral("ARACMARKA"), k.aracMarka)
+      .text(QStringLiteral("ARACMODEL"), k.aracModel)
+      .text(QStringLiteral("MUADIL"), k.muadil)
+      .text(QStringLiteral("TAMAMLAYICI"), k.tamamlayici)
       .text(QStringLiteral("STOKDURUM"), deger(k.stokDurumu))
       .boolean(QStringLiteral("KMP"), k.kampanya)
       .boolean(QStringLiteral("YENI"), k.yeni)
@@ -43,9 +42,9 @@ bool TKatalogArama::Bul(const AramaKriterleri &kriterler, const std::function<vo
 void TKatalogArama::AramaKaydet(const AramaKriterleri &kriterler, int sonuc) {
   Statement(db_, QStringList{QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)"),
                              QString(), QStringLiteral("VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)")})
-      .text(QStringLiteral("KULLID"), BosMetin(kullanici_.plasiyer() ? kullanici_.PlasiyerKodu : kullanici_.CariKodu))
+      .text(QStringLiteral("KULLID"), kullanici_.plasiyer() ? kullanici_.PlasiyerKodu : kullanici_.CariKodu)
       .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
-      .text(QStringLiteral("KISIT1"), BosMetin(FiltreOzeti(kriterler)))
+      .text(QStringLiteral("KISIT1"), FiltreOzeti(kriterler))
       .integer(QStringLiteral("SONUC"), sonuc)
       .real(QStringLiteral("AKTIFSURE"), baglam_.aktifDakika ? baglam_.aktifDakika() : 0)
       .execute();

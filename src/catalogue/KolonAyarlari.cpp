@@ -1,6 +1,5 @@
 #include "KolonAyarlari.h"
 
-#include "BosMetin.h"
 #include "KatalogKolonlari.h"
 #include "Statement.h"
 #include "TProgramUser.h"
@@ -81,14 +80,14 @@ TKolonAyarlari GridDegerleriOku(Connection &db, const TProgramUser &kullanici) {
                                    "kl_kdv_dahil_net_maliyet,kl_sizin_fiyatiniz,kl_muadil,kl_tamamlayici,"
                                    "kl_kampanya_fiyati,kl_rafkodu,kl_kampanya,kl_dovizfiat,kl_doviztipi "),
                                QStringLiteral("from %1 where %2=:KOD").arg(yer.tablo, yer.anahtarSutunu)})
-                .text(QStringLiteral("KOD"), BosMetin(yer.kod))
+                .text(QStringLiteral("KOD"), yer.kod)
                 .open());
 }
 
 TKolonAyarlari KolonAyarlariYukle(Connection &db, const TProgramUser &kullanici) {
   const AyarSatiri yer = Satir(kullanici);
   return Oku(Statement(db, QStringLiteral("select * from %1 where %2=:kodu").arg(yer.tablo, yer.anahtarSutunu))
-                 .text(QStringLiteral("kodu"), BosMetin(yer.kod))
+                 .text(QStringLiteral("kodu"), yer.kod)
                  .open());
 }
 
@@ -102,10 +101,10 @@ void KolonAyarlariKaydet(Connection &db, const TProgramUser &kullanici, const TK
   satirlar.append(QStringLiteral(" WHERE %1=:kod").arg(yer.anahtarSutunu));
 
   Statement guncelle(db, satirlar);
-  guncelle.text(QStringLiteral("kl_baslik"), BosMetin(ayarlar.kl_baslik)).real(QStringLiteral("kl_carpan"), ayarlar.kl_carpan);
+  guncelle.text(QStringLiteral("kl_baslik"), ayarlar.kl_baslik).real(QStringLiteral("kl_carpan"), ayarlar.kl_carpan);
   for (const KolonAnahtari &anahtar : anahtarlar)
     guncelle.integer(anahtar.kolon, ayarlar.anahtar(anahtar.kolon));
-  guncelle.text(QStringLiteral("kod"), BosMetin(yer.kod)).execute();
+  guncelle.text(QStringLiteral("kod"), yer.kod).execute();
 }
 
 QHash<QString, bool> KolonGorunurlukleri(const TKolonAyarlari &ayarlar, int stokNoktasi) {
