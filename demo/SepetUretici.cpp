@@ -298,6 +298,27 @@ void takipListeleri(Connection &db, ParcaSecici &gelmeyen, ParcaSecici &gelen, D
   }
 }
 
+// The demo's ERP orders were written without the ERP's numbering: the series counter must
+// start after the highest of them, or the first order posted would get a number in use.
+// Also mends a demo database filled before the counter was kept.
+void erpSeriSayaci(Connection &db) {
+  const QString seri = QStringLiteral("A");
+  const qint64 enBuyuk =
+      Statement(db, QStringLiteral("SELECT IFNULL(MAX(CAST(SUBSTR(FATIRS_NO, 2) AS INTEGER)), 0) AS N "
+                                   "FROM TBLSIPAMAS WHERE FATIRS_NO LIKE 'A%'"))
+          .open()
+          .first()
+          .integer(QStringLiteral("N"));
+  Statement(db, QStringLiteral("INSERT INTO TBLBELGESERI (SERI, SAYAC) SELECT :seri, 0 "
+                               "WHERE NOT EXISTS (SELECT 1 FROM TBLBELGESERI WHERE SERI = :seri)"))
+      .text(QStringLiteral("seri"), seri)
+      .execute();
+  Statement(db, QStringLiteral("UPDATE TBLBELGESERI SET SAYAC = :sayac WHERE SERI = :seri AND SAYAC < :sayac"))
+      .text(QStringLiteral("seri"), seri)
+      .integer(QStringLiteral("sayac"), enBuyuk)
+      .execute();
+}
+
 } // namespace
 
 void doldur(Connection &db) {
@@ -307,6 +328,7 @@ void doldur(Connection &db) {
   ParcaSecici stokta(parcalar(db, QStringLiteral("1VAR"), QStringLiteral("2KRT")), r);
   sepetler(db, stokta, r);
   erpSiparisleri(db, stokta);
+  erpSeriSayaci(db);
   cariHareketler(db);
   ParcaSecici gelmeyen(parcalar(db, QStringLiteral("5YOK"), QStringLiteral("3YOL")), r);
   ParcaSecici gelen(parcalar(db, QStringLiteral("4SU"), QStringLiteral("3ARA")), r);

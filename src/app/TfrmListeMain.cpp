@@ -19,6 +19,14 @@
 #include "TRehber.h"
 #include "TfrmArama.h"
 #include "TfrmSepet.h"
+#include "SirketErp.h"
+#include "SiparisUyarisi.h"
+#include "TFrmSiparisDetay.h"
+#include "TfrmSiparisOnay.h"
+#include "TfrmPlsSiparisBakiye.h"
+#include "TfrmSiparisler.h"
+#include "TfrmTakipListesiKontrol.h"
+#include "Saat.h"
 #include "VadeKontrol.h"
 #include "TVarlikKanali.h"
 #include "TfrmUserPasswordChange.h"
@@ -87,6 +95,7 @@ void TfrmListeMain::FormCreate() {
   connect(&tmrTakipListesi, &QTimer::timeout, this, [this] { sepetSayfasi_->tmrTakipListesiTimer(tmrTakipListesi); });
   tmrReklam.setInterval(302000);
   tmrSiparisOnay.setInterval(60000);
+  connect(&tmrSiparisOnay, &QTimer::timeout, this, [this] { siparisOnaySayfasi_->Yenile(); });
   tmrYuruyenYazi.setInterval(30000);
   tmrAktif.setInterval(1000);
   connect(&tmrAktif, &QTimer::timeout, this, &TfrmListeMain::aktifSaatTik);
@@ -216,11 +225,36 @@ void TfrmListeMain::SayfalariKur() {
     sayfalar_->addWidget(s);
     return s;
   };
+  const auto excele = [this](const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); };
   sayfaDugmesi(QStringLiteral("Finans"), sayfa("tabFinans"));
-  sayfaDugmesi(QStringLiteral("Sipariş"), sayfa("tabSiparis"));
+  siparisSayfasi_ = new TfrmSiparisler(SiparisSayfasiBaglami{veri_->dbSirket, kullanici_, bayraklar_, *dialogs_},
+                                       sayfalar_);
+  sayfalar_->addWidget(siparisSayfasi_);
+  sayfaDugmesi(QStringLiteral("Sipariş"), siparisSayfasi_);
+  connect(siparisSayfasi_, &TfrmSiparisler::excelAktar, this, excele);
   btnStok_ = sayfaDugmesi(QStringLiteral("Stok"), sayfa("tabStok"));
-  btnPlasiyer_ = sayfaDugmesi(QStringLiteral("Plasiyer"), sayfa("tabPlasiyer"));
-  btnSatisDestek_ = sayfaDugmesi(QStringLiteral("Satış Destek"), sayfa("tabSatisDestek"));
+
+  QTabWidget *plasiyerSayfasi = sayfa("tabPlasiyer");
+  btnPlasiyer_ = sayfaDugmesi(QStringLiteral("Plasiyer"), plasiyerSayfasi);
+  auto *musteriBakiyeleri = new TfrmPlsSiparisBakiye(PlsSiparisBakiyeBaglami{veri_->dbSirket, kullanici_, bayraklar_},
+                                                     plasiyerSayfasi);
+  plasiyerSayfasi->addTab(musteriBakiyeleri, musteriBakiyeleri->windowTitle());
+  connect(musteriBakiyeleri, &TfrmPlsSiparisBakiye::excelAktar, this, excele);
+  auto *takipKontrol = new TfrmTakipListesiKontrol(veri_->dbSirket, plasiyerSayfasi);
+  plasiyerSayfasi->addTab(takipKontrol, takipKontrol->windowTitle());
+  connect(takipKontrol, &TfrmTakipListesiKontrol::excelAktar, this, excele);
+
+  satisDestekSayfasi_ = sayfa("tabSatisDestek");
+  btnSatisDestek_ = sayfaDugmesi(QStringLiteral("Satış Destek"), satisDestekSayfasi_);
+  siparisOnaySayfasi_ = new TfrmSiparisOnay(
+      SiparisOnaySayfasiBaglami{veri_->dbSirket, kullanici_, *dialogs_, [this](qint64 no) { SiparisAc(no); },
+                                [this] { return bayraklar_.programAktif; }},
+      satisDestekSayfasi_);
+  satisDestekSayfasi_->addTab(siparisOnaySayfasi_, QStringLiteral("Sipariş Onay"));
+  siparisUyarisi_ = new SiparisUyarisi(this);
+  connect(siparisOnaySayfasi_, &TfrmSiparisOnay::bildirim, siparisUyarisi_, &SiparisUyarisi::goster);
+  connect(siparisUyarisi_, &SiparisUyarisi::uyariTiklandi, this, &TfrmListeMain::SiparisOnayGoster);
+
   // Which of these a user sees follows his kind, once the server settings are read.
   for (QAction *dugme : {btnStok_, btnPlasiyer_, btnSatisDestek_})
     dugme->setVisible(false);
@@ -316,6 +350,7 @@ void TfrmListeMain::baslat() {
   aramaSayfasi_->KullaniciyaGoreAyarla();
   sepetSayfasi_->KullaniciyaGoreAyarla();
   tmrTakipListesi.start();
+  siparisSayfasi_->TarihleriAyarla(Saat::bugun());
   show();
   aramaSayfasi_->HizliArama();
   VadeKontrol(veri_->dbSirket, *ayarlar_, kullanici_.CariKodu, *dialogs_);
@@ -333,6 +368,9 @@ void TfrmListeMain::AyarlariYukle() {
   btnSatisDestek_->setVisible(kullanici_.merkezKullanicisi());
   btnPlasiyer_->setVisible(kullanici_.plasiyer());
   btnStok_->setVisible(kullanici_.plasiyer());
+  // The office hears of new orders: the first reading comes a minute after the login.
+  if (kullanici_.merkezKullanicisi())
+    tmrSiparisOnay.start();
 }
 
 void TfrmListeMain::GridAyarla() {
@@ -399,6 +437,39 @@ void TfrmListeMain::SepetiGoster() {
     return;
   qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(btnSepet_))->setChecked(true);
   sayfalar_->setCurrentWidget(sepetSayfasi_);
+}
+
+void TfrmListeMain::SiparisAc(qint64 siparisNo) {
+  AktarimAyarlari aktarim;
+  aktarim.aktarimSirketi = ayar_.AktarimSirketi;
+  aktarim.erpKullanici = kullanici_.TicarisetUser;
+  aktarim.erpSifre = kullanici_.TicarisetPassword;
+  aktarim.subeKodu = ayarlar_->SubeKodu;
+  aktarim.depoKodu = ayarlar_->DepoKodu;
+  aktarim.kullaniciKodu = kullanici_.KullaniciKodu;
+  aktarim.seriOtomatik = ayar_.SeriOtomatik;
+  aktarim.seriNo = ayar_.SeriNo;
+  aktarim.muhasebeOnay = ayar_.MuhasebeOnay;
+  Connection &db = veri_->dbSirket;
+  // Printed ERP documents are kept with the user's data, as PDF files.
+  const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
+  TFrmSiparisDetay pencere(SiparisDetayBaglami{db, *dialogs_, aktarim, ayar_.Yaslandirma,
+                                               [&db, belgeKlasoru] { return std::make_unique<SirketErp>(db, belgeKlasoru); },
+                                               {}},
+                           siparisNo, this);
+  pencere.exec();
+}
+
+void TfrmListeMain::SiparisOnayGoster() {
+  if (!bayraklar_.girisYapildi || !kullanici_.merkezKullanicisi())
+    return;
+  qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(btnSatisDestek_))->setChecked(true);
+  sayfalar_->setCurrentWidget(satisDestekSayfasi_);
+  satisDestekSayfasi_->setCurrentWidget(siparisOnaySayfasi_);
+  if (isMinimized())
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
 }
 
 bool TfrmListeMain::BaglantiKontrol() {

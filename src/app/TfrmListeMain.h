@@ -23,7 +23,11 @@ class TfrmCalculator;
 class TfrmPreloader;
 class TfrmArama;
 class TfrmSepet;
+class TfrmSiparisOnay;
+class TfrmSiparisler;
 class TVarlikKanali;
+class QTabWidget;
+class SiparisUyarisi;
 
 // What the main window is built from: the build's values, the folder of Ayarlar.ini and,
 // for tests, the dialogs that answer instead of the real windows.
@@ -52,6 +56,10 @@ public:
   // Hands a part over to the add-to-basket dialog; origin tells where it came from.
   void SepeteEkle(const QString &stokKodu, const QString &gonderimYeri);
   void SepetiGoster();
+  // Opens an order in the order window, modally.
+  void SiparisAc(qint64 siparisNo);
+  // Brings the list "Sipariş Onay" to the front (a click on the new-order alert).
+  void SiparisOnayGoster();
   // The salesman's customer change (Ctrl+1); for every user it first checks the connection.
   void ackCariSecim();
   // Reopens the company connection; ends the program when the server is gone.
@@ -72,6 +80,8 @@ public:
   TDataListeModul &veri() { return *veri_; }
   TfrmArama &aramaSayfasi() { return *aramaSayfasi_; }
   TfrmSepet &sepetSayfasi() { return *sepetSayfasi_; }
+  TfrmSiparisOnay &siparisOnaySayfasi() { return *siparisOnaySayfasi_; }
+  TfrmSiparisler &siparisSayfasi() { return *siparisSayfasi_; }
   Dialogs &dialogs() { return *dialogs_; }
 
   // Timers of the later work, declared with their intervals.
@@ -135,5 +145,9 @@ private:
   QAction *btnStok_ = nullptr;
   QAction *btnPlasiyer_ = nullptr;
   QAction *btnSatisDestek_ = nullptr;
+  TfrmSiparisler *siparisSayfasi_ = nullptr;
+  QTabWidget *satisDestekSayfasi_ = nullptr;
+  TfrmSiparisOnay *siparisOnaySayfasi_ = nullptr;
+  SiparisUyarisi *siparisUyarisi_ = nullptr;
   TfrmCalculator *hesapMakinesi_ = nullptr;
 };

@@ -53,7 +53,7 @@ Sonuc tamam(Connection &db, Dialogs &dialogs, const Kilit &kilit, const QString 
   }
   const int satir = Statement(db, QStringList{QStringLiteral("update tb_siparis set kilitli='H',kilit_sifre=''"),
                                               QStringLiteral("where siparis_no=:siparis_no and kilitli='E'"),
-                                              QStringLiteral("  and IFNULL(kilit_sifre,'')=:eski")})
+                                              QStringLiteral("  and ISNULL(kilit_sifre,'')=:eski")})
                         .integer(QStringLiteral("siparis_no"), kilit.siparisNo)
                         .text(QStringLiteral("eski"), kilit.sifre)
                         .execute();

@@ -1,5 +1,10 @@
+#include "IsIstasyonu.h"
+#include "ModalCevap.h"
 #include "ScriptedDialogs.h"
 #include "Statement.h"
+#include "TBaseRehberForm.h"
+#include "TFrmSiparisDetay.h"
+#include "TListeModeli.h"
 #include "TestKurulumu.h"
 #include "TfrmArama.h"
 #include "TfrmGirisEkrani.h"
@@ -7,43 +12,50 @@
 #include "TfrmSepet.h"
 #include "TfrmSiparisBilgi.h"
 #include "TfrmSiparisEkle.h"
+#include "TfrmSiparisOnay.h"
+#include "TfrmSiparisler.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
-// A dealer's whole road on the real main window: login, search, two parts into the
-// basket through the add-to-basket dialog, the order sent, the order in the database.
+// An order's whole road on the real main windows of two workstations: the dealer logs in,
+// searches, puts two parts into the basket through the add-to-basket dialog and sends the
+// order; the office approves it and posts it into the ERP; the dealer sees it posted and
+// in his order balances.
 class SiparisYolculuguTest : public QObject {
   Q_OBJECT
 
-  // Runs `cevap` on the modal window of type T as soon as it is up.
-  template <typename T, typename F> static void modalCevapla(F cevap) {
-    QTimer::singleShot(0, [cevap] {
-      auto *pencere = qobject_cast<T *>(QApplication::activeModalWidget());
-      if (!pencere) {
-        modalCevapla<T>(cevap);
-        return;
-      }
-      cevap(pencere);
-    });
-  }
-
-private Q_SLOTS:
-  void bayiSiparisVerir() {
-    TestKurulumu kurulum(1);
-    ScriptedDialogs dialogs;
-    TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
-    modalCevapla<TfrmGirisEkrani>([](TfrmGirisEkrani *giris) {
-      giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciKodu"))->setText(QStringLiteral("BAYI01"));
-      giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciSifre"))->setText(QStringLiteral("demo1"));
+  // Logs in on the workstation kind given; a salesman workstation's user then picks the
+  // customer.
+  static void girisYap(TfrmListeMain &pencere, const QString &kod, const QString &sifre, const QString &cari = {}) {
+    modalCevapla<TfrmGirisEkrani>([kod, sifre](TfrmGirisEkrani *giris) {
+      giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciKodu"))->setText(kod);
+      giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciSifre"))->setText(sifre);
       giris->done(QDialog::Accepted);
     });
+    if (!cari.isEmpty())
+      modalCevapla<TBaseRehberForm>([cari](TBaseRehberForm *rehber) {
+        rehber->findChild<QLineEdit *>(QStringLiteral("cari_kod"))->setText(cari);
+        rehber->Bul();
+        rehber->Sec();
+      });
     pencere.baslat();
+  }
+
+  static qint64 sayi(Connection &db, const QString &sql) {
+    return Statement(db, sql).open().first().integer(QStringLiteral("n"));
+  }
+
+  // The dealer's order, placed from the search page through the basket.
+  static void bayiSiparisVerir(const TestKurulumu &kurulum, ScriptedDialogs &dialogs, qint64 &siparisNo) {
+    TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
+    girisYap(pencere, QStringLiteral("BAYI01"), QStringLiteral("demo1"));
     QVERIFY(pencere.isVisible());
     Connection &db = pencere.veri().dbSirket;
     // Only the lines this journey puts into the basket.
@@ -63,8 +75,7 @@ private Q_SLOTS:
       modalCevapla<TfrmSiparisEkle>([](TfrmSiparisEkle *ekle) { ekle->btnSepeteEkle()->click(); });
       pencere.SepeteEkle(kod, QStringLiteral("liste"));
     }
-    QCOMPARE(Statement(db, QStringLiteral("select count(*) as adet from tb_sepet where cari_kodu='BAYI01'"))
-                 .open().first().integer(QStringLiteral("adet")), 2);
+    QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from tb_sepet where cari_kodu='BAYI01'")), 2);
 
     pencere.SepetiGoster();
     modalCevapla<TfrmSiparisBilgi>([](TfrmSiparisBilgi *bilgi) {
@@ -77,17 +88,129 @@ private Q_SLOTS:
     QVERIFY(dialogs.messages.contains(qMakePair(QStringLiteral("Sipariş Başarıyla Kaydedildi"), 0)));
 
     const ResultSet siparis =
-        Statement(db, QStringLiteral("select onaylanmis, muhasebe_onay, kilitli, (select count(*) from tb_siparisdetay d "
-                                     "where d.siparis_no = s.siparis_no) as satir from tb_siparis s where cari_kodu='BAYI01'"))
+        Statement(db, QStringLiteral("select siparis_no, onaylanmis, muhasebe_onay, kilitli, (select count(*) from "
+                                     "tb_siparisdetay d where d.siparis_no = s.siparis_no) as satir from tb_siparis s "
+                                     "where cari_kodu='BAYI01'"))
             .open();
     QCOMPARE(siparis.size(), 1);
     QCOMPARE(siparis.first().text(QStringLiteral("onaylanmis")), QStringLiteral("H"));
     QCOMPARE(siparis.first().text(QStringLiteral("muhasebe_onay")), QStringLiteral("H"));
     QCOMPARE(siparis.first().text(QStringLiteral("kilitli")), QStringLiteral("H"));
     QCOMPARE(siparis.first().integer(QStringLiteral("satir")), 2);
-    QCOMPARE(Statement(db, QStringLiteral("select count(*) as adet from tb_sepet where cari_kodu='BAYI01'"))
-                 .open().first().integer(QStringLiteral("adet")), 0);
+    QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from tb_sepet where cari_kodu='BAYI01'")), 0);
+    siparisNo = siparis.first().integer(QStringLiteral("siparis_no"));
+
+    // Not yet posted: the dealer sees it waiting.
+    pencere.siparisSayfasi().tabOnaylanmamis()->Oku();
+    QCOMPARE(pencere.siparisSayfasi().tabOnaylanmamis()->siparisler()->rowCount(), 1);
     pencere.ProgramClose();
+  }
+
+  // The office finds the order on "Sipariş Onay", approves it in the order window, opens
+  // it again and posts it.
+  static void merkezAktarir(const TestKurulumu &kurulum, ScriptedDialogs &dialogs, qint64 siparisNo,
+                            QString &belgeNo) {
+    TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
+    girisYap(pencere, QStringLiteral("MERKEZ"), QStringLiteral("merkez"), QStringLiteral("BAYI01"));
+    QVERIFY(pencere.isVisible());
+    QVERIFY(pencere.tmrSiparisOnay.isActive());
+
+    TfrmSiparisOnay &liste = pencere.siparisOnaySayfasi();
+    const auto siparisiAc = [&] {
+      liste.Yenile();
+      for (int i = 0; i < liste.model()->rowCount(); ++i)
+        if (liste.model()->Satir(i).integer(QStringLiteral("siparis_no")) == siparisNo)
+          liste.grid()->setCurrentIndex(liste.model()->index(i, 1));
+      QCOMPARE(liste.model()->Satir(liste.grid()->currentIndex().row()).integer(QStringLiteral("siparis_no")),
+               siparisNo);
+      liste.btnSiparisAcClick();
+    };
+
+    dialogs.answers = {true};
+    modalCevapla<TFrmSiparisDetay>([](TFrmSiparisDetay *detay) { detay->btnMuhasebeOnay()->click(); });
+    siparisiAc();
+    Connection &db = pencere.veri().dbSirket;
+    QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from tb_siparis where muhasebe_onay='E' and "
+                                     "onaylayan='MERKEZ' and siparis_no=%1").arg(siparisNo)),
+             1);
+
+    dialogs.answers = {true};
+    modalCevapla<TFrmSiparisDetay>([&belgeNo](TFrmSiparisDetay *detay) {
+      belgeNo = detay->edtNetsisSipNo()->text();
+      detay->btnNetsiseAktar()->click();
+    });
+    siparisiAc();
+    QVERIFY(!belgeNo.isEmpty());
+    QVERIFY(dialogs.messages.contains(qMakePair(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."),
+                                                int(Bilgi))));
+    const Row siparis = Statement(db, QStringLiteral("select onaylanmis, entegre_no, aktaran from tb_siparis "
+                                                     "where siparis_no=:no"))
+                            .integer(QStringLiteral("no"), siparisNo)
+                            .open()
+                            .first();
+    QCOMPARE(siparis.text(QStringLiteral("onaylanmis")), QStringLiteral("E"));
+    QCOMPARE(siparis.text(QStringLiteral("entegre_no")), belgeNo);
+    QCOMPARE(siparis.text(QStringLiteral("aktaran")), QStringLiteral("MERKEZ"));
+    const Row belge = Statement(db, QStringLiteral("select CARI_KODU, ACIKLAMA, (select count(*) from TBLSIPATRA t "
+                                                   "where t.FISNO = m.FATIRS_NO) as satir from TBLSIPAMAS m "
+                                                   "where FATIRS_NO=:no"))
+                          .text(QStringLiteral("no"), belgeNo)
+                          .open()
+                          .first();
+    QCOMPARE(belge.text(QStringLiteral("CARI_KODU")), QStringLiteral("BAYI01"));
+    QCOMPARE(belge.text(QStringLiteral("ACIKLAMA")), QString::number(siparisNo));
+    QCOMPARE(belge.integer(QStringLiteral("satir")), 2);
+    // Posted orders leave the office's list.
+    liste.Yenile();
+    for (int i = 0; i < liste.model()->rowCount(); ++i)
+      QVERIFY(liste.model()->Satir(i).integer(QStringLiteral("siparis_no")) != siparisNo);
+    pencere.ProgramClose();
+  }
+
+  // Back at the dealer: the order is among the posted ones, and its lines are in the
+  // order balances under the ERP document number.
+  static void bayiAktarilaniGorur(const TestKurulumu &kurulum, ScriptedDialogs &dialogs, qint64 siparisNo,
+                                  const QString &belgeNo) {
+    TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
+    girisYap(pencere, QStringLiteral("BAYI01"), QStringLiteral("demo1"));
+    QVERIFY(pencere.isVisible());
+    TfrmSiparisler &siparisler = pencere.siparisSayfasi();
+    siparisler.tabOnaylanmamis()->Oku();
+    QCOMPARE(siparisler.tabOnaylanmamis()->siparisler()->rowCount(), 0);
+    siparisler.tabOnaylanmis()->Oku();
+    const TListeModeli *aktarilan = siparisler.tabOnaylanmis()->siparisler();
+    QCOMPARE(aktarilan->rowCount(), 1);
+    QCOMPARE(aktarilan->Satir(0).integer(QStringLiteral("siparis_no")), siparisNo);
+    QCOMPARE(aktarilan->Satir(0).text(QStringLiteral("entegre_no")), belgeNo);
+
+    siparisler.tabSiparisBakiye()->btnGetirClick();
+    const TListeModeli *bakiyeler = siparisler.tabSiparisBakiye()->model();
+    int belgeninSatirlari = 0;
+    for (int i = 0; i < bakiyeler->rowCount(); ++i)
+      if (bakiyeler->Satir(i).text(QStringLiteral("FISNO")) == belgeNo)
+        ++belgeninSatirlari;
+    QCOMPARE(belgeninSatirlari, 2);
+    pencere.ProgramClose();
+  }
+
+private Q_SLOTS:
+  void siparisBayidenErpyeVeGeriGider() {
+    TestKurulumu kurulum(1);
+    ScriptedDialogs dialogs;
+    qint64 siparisNo = 0;
+    bayiSiparisVerir(kurulum, dialogs, siparisNo);
+    if (QTest::currentTestFailed())
+      return;
+
+    QVERIFY((IsIstasyonu{0, 1}.Yaz(kurulum.klasor())));
+    QString belgeNo;
+    merkezAktarir(kurulum, dialogs, siparisNo, belgeNo);
+    if (QTest::currentTestFailed())
+      return;
+
+    QVERIFY((IsIstasyonu{1, 1}.Yaz(kurulum.klasor())));
+    bayiAktarilaniGorur(kurulum, dialogs, siparisNo, belgeNo);
+    QVERIFY(dialogs.unexpected.isEmpty());
   }
 };
 

@@ -1,3 +1,4 @@
+#include "BelgeNumarasi.h"
 #include "DemoUretici.h"
 #include "Saat.h"
 #include "ScriptedDialogs.h"
@@ -55,6 +56,24 @@ private Q_SLOTS:
     QCOMPARE(ilk, siparisler(b.db()));
     DemoUretici::doldur(a.db(), boyut());
     QCOMPARE(siparisler(a.db()), ilk);
+  }
+
+  // The settings' series numbers the next order after the demo's own ERP orders, also in
+  // a database filled before the counter was kept.
+  void seriNumarasiKullanilmamis() {
+    TestVeritabani t;
+    DemoUretici::doldur(t.db(), boyut());
+    Statement(t.db(), QStringLiteral("DELETE FROM TBLBELGESERI")).execute();
+    DemoUretici::doldur(t.db(), boyut());
+    const QString seri = Statement(t.db(), QStringLiteral("SELECT SERINO FROM tb_ayarlar")).open().first().text(
+        QStringLiteral("SERINO"));
+    const QString numara = BelgeNumarasi::al(t.db(), seri);
+    QCOMPARE(Statement(t.db(), QStringLiteral("SELECT COUNT(*) AS N FROM TBLSIPAMAS WHERE FATIRS_NO = :no"))
+                 .text(QStringLiteral("no"), numara)
+                 .open()
+                 .first()
+                 .integer(QStringLiteral("N")),
+             0);
   }
 
   void herDurumdaSiparisVar() {

@@ -1,0 +1,211 @@
+#include "ModalCevap.h"
+#include "ScriptedDialogs.h"
+#include "SiparisFikstur.h"
+#include "SiparisKilit.h"
+#include "Statement.h"
+#include "TListeModeli.h"
+#include "TProgramUser.h"
+#include "TestVeritabani.h"
+#include "TfrmHataAciklama.h"
+#include "TfrmSiparisKilit.h"
+#include "TfrmSiparisOnay.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+using namespace SiparisFikstur;
+
+Q_DECLARE_METATYPE(SiparisOnay::Bildirim)
+
+namespace {
+
+// The list on a sales-support page of two tabs, as the main window hosts it.
+struct Ortam {
+  Ortam() {
+    kullanici.KullaniciKodu = QStringLiteral("MERKEZ");
+    kullanici.KullaniciTipi = 2;
+    sayfa.setObjectName(QStringLiteral("tabSatisDestek"));
+    liste = new TfrmSiparisOnay(
+        SiparisOnaySayfasiBaglami{t.db(), kullanici, dialogs, [this](qint64 no) { acilanlar.append(no); },
+                                  [this] { return aktif; }},
+        &sayfa);
+    sayfa.addTab(liste, QStringLiteral("Sipariş Onay"));
+    sayfa.addTab(new QWidget, QStringLiteral("Diğer"));
+    sayfa.show();
+  }
+  // Focuses the row of an order.
+  void odakla(qint64 no) {
+    TListeModeli *m = liste->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+      if (m->Satir(i).integer(QStringLiteral("siparis_no")) == no) {
+        liste->grid()->setCurrentIndex(m->index(i, 1));
+        return;
+      }
+    QFAIL("order not listed");
+  }
+  QString durum(qint64 no, const QString &kolon) { return baslik(t.db(), no, kolon).toString(); }
+
+  TestVeritabani t;
+  ScriptedDialogs dialogs;
+  TProgramUser kullanici;
+  bool aktif = true;
+  QList<qint64> acilanlar;
+  QTabWidget sayfa;
+  TfrmSiparisOnay *liste;
+};
+
+} // namespace
+
+class SiparisOnaySayfasiTest : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void kilitliSiparisAcilmaz() {
+    Ortam o;
+    const qint64 acik = yaz(o.t.db(), Siparis{});
+    Siparis kilitli;
+    kilitli.kilitli = QStringLiteral("E");
+    const qint64 kilitliNo = yaz(o.t.db(), kilitli);
+    kilitli.kilitli = QString();
+    const qint64 bosNo = yaz(o.t.db(), kilitli);
+
+    o.liste->Yenile();
+    QCOMPARE(o.liste->model()->rowCount(), 1);
+    o.liste->findChild<QCheckBox *>(QStringLiteral("chkKilitliler"))->setChecked(false);
+    o.liste->Yenile();
+    QCOMPARE(o.liste->model()->rowCount(), 3);
+
+    for (qint64 no : {kilitliNo, bosNo}) {
+      o.odakla(no);
+      o.liste->btnSiparisAcClick();
+      QCOMPARE(o.dialogs.messages.last(),
+               qMakePair(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), int(Dikkat)));
+    }
+    QVERIFY(o.acilanlar.isEmpty());
+    o.odakla(acik);
+    o.liste->btnSiparisAcClick();
+    QCOMPARE(o.acilanlar, QList<qint64>{acik});
+
+    // The lock picture only for a locked order; its hint is the reason.
+    const int kilitKolonu = o.liste->model()->KolonSirasi(QStringLiteral("grdKilit"));
+    o.odakla(kilitliNo);
+    const QModelIndex hucre = o.liste->grid()->currentIndex().siblingAtColumn(kilitKolonu);
+    QVERIFY(!hucre.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QVERIFY(!hucre.data(Qt::ToolTipRole).toString().isEmpty());
+    o.odakla(acik);
+    QVERIFY(o.liste->grid()->currentIndex().siblingAtColumn(kilitKolonu).data(Qt::DecorationRole).isNull());
+  }
+
+  void bildirimListeGorulmuyorkenGelir() {
+    Ortam o;
+    yaz(o.t.db(), Siparis{});
+    yaz(o.t.db(), Siparis{});
+    QSignalSpy bildirimler(o.liste, &TfrmSiparisOnay::bildirim);
+
+    struct Durum {
+      bool sekmede;
+      bool aktif;
+      bool bildirir;
+    };
+    for (const Durum d : {Durum{true, true, false}, Durum{false, true, true}, Durum{true, false, true}}) {
+      o.sayfa.setCurrentIndex(d.sekmede ? 0 : 1);
+      o.aktif = d.aktif;
+      bildirimler.clear();
+      o.liste->Yenile();
+      QCOMPARE(bildirimler.size(), d.bildirir ? 1 : 0);
+    }
+    const auto b = bildirimler.first().first().value<SiparisOnay::Bildirim>();
+    QCOMPARE(b.adet, 2);
+    QVERIFY(b.metin.startsWith(QStringLiteral("BAYI01 ")));
+    QVERIFY(b.sesCal && b.mesajGoster);
+
+    // The switches say what the alert does.
+    o.liste->findChild<QCheckBox *>(QStringLiteral("chkSes"))->setChecked(false);
+    bildirimler.clear();
+    o.liste->Yenile();
+    const auto sessiz = bildirimler.first().first().value<SiparisOnay::Bildirim>();
+    QVERIFY(!sessiz.sesCal && sessiz.mesajGoster);
+  }
+
+  void kilitDiyaloguListeyiYeniler() {
+    Ortam o;
+    const qint64 no = yaz(o.t.db(), Siparis{});
+    o.liste->findChild<QCheckBox *>(QStringLiteral("chkKilitliler"))->setChecked(false);
+    o.liste->Yenile();
+
+    modalCevapla<TfrmSiparisKilit>([](TfrmSiparisKilit *d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("Sipariş Kilitle"));
+      d->edtSifre()->setText(QStringLiteral("Gizli1"));
+      d->memAciklama()->setPlainText(QStringLiteral("Fiyat teyidi"));
+      d->accept();
+    });
+    o.liste->btnKilitleClick();
+    QCOMPARE(o.durum(no, QStringLiteral("kilitli")), QStringLiteral("E"));
+    QCOMPARE(o.liste->model()->Satir(0).text(QStringLiteral("kilitli")), QStringLiteral("E"));
+
+    // A wrong letter case keeps the dialog open; the right password opens the lock.
+    bool acikKaldi = false;
+    modalCevapla<TfrmSiparisKilit>([&acikKaldi](TfrmSiparisKilit *d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("Sipariş Kilit Aç"));
+      QCOMPARE(d->memAciklama()->toPlainText(), QStringLiteral("Fiyat teyidi"));
+      d->edtSifre()->setText(QStringLiteral("gizli1"));
+      d->accept();
+      acikKaldi = d->isVisible() && d->focusWidget() == d->edtSifre();
+      d->edtSifre()->setText(QStringLiteral("Gizli1"));
+      d->accept();
+    });
+    o.liste->btnKilitleClick();
+    QVERIFY(acikKaldi);
+    QVERIFY(o.dialogs.messages.contains(qMakePair(QStringLiteral("Girdiğiniz şifre hatalı"), int(Dikkat))));
+    QCOMPARE(o.durum(no, QStringLiteral("kilitli")), QStringLiteral("H"));
+    QCOMPARE(o.liste->model()->Satir(0).text(QStringLiteral("kilitli")), QStringLiteral("H"));
+  }
+
+  void hataGosterVeTekrarDene() {
+    Ortam o;
+    const qint64 bekleyen = yaz(o.t.db(), Siparis{});
+    Siparis hatali;
+    hatali.onaylanmis = QStringLiteral("X");
+    const qint64 hataliNo = yaz(o.t.db(), hatali);
+    Statement(o.t.db(), QStringLiteral("update tb_siparis set HATAACK='Stok kartı yok' where siparis_no=:no"))
+        .integer(QStringLiteral("no"), hataliNo)
+        .execute();
+    o.liste->Yenile();
+
+    // Not a failed transfer: no dialog comes up.
+    o.odakla(bekleyen);
+    bool diyalogAcildi = false;
+    QTimer::singleShot(0, [&diyalogAcildi] {
+      if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        diyalogAcildi = true;
+        d->reject();
+      }
+    });
+    o.liste->HataGoster();
+    QCoreApplication::processEvents();
+    QVERIFY(!diyalogAcildi);
+
+    o.odakla(hataliNo);
+    QString gosterilen;
+    modalCevapla<TfrmHataAciklama>([&gosterilen](TfrmHataAciklama *d) {
+      gosterilen = d->findChild<QPlainTextEdit *>(QStringLiteral("memHata"))->toPlainText();
+      d->reject();
+    });
+    o.liste->HataGoster();
+    QCOMPARE(gosterilen, QStringLiteral("Stok kartı yok"));
+    QCOMPARE(o.durum(hataliNo, QStringLiteral("onaylanmis")), QStringLiteral("X"));
+
+    modalCevapla<TfrmHataAciklama>([](TfrmHataAciklama *d) { d->accept(); });
+    o.liste->HataGoster();
+    QCOMPARE(o.durum(hataliNo, QStringLiteral("onaylanmis")), QStringLiteral("H"));
+  }
+};
+
+QTEST_MAIN(SiparisOnaySayfasiTest)
+#include "SiparisOnaySayfasiTest.moc"
