@@ -175,6 +175,8 @@ QTableView *ListeGridi(TListeModeli *model, const QString &ad, QWidget *ebeveyn)
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->verticalHeader()->hide();
+  // Captions wrap onto a second line rather than being cut off in a narrow column.
+  grid->horizontalHeader()->setMinimumHeight(2 * grid->fontMetrics().height() + 8);
   for (int i = 0; i < model->columnCount(); ++i)
     grid->setColumnWidth(i, model->Kolonlar().at(i).genislik);
   return grid;

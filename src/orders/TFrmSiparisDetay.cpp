@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -132,17 +133,20 @@ QGroupBox *TFrmSiparisDetay::SiparisBilgileriKur() {
   edtPlasiyerKodu_ = saltOkunur("edtPlasiyerKodu", grup);
   edtSevkTipi_ = saltOkunur("edtSevkTipi", grup);
   edtSevkFirma_ = saltOkunur("edtSevkFirma", grup);
+  // Two label-box pairs a row, the short values on the left, the note beside them.
   const QPair<QString, QLineEdit *> kutular[] = {
-      {QStringLiteral("Sipariş No"), edtSipNo_},       {QStringLiteral("Cari Kodu"), edtCariKodu_},
-      {QStringLiteral("Cari İsim"), edtCariIsim_},     {QStringLiteral("Tarih"), edtTarih_},
+      {QStringLiteral("Sipariş No"), edtSipNo_},       {QStringLiteral("Tarih"), edtTarih_},
+      {QStringLiteral("Cari Kodu"), edtCariKodu_},     {QStringLiteral("Cari İsim"), edtCariIsim_},
       {QStringLiteral("Plasiyer"), edtPlasiyer_},      {QStringLiteral("Plasiyer Kodu"), edtPlasiyerKodu_},
       {QStringLiteral("Sevkiyat Tipi"), edtSevkTipi_}, {QStringLiteral("Sevk Firma"), edtSevkFirma_},
   };
-  // Two label-box pairs a row, the note beside them.
   for (int i = 0; i < int(std::size(kutular)); ++i) {
     izgara->addWidget(new QLabel(kutular[i].first, grup), i / 2, (i % 2) * 2);
     izgara->addWidget(kutular[i].second, i / 2, (i % 2) * 2 + 1);
+    if (i % 2 == 0)
+      kutular[i].second->setMinimumWidth(140);
   }
+  edtCariIsim_->setMinimumWidth(260);
   memNot_ = new QTextEdit(grup);
   memNot_->setObjectName(QStringLiteral("memNot"));
   memNot_->setReadOnly(true);
@@ -271,7 +275,11 @@ int TFrmSiparisDetay::exec() {
     done(QDialog::Rejected);
     return QDialog::Rejected;
   }
+  // Where the desktop does not maximise windows, the window still takes the whole screen.
+  if (const QScreen *ekran = screen())
+    setGeometry(ekran->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
+  grid_->setFocus();
   return QDialog::exec();
 }
 

@@ -30,7 +30,7 @@ QVector<ListeKolonu> PlsBakiyeKolonlari() {
       {QStringLiteral("cari_isim"), QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), B::Metin, 200},
       {QStringLiteral("IL"), QStringLiteral("IL"), QStringLiteral("İl"), B::Metin, 90},
       {QStringLiteral("ILCE"), QStringLiteral("ILCE"), QStringLiteral("İlçe"), B::Metin, 90},
-      {QStringLiteral("fisno"), QStringLiteral("fisno"), QStringLiteral("Siparis No"), B::Metin, 100},
+      {QStringLiteral("fisno"), QStringLiteral("fisno"), QStringLiteral("Siparis No"), B::Metin, 130},
       {QStringLiteral("tarih"), QStringLiteral("tarih"), QStringLiteral("Tarih"), B::Tarih, 80},
       {QStringLiteral("STOK_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), B::Metin, 110},
       {QStringLiteral("stok_adi"), QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), B::Metin, 200},

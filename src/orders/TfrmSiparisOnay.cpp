@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -75,16 +76,16 @@ QVector<ListeKolonu> SiparisOnayKolonlari() {
       {QStringLiteral("grdSebep"), QStringLiteral("KILIT_SEBEP"), QStringLiteral("Sebep"), B::Metin, 120},
       {QStringLiteral("grdSiparisNo"), QStringLiteral("siparis_no"), QStringLiteral("Sipariş No"), B::Metin, 70},
       {QStringLiteral("grdTarih"), QStringLiteral("tarih"), QStringLiteral("Sipariş Tarihi"), B::Tarih, 90},
-      {QStringLiteral("grdSevkTipi"), QStringLiteral("SEVKTIPI"), QStringLiteral("Sevk Tipi"), B::Metin, 90},
+      {QStringLiteral("grdSevkTipi"), QStringLiteral("SEVKTIPI"), QStringLiteral("Sevk Tipi"), B::Metin, 100},
       {QStringLiteral("grdSevkFirma"), QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), B::Metin, 120},
       {QStringLiteral("grdKilit"), QStringLiteral("kilitli"), QStringLiteral("Kilit"), B::Metin, 40},
       {QStringLiteral("grdCariKodu"), QStringLiteral("cari_kodu"), QStringLiteral("Cari Kodu"), B::Metin, 80},
       {QStringLiteral("grdMuhasebeOnay"), QStringLiteral("muhasebe_onay"), QStringLiteral("Muhasebe Onay"), B::Metin,
-       70},
+       100},
       {QStringLiteral("grdCariIsim"), QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), B::Metin, 240},
       {QStringLiteral("grdTutar"), QStringLiteral("genel_toplam"), QStringLiteral("Tutar"), B::Tutar, 100},
       {QStringLiteral("grdSiparisNot"), QStringLiteral("siparis_not"), QStringLiteral("Siparis Not"), B::Metin, 240},
-      {QStringLiteral("grdIslemDurumu"), QStringLiteral("ONAYLANMIS"), QStringLiteral("İşlem Durumu"), B::Metin, 120},
+      {QStringLiteral("grdIslemDurumu"), QStringLiteral("ONAYLANMIS"), QStringLiteral("İşlem Durumu"), B::Metin, 140},
   };
 }
 
@@ -140,6 +141,13 @@ TfrmSiparisOnay::TfrmSiparisOnay(SiparisOnaySayfasiBaglami baglam, QWidget *pare
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this,
           [this, menu](const QPoint &yer) { menu->popup(grid_->viewport()->mapToGlobal(yer)); });
+}
+
+void TfrmSiparisOnay::showEvent(QShowEvent *olay) {
+  QWidget::showEvent(olay);
+  // A window coming back from the task bar is no new look at the list.
+  if (!olay->spontaneous())
+    Yenile();
 }
 
 SiparisOnay::Durum TfrmSiparisOnay::durum() const {

@@ -51,6 +51,10 @@ signals:
   // After a reading that found orders while nobody is looking at the list.
   void bildirim(const SiparisOnay::Bildirim &b);
 
+protected:
+  // The list is read when the user turns to it, not only at the next tick.
+  void showEvent(QShowEvent *olay) override;
+
 private:
   SiparisOnay::Durum durum() const;
   // The focused row of a list that is open and has rows.

@@ -52,17 +52,17 @@ QVector<ListeKolonu> SiparisKolonlari(bool aktarildi) {
   using B = HucreBicimi;
   QVector<ListeKolonu> kolonlar{
       {SiparisNo, SiparisNo, QStringLiteral("Siparis No"), B::Metin, 80},
-      {QStringLiteral("tarih"), QStringLiteral("tarih"), QStringLiteral("Tarih"), B::TarihSaat, 110},
+      {QStringLiteral("tarih"), QStringLiteral("tarih"), QStringLiteral("Tarih"), B::Tarih, 90},
       {QStringLiteral("genel_toplam"), QStringLiteral("genel_toplam"), QStringLiteral("Genel Toplam"), B::Tutar, 100},
       {QStringLiteral("siparis_not"), QStringLiteral("siparis_not"), QStringLiteral("Mesaj"), B::Metin, 250},
   };
   if (aktarildi)
     kolonlar += {
-        {QStringLiteral("entegre_no"), QStringLiteral("entegre_no"), QStringLiteral("Entegre No"), B::Metin, 90},
+        {QStringLiteral("entegre_no"), QStringLiteral("entegre_no"), QStringLiteral("Entegre No"), B::Metin, 130},
         {QStringLiteral("onaylayan"), QStringLiteral("onaylayan"), QStringLiteral("Onaylayan"), B::Metin, 90},
         {QStringLiteral("AKTARAN"), QStringLiteral("AKTARAN"), QStringLiteral("Aktaran"), B::Metin, 90},
         {QStringLiteral("onay_tarih"), QStringLiteral("onay_tarih"), QStringLiteral("Aktarım Tarihi"), B::TarihSaat,
-         110},
+         130},
         {QStringLiteral("siparis_yanit"), QStringLiteral("siparis_yanit"), QStringLiteral("Yanıt"), B::Metin, 250},
     };
   return kolonlar;
@@ -92,7 +92,7 @@ QVector<ListeKolonu> SatirKolonlari(bool aktarildi) {
 QVector<ListeKolonu> BakiyeKolonlari() {
   using B = HucreBicimi;
   return {
-      {QStringLiteral("FISNO"), QStringLiteral("FISNO"), QStringLiteral("Sipariş No"), B::Metin, 100},
+      {QStringLiteral("FISNO"), QStringLiteral("FISNO"), QStringLiteral("Sipariş No"), B::Metin, 130},
       {QStringLiteral("sthar_tarih"), QStringLiteral("sthar_tarih"), QStringLiteral("Tarihi"), B::Tarih, 80},
       {QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 110},
       {QStringLiteral("stok_Adi"), QStringLiteral("stok_Adi"), QStringLiteral("Stok Adı"), B::Metin, 220},

@@ -102,6 +102,15 @@ private Q_SLOTS:
     QVERIFY(o.liste->grid()->currentIndex().siblingAtColumn(kilitKolonu).data(Qt::DecorationRole).isNull());
   }
 
+  void sekmeyeDonulunceOkunur() {
+    Ortam o;
+    QCOMPARE(o.liste->model()->rowCount(), 0);
+    yaz(o.t.db(), Siparis{});
+    o.sayfa.setCurrentIndex(1);
+    o.sayfa.setCurrentIndex(0);
+    QCOMPARE(o.liste->model()->rowCount(), 1);
+  }
+
   void bildirimListeGorulmuyorkenGelir() {
     Ortam o;
     yaz(o.t.db(), Siparis{});
