@@ -1,10 +1,14 @@
+#include "SiparisUyarisi.h"
 #include "TfrmCalculator.h"
+#include "TfrmPopupMessage.h"
 #include "TfrmSorgu.h"
 #include "TfrmTusBilgi.h"
 #include "TfrmUyari.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,6 +105,27 @@ private slots:
     QCOMPARE(plasiyerTuslari != nullptr, plasiyer);
     if (plasiyer)
       QVERIFY(plasiyerTuslari->toPlainText().contains(QStringLiteral("Ctrl + 1 : Müşteri Değiştirme Rehberi")));
+  }
+
+  // The new-order alert: the sound is in the program, a machine without sound output
+  // plays nothing and goes on, and a click on the desktop alert is reported.
+  void siparisUyarisi() {
+    QVERIFY(QFile::exists(QStringLiteral(":/ses/SES_WAV")));
+    QWidget pencere;
+    auto *uyari = new SiparisUyarisi(&pencere);
+    QSignalSpy tiklamalar(uyari, &SiparisUyarisi::uyariTiklandi);
+    uyari->goster({true, false, QStringLiteral("BAYI01 Kuzey Oto"), 2});
+    QVERIFY(pencere.findChildren<TfrmPopupMessage *>().isEmpty());
+
+    uyari->goster({false, true, QStringLiteral("BAYI01 Kuzey Oto"), 2});
+    const auto uyarilar = pencere.findChildren<TfrmPopupMessage *>();
+    QCOMPARE(uyarilar.size(), 1);
+    QStringList metinler;
+    for (QLabel *etiket : uyarilar.first()->findChildren<QLabel *>())
+      metinler.append(etiket->text());
+    QVERIFY(metinler.contains(QStringLiteral("BAYI01 Kuzey Oto")));
+    QTest::mouseClick(uyarilar.first(), Qt::LeftButton);
+    QCOMPARE(tiklamalar.size(), 1);
   }
 
   void hesapMakinesiKlavyedenCalisirEscKapatir() {
