@@ -99,7 +99,13 @@ QString SiparisAktarimi::NumaraGetir(const QString &seri) {
 }
 
 QString SiparisAktarimi::BelgeNoYazildi(const QString &metin) {
-  return metin.size() == 1 ? NumaraGetir(metin) : metin;
+  if (metin.size() != 1)
+    return metin;
+  // After a failed attempt the ERP objects are released; the number comes through a new
+  // connection, as the next attempt would.
+  if (!sirket_ && !baglan([] {}))
+    return metin;
+  return NumaraGetir(metin);
 }
 
 void SiparisAktarimi::KosulKontrol() {

@@ -228,8 +228,10 @@ private slots:
     QCOMPARE(durum(no), QStringLiteral("H|"));
     QCOMPARE(erpSatirSayisi(belgeNo), 2);
     QVERIFY(!db_->inTransaction());
-    QCOMPARE(a.Aktar({no, QStringLiteral("X00000000000001"), QDate::currentDate(), false, QString(), false}),
-             SiparisAktarimi::Sonuc::Aktarildi);
+    // The failure released the ERP: typing a series fetches its number through a new one.
+    const QString yeniNo = a.BelgeNoYazildi(QStringLiteral("X"));
+    QCOMPARE(yeniNo, QStringLiteral("X00000000000001"));
+    QCOMPARE(a.Aktar({no, yeniNo, QDate::currentDate(), false, QString(), false}), SiparisAktarimi::Sonuc::Aktarildi);
     QCOMPARE(durum(no), QStringLiteral("E|X00000000000001"));
   }
 };
