@@ -171,11 +171,17 @@ void TfrmSiparisOnay::Yenile() {
   const SiparisOnay::Okuma okuma = SiparisOnay::tmrSiparisOnayTimer(baglam_.db, durum());
   if (!okuma.liste)
     return;
-  const QModelIndex odak = grid_->currentIndex();
+  // The minutely reading must not take the user off the order he is on, even when
+  // orders before it have gone meanwhile.
+  const std::optional<Row> onceki = grid_->currentIndex().isValid() ? odakliSatir() : std::nullopt;
+  const int kolon = qMax(0, grid_->currentIndex().column());
   model_->Ac(*okuma.liste);
-  // The minutely reading must not throw the user's place in the list away.
-  if (odak.isValid() && odak.row() < model_->rowCount())
-    grid_->setCurrentIndex(model_->index(odak.row(), odak.column()));
+  if (onceki)
+    for (int i = 0; i < model_->rowCount(); ++i)
+      if (model_->Satir(i).integer(QStringLiteral("siparis_no")) == onceki->integer(QStringLiteral("siparis_no"))) {
+        grid_->setCurrentIndex(model_->index(i, kolon));
+        break;
+      }
   if (okuma.bildirim.sesCal || okuma.bildirim.mesajGoster)
     emit bildirim(okuma.bildirim);
 }

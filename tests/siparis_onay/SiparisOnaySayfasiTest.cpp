@@ -102,13 +102,24 @@ private Q_SLOTS:
     QVERIFY(o.liste->grid()->currentIndex().siblingAtColumn(kilitKolonu).data(Qt::DecorationRole).isNull());
   }
 
-  void sekmeyeDonulunceOkunur() {
+  // Turning to the list reads it; a reading keeps the user on his order even when an
+  // order before it has gone meanwhile.
+  void okumaVeOdak() {
     Ortam o;
     QCOMPARE(o.liste->model()->rowCount(), 0);
-    yaz(o.t.db(), Siparis{});
+    const qint64 ilk = yaz(o.t.db(), Siparis{});
+    const qint64 ikinci = yaz(o.t.db(), Siparis{});
     o.sayfa.setCurrentIndex(1);
     o.sayfa.setCurrentIndex(0);
-    QCOMPARE(o.liste->model()->rowCount(), 1);
+    QCOMPARE(o.liste->model()->rowCount(), 2);
+
+    o.odakla(ikinci);
+    Statement(o.t.db(), QStringLiteral("update tb_siparis set onaylanmis='E' where siparis_no=:no"))
+        .integer(QStringLiteral("no"), ilk)
+        .execute();
+    o.liste->Yenile();
+    QCOMPARE(o.liste->model()->Satir(o.liste->grid()->currentIndex().row()).integer(QStringLiteral("siparis_no")),
+             ikinci);
   }
 
   void bildirimListeGorulmuyorkenGelir() {
