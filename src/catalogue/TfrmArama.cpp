@@ -175,7 +175,9 @@ void TfrmArama::connectNotify(const QMetaMethod &sinyal) {
 
 void TfrmArama::disconnectNotify(const QMetaMethod &sinyal) {
   QWidget::disconnectNotify(sinyal);
-  KomutlariGuncelle();
+  // A receiver going away disconnects while Qt holds the connection lock, which
+  // isSignalConnected needs as well: the commands are brought up to date afterwards.
+  QMetaObject::invokeMethod(this, &TfrmArama::KomutlariGuncelle, Qt::QueuedConnection);
 }
 
 void TfrmArama::showEvent(QShowEvent *olay) {

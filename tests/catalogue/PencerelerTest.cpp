@@ -340,6 +340,29 @@ private slots:
     QCOMPARE(s.grid()->isColumnHidden(KatalogKolonSirasi(QStringLiteral("grdAramaViewKDV"))), tur == 0);
   }
 
+  // Receivers that go away take their commands off the menu. Qt holds its connection
+  // lock while it tells the page, so among many receivers some share the page's lock:
+  // none of them may hang the program.
+  void alicilarGidinceKomutlarKalkar() {
+    Sayfa s;
+    s.sayfa->KullaniciyaGoreAyarla();
+    QAction *takip = nullptr;
+    for (QAction *a : s.bul<QMenu>("pmArama")->actions())
+      if (a->text() == QStringLiteral("Takip Listesine Ekle"))
+        takip = a;
+    QVERIFY(takip);
+    {
+      std::vector<std::unique_ptr<QObject>> alicilar;
+      for (int i = 0; i < 400; ++i) {
+        alicilar.push_back(std::make_unique<QObject>());
+        connect(s.sayfa.get(), &TfrmArama::takipListesineEkle, alicilar.back().get(), [] {});
+      }
+      QVERIFY(takip->isVisible());
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!takip->isVisible());
+  }
+
   void menuKomutlariSatiriGonderir() {
     Sayfa s(KatalogOrtami::plasiyer());
     s.goster();
