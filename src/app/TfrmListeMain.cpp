@@ -187,6 +187,8 @@ void TfrmListeMain::SayfalariKur() {
   sayfalar_->setObjectName(QStringLiteral("pgcAna"));
   duzen->addWidget(sayfalar_, 1);
   setCentralWidget(merkez);
+  // Every list page hands its spreadsheet export to the same writer.
+  const auto excele = [this](const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); };
 
   aramaSayfasi_ = new TfrmArama(
       AramaSayfasiBaglami{veri_->dbSirket, kullanici_, *ayarlar_, *dialogs_,
@@ -198,8 +200,7 @@ void TfrmListeMain::SayfalariKur() {
     sayfalar_->setCurrentWidget(aramaSayfasi_);
     qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(btnArama_))->setChecked(true);
   });
-  connect(aramaSayfasi_, &TfrmArama::excelAktar, this,
-          [this](const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); });
+  connect(aramaSayfasi_, &TfrmArama::excelAktar, this, excele);
   // The commands of the search page work from every page.
   addActions({aramaSayfasi_->actTemizle(), aramaSayfasi_->ackHizliArama(), aramaSayfasi_->ackIskonto()});
 
@@ -216,8 +217,7 @@ void TfrmListeMain::SayfalariKur() {
   connect(aramaSayfasi_, &TfrmArama::sepeteEkle, this, &TfrmListeMain::SepeteEkle);
   connect(aramaSayfasi_, &TfrmArama::takipListesineEkle, sepetSayfasi_, &TfrmSepet::TakipListesineEkle);
   connect(aramaSayfasi_, &TfrmArama::kolonAyarlariUygulandi, sepetSayfasi_, &TfrmSepet::KolonAyarlariniUygula);
-  connect(sepetSayfasi_, &TfrmSepet::excelAktar, this,
-          [this](const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); });
+  connect(sepetSayfasi_, &TfrmSepet::excelAktar, this, excele);
 
   const auto sayfa = [this](const char *ad) {
     auto *s = new QTabWidget(sayfalar_);
@@ -225,7 +225,6 @@ void TfrmListeMain::SayfalariKur() {
     sayfalar_->addWidget(s);
     return s;
   };
-  const auto excele = [this](const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); };
   sayfaDugmesi(QStringLiteral("Finans"), sayfa("tabFinans"));
   siparisSayfasi_ = new TfrmSiparisler(SiparisSayfasiBaglami{veri_->dbSirket, kullanici_, bayraklar_, *dialogs_},
                                        sayfalar_);

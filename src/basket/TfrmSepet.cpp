@@ -2,6 +2,7 @@
 
 #include "Bicim.h"
 #include "KolonAyarlari.h"
+#include "MetinSiniri.h"
 #include "SepetKolonlari.h"
 #include "SepeteEkleme.h"
 #include "SimgeDelegate.h"
@@ -101,7 +102,7 @@ void TfrmSepet::SayfayiKur() {
   edtNot_ = new QTextEdit(grpNot);
   edtNot_->setObjectName(QStringLiteral("edtNot"));
   notDuzeni->addWidget(edtNot_);
-  connect(edtNot_, &QTextEdit::textChanged, this, &TfrmSepet::NotSiniri);
+  MetinSiniriKoy(edtNot_->document(), EnUzunNot);
   alt->addWidget(grpNot, 1);
 
   auto *grpToplam = new QGroupBox(QStringLiteral("Alt Toplamlar"), this);
@@ -297,16 +298,6 @@ void TfrmSepet::AcikSepetSec(TRehberListType tur, const QStringList &kisit) {
   const QString cariKodu = TRehber(baglam_.db, window()).RehberCreate(tur, kisit);
   if (!cariKodu.isEmpty())
     baglam_.musteriYukle(cariKodu);
-}
-
-void TfrmSepet::NotSiniri() {
-  // characterCount counts the document's closing paragraph mark as well.
-  if (edtNot_->document()->characterCount() - 1 <= EnUzunNot)
-    return;
-  QTextCursor fazlasi(edtNot_->document());
-  fazlasi.setPosition(EnUzunNot);
-  fazlasi.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  fazlasi.removeSelectedText();
 }
 
 void TfrmSepet::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri) {

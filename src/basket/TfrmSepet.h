@@ -113,7 +113,6 @@ private:
   void MiktarDeitir1Click();
   void mmStokKoduKopyalaSptClick();
   void AcikSepetSec(TRehberListType tur, const QStringList &kisit);
-  void NotSiniri();
   int SeciliSatir() const;
 
   SepetSayfasiBaglami baglam_;

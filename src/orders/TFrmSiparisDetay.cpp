@@ -1,6 +1,7 @@
 #include "TFrmSiparisDetay.h"
 
 #include "Bicim.h"
+#include "MetinSiniri.h"
 #include "Saat.h"
 #include "TListeModeli.h"
 #include "TfrmSepetStokGuncel.h"
@@ -228,7 +229,7 @@ QGroupBox *TFrmSiparisDetay::CevapKur() {
   memCevap_ = new QTextEdit(grup);
   memCevap_->setObjectName(QStringLiteral("memCevap"));
   memCevap_->setTabChangesFocus(true);
-  connect(memCevap_, &QTextEdit::textChanged, this, &TFrmSiparisDetay::CevapSiniri);
+  MetinSiniriKoy(memCevap_->document(), EnUzunMetin);
   duzen->addWidget(memCevap_);
   return grup;
 }
@@ -351,16 +352,6 @@ void TFrmSiparisDetay::edtNetsisSipNoKeyUp() {
   const QString numara = aktarim_.BelgeNoYazildi(metin);
   if (numara != metin)
     edtNetsisSipNo_->setText(numara);
-}
-
-void TFrmSiparisDetay::CevapSiniri() {
-  // characterCount counts the document's closing paragraph mark as well.
-  if (memCevap_->document()->characterCount() - 1 <= EnUzunMetin)
-    return;
-  QTextCursor fazlasi(memCevap_->document());
-  fazlasi.setPosition(EnUzunMetin);
-  fazlasi.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  fazlasi.removeSelectedText();
 }
 
 void TFrmSiparisDetay::actTicariExecute() {

@@ -91,7 +91,6 @@ private:
   void VerileriGoster();
   std::optional<Row> odakliSatir() const;
   void edtNetsisSipNoKeyUp();
-  void CevapSiniri();
 
   SiparisDetayBaglami baglam_;
   SiparisDetay detay_;

@@ -1,5 +1,7 @@
 #include "TfrmSiparisKilit.h"
 
+#include "MetinSiniri.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -33,11 +35,7 @@ TfrmSiparisKilit::TfrmSiparisKilit(Connection &db, Dialogs &dialogs, SiparisKili
   memAciklama_ = new QPlainTextEdit(kilit_.aciklama, this);
   memAciklama_->setObjectName(QStringLiteral("memAciklama"));
   memAciklama_->setTabChangesFocus(true);
-  connect(memAciklama_, &QPlainTextEdit::textChanged, this, [this] {
-    const QString metin = memAciklama_->toPlainText();
-    if (metin.size() > AciklamaUzunlugu)
-      memAciklama_->setPlainText(metin.left(AciklamaUzunlugu));
-  });
+  MetinSiniriKoy(memAciklama_->document(), AciklamaUzunlugu);
   form->addRow(QStringLiteral("Kilit Sebebi"), memAciklama_);
 
   auto *dugmeler = new QDialogButtonBox(this);

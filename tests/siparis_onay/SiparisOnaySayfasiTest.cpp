@@ -162,6 +162,9 @@ private Q_SLOTS:
     modalCevapla<TfrmSiparisKilit>([](TfrmSiparisKilit *d) {
       QCOMPARE(d->windowTitle(), QStringLiteral("Sipariş Kilitle"));
       d->edtSifre()->setText(QStringLiteral("Gizli1"));
+      // The reason is kept in a column of 150 characters.
+      d->memAciklama()->setPlainText(QString(200, u'x'));
+      QCOMPARE(d->memAciklama()->toPlainText().size(), 150);
       d->memAciklama()->setPlainText(QStringLiteral("Fiyat teyidi"));
       d->accept();
     });
