@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Dialogs.h"
+#include "SiparisSorgulari.h"
 #include "Statement.h"
 
 namespace {
@@ -19,39 +20,6 @@ class TekrarAktarimHatasi : public ProgramHatasi {
 public:
   TekrarAktarimHatasi() : ProgramHatasi(TekrarAktarilamaz) {}
 };
-
-ResultSet baslikOku(Connection &db, int siparisNo) {
-  return Statement(
-             db,
-             QStringList{
-                 QStringLiteral("select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS "
-                                "BIT) AS ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,"
-                                "muhasebe_onay,tb_siparis.kosul_kodu,"),
-                 QStringLiteral("  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis."
-                                "iskonto,ODEMESEKLI,EKSIPNO,CARIISIM,ADRES,ILCEIL,VERGIDANO,"),
-                 QStringLiteral("  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,(brut_toplam-"
-                                "tb_siparis.iskonto) as aratoplam,"),
-                 QStringLiteral("  kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o"),
-                 QStringLiteral("  ,genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA from tb_siparis,tb_carisabit where "
-                                "siparis_no=:siparis_no"),
-                 QStringLiteral("  and tb_siparis.cari_kodu=tb_carisabit.cari_kod")})
-      .integer(QStringLiteral("siparis_no"), siparisNo)
-      .open();
-}
-
-ResultSet satirlariOku(Connection &db, int siparisNo) {
-  return Statement(
-             db,
-             QStringList{
-                 QStringLiteral("select  inckeyno,br1_payda,marka,siparis_no,tb_siparisdetay.stok_kodu,miktar,netfiyat,"
-                                "brutfiyat,tb_siparisdetay.kdv_orani,isk1,isk2,isk3,isk4,isk5,isk6,stok_bakiye,genel_isk1,"
-                                "genel_isk2,genel_isk3,sp_not,"),
-                 QStringLiteral("   cari_kodu,stok_adi,netfiyat*miktar as nettoplam,kosul_kodu,ACILSEVK from "
-                                "tb_siparisdetay,vw_liste where siparis_no=:siparis_no "),
-                 QStringLiteral("   and tb_siparisdetay.stok_kodu=vw_liste.stok_kodu order by inckeyno")})
-      .integer(QStringLiteral("siparis_no"), siparisNo)
-      .open();
-}
 
 } // namespace
 
@@ -124,8 +92,8 @@ bool SiparisAktarimi::AktarimKontrol(int siparisNo) {
 }
 
 SiparisAktarimi::Sonuc SiparisAktarimi::Aktar(const AktarimGirdisi &girdi) {
-  const ResultSet baslik = baslikOku(db_, girdi.siparisNo);
-  const ResultSet satirlar = satirlariOku(db_, girdi.siparisNo);
+  const ResultSet baslik = SiparisSorgulari::baslik(db_, girdi.siparisNo);
+  const ResultSet satirlar = SiparisSorgulari::satirlar(db_, girdi.siparisNo);
   if (ayarlar_.muhasebeOnay && !baslik.isEmpty() &&
       baslik.first().text(QStringLiteral("muhasebe_onay")) == QLatin1String("H")) {
     dialogs_.MesajGoster(QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz...."), Dikkat);
