@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-l10n-tools
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql unixodbc-dev tdsodbc
   libsqlite3-dev libssl-dev openssl libcurl4-openssl-dev libxlsxwriter-dev
