@@ -1,0 +1,7 @@
+-- PARAMS: GIRISKODU text, PASS text, TERMINALNO bigint, ISPLASIYER integer, ISKONTROL integer
+-- SONUC: 0 success, 2 a definitions problem (terminal number outside 1..5, account
+-- switched off), 7 wrong password. The digests stay on the server: af_LoginKontrol
+-- compares them with the owner's rights and answers an unknown code exactly like a wrong
+-- password.
+SELECT SONUC, CARIDURUM, NETSISADI, NETSISFIFRE, KULLANICITIPI, PLSKISIT, PLSKODU
+FROM af_LoginKontrol(:GIRISKODU, :PASS, :TERMINALNO, :ISPLASIYER)
