@@ -16,11 +16,18 @@ private:
   QString mesaj_;
 };
 
-// A statement or connection failure; carries the engine's own message.
+// A statement or connection failure; carries the engine's own message and, where the
+// engine gives one, its error code (SQLSTATE on PostgreSQL), by which a caller tells a
+// conflict worth retrying from a real failure.
 class VeritabaniHatasi : public ProgramHatasi {
 public:
-  using ProgramHatasi::ProgramHatasi;
+  explicit VeritabaniHatasi(const QString &mesaj, QString kod = QString())
+      : ProgramHatasi(mesaj), kod_(std::move(kod)) {}
   QString sinifAdi() const override { return QStringLiteral("VeritabaniHatasi"); }
+  QString kod() const { return kod_; }
+
+private:
+  QString kod_;
 };
 
 // A settings value that cannot be read or deciphered.

@@ -11,4 +11,6 @@ QDateTime Saat::simdi() { return sabitZaman().value_or(QDateTime::currentDateTim
 
 QDate Saat::bugun() { return simdi().date(); }
 
+std::optional<QDateTime> Saat::sabit() { return sabitZaman(); }
+
 void Saat::sabitle(std::optional<QDateTime> zaman) { sabitZaman() = std::move(zaman); }

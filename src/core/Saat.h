@@ -9,6 +9,8 @@
 namespace Saat {
 QDateTime simdi();
 QDate bugun();
+// The fixed time, when a test fixed the clock.
+std::optional<QDateTime> sabit();
 // Fixes the clock for tests; std::nullopt returns to the real time.
 void sabitle(std::optional<QDateTime> zaman);
 } // namespace Saat

@@ -3,6 +3,8 @@
 #include "Hatalar.h"
 #include "PortKontrol.h"
 #include "ProcedureRunner.h"
+#include "Saat.h"
+#include "SqlDateTime.h"
 #include "SqliteFunctions.h"
 
 #include <QFileInfo>
@@ -13,7 +15,7 @@
 #include <sqlite3.h>
 
 namespace {
-[[noreturn]] void fail(const QSqlError &error) { throw VeritabaniHatasi(error.text()); }
+[[noreturn]] void fail(const QSqlError &error) { throw VeritabaniHatasi(error.text(), error.nativeErrorCode()); }
 
 void run(const QSqlDatabase &db, const QString &sql) {
   QSqlQuery query(db);
@@ -40,6 +42,21 @@ QString sqlServerConnectionText(const ConnectionSettings &s) {
            odbcQuote(s.password), odbcQuote(s.applicationName));
 }
 
+QString postgresConnectOptions(const ConnectionSettings &s) {
+  QString application;
+  for (const QChar c : s.applicationName)
+    if (c.isLetterOrNumber() || c == u'.' || c == u'_' || c == u'-')
+      application += c;
+  QString options = QStringLiteral("connect_timeout=%1").arg(qMax(1, s.timeoutSeconds));
+  if (!application.isEmpty())
+    options += QStringLiteral(";application_name=") + application;
+  return options;
+}
+
+bool isRetryableConflict(const VeritabaniHatasi &error) {
+  return error.kod() == QLatin1String("40001") || error.kod() == QLatin1String("40P01");
+}
+
 Connection::Connection(QString name) : name_(std::move(name)) { configure(settings_); }
 
 Connection::~Connection() {
@@ -50,12 +67,19 @@ Connection::~Connection() {
 
 void Connection::configure(const ConnectionSettings &settings) {
   settings_ = settings;
-  if (settings_.engine == Engine::Sqlite) {
+  switch (settings_.engine) {
+  case Engine::Sqlite:
     dialect_ = std::make_unique<SqliteDialect>();
     runner_ = std::make_unique<ProcedureRunner>(*this);
-  } else {
+    break;
+  case Engine::Postgres:
+    dialect_ = std::make_unique<PostgresDialect>();
+    runner_ = std::make_unique<ProcedureRunner>(*this);
+    break;
+  case Engine::SqlServer:
     dialect_ = std::make_unique<TsqlDialect>();
     runner_.reset();
+    break;
   }
 }
 
@@ -82,6 +106,17 @@ void Connection::open() {
       db.close();
       throw;
     }
+  } else if (settings_.engine == Engine::Postgres) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+    db.setHostName(settings_.host);
+    db.setPort(settings_.port);
+    db.setDatabaseName(settings_.database);
+    db.setUserName(settings_.user);
+    db.setPassword(settings_.password);
+    db.setConnectOptions(postgresConnectOptions(settings_));
+    if (!db.open())
+      fail(db.lastError());
+    clockSent_.clear();
   } else {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
     db.setDatabaseName(sqlServerConnectionText(settings_));
@@ -137,6 +172,31 @@ void Connection::commit() {
     fail(error);
   }
   inTransaction_ = false;
+}
+
+void Connection::rollbackQuietly() noexcept {
+  if (!inTransaction_)
+    return;
+  try {
+    rollback();
+  } catch (...) {
+    inTransaction_ = false;
+  }
+}
+
+void Connection::syncClock() {
+  if (settings_.engine != Engine::Postgres)
+    return;
+  const std::optional<QDateTime> sabit = Saat::sabit();
+  const QString clock = sabit ? sabit->toString(QLatin1String(sqlDateTimeFormat)) : QString();
+  if (clock == clockSent_)
+    return;
+  QSqlQuery query(database());
+  query.prepare(QStringLiteral("SELECT set_config('b2b.simdi', ?, false)"));
+  query.addBindValue(clock);
+  if (!query.exec())
+    fail(query.lastError());
+  clockSent_ = clock;
 }
 
 void Connection::rollback() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialect.h"
+#include "Hatalar.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -8,14 +9,14 @@
 
 class ProcedureRunner;
 
-// Which engine a connection talks to. PostgreSQL gets its own value and dialect.
-enum class Engine { Sqlite, SqlServer };
+// Which engine a connection talks to.
+enum class Engine { Sqlite, SqlServer, Postgres };
 
 // Everything needed to open one connection.
 struct ConnectionSettings {
   Engine engine = Engine::Sqlite;
   QString databaseFile; // SQLite: the database file (must exist; it is never created here)
-  QString host;         // SQL Server
+  QString host;         // SQL Server and PostgreSQL
   int port = 0;
   QString database;
   QString user;
@@ -29,6 +30,12 @@ struct ConnectionSettings {
 // nor changes the connection.
 QString sqlServerConnectionText(const ConnectionSettings &settings);
 QString odbcQuote(const QString &value);
+
+// The libpq connection options for PostgreSQL (everything but host, port, database, user
+// and password, which the driver passes itself): the connect time-out and the user code
+// as the application name, reduced to letters, digits and . _ - so that it can never
+// add an option of its own.
+QString postgresConnectOptions(const ConnectionSettings &settings);
 
 // One named database connection with its engine's dialect and procedure runner.
 class Connection {
@@ -57,7 +64,14 @@ public:
   void begin();
   void commit();
   void rollback();
+  // Rolls back what is still open without throwing: for the way out of a failure,
+  // whose own error is the one worth reporting.
+  void rollbackQuietly() noexcept;
   bool inTransaction() const { return inTransaction_; }
+
+  // PostgreSQL: hands the program's clock to the server's getdate() when a test has
+  // fixed it (and back to the server's own clock when it is free again).
+  void syncClock();
 
 private:
   QString name_;
@@ -65,21 +79,36 @@ private:
   std::unique_ptr<Dialect> dialect_;
   std::unique_ptr<ProcedureRunner> runner_;
   bool inTransaction_ = false;
+  QString clockSent_;
 };
 
+// Conflicts the server engine resolves by failing one of the transactions involved
+// (a serialization failure, a deadlock): the transaction may simply run again.
+bool isRetryableConflict(const VeritabaniHatasi &error);
+
 // Runs a block in a transaction when none is open yet, and commits it; an exception
-// rolls it back and goes on. Inside an open transaction the block just runs.
+// rolls it back and goes on. Inside an open transaction the block just runs. A block
+// that loses a conflict on the server engine runs again in a new transaction, so it
+// must do nothing outside the database that may not happen twice.
 template <typename F> void transactionIcinde(Connection &db, F &&block) {
   if (db.inTransaction()) {
     block();
     return;
   }
-  db.begin();
-  try {
-    block();
-  } catch (...) {
-    db.rollback();
-    throw;
+  constexpr int EnFazlaDeneme = 5;
+  for (int deneme = 1;; ++deneme) {
+    db.begin();
+    try {
+      block();
+      db.commit();
+      return;
+    } catch (const VeritabaniHatasi &e) {
+      db.rollbackQuietly();
+      if (!isRetryableConflict(e) || deneme == EnFazlaDeneme)
+        throw;
+    } catch (...) {
+      db.rollbackQuietly();
+      throw;
+    }
   }
-  db.commit();
 }

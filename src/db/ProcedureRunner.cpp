@@ -15,18 +15,27 @@ const QRegularExpression &paramsLine() {
   return re;
 }
 
-QStringList parameterNames(const QString &script) {
-  QStringList names;
+struct DeclaredParameter {
+  QString name;
+  QString type; // empty where the script leaves the type to the engine
+};
+
+// "-- PARAMS: A, B integer, C double precision": names in call order, each optionally
+// followed by its type (the server engine needs it; the embedded one takes any value).
+QVector<DeclaredParameter> declaredParameters(const QString &script) {
+  QVector<DeclaredParameter> declared;
   const QRegularExpressionMatch m = paramsLine().match(script);
   if (!m.hasMatch())
-    return names;
-  for (QString name : m.captured(1).split(u',', Qt::SkipEmptyParts)) {
-    name = name.trimmed();
-    if (name.startsWith(u':') || name.startsWith(u'@'))
-      name.remove(0, 1);
-    names.append(name);
+    return declared;
+  for (const QString &item : m.captured(1).split(u',', Qt::SkipEmptyParts)) {
+    QString text = item.trimmed();
+    if (text.startsWith(u':') || text.startsWith(u'@'))
+      text.remove(0, 1);
+    const qsizetype blank = text.indexOf(u' ');
+    declared.append(blank < 0 ? DeclaredParameter{text, QString()}
+                              : DeclaredParameter{text.left(blank), text.mid(blank + 1).trimmed()});
   }
-  return names;
+  return declared;
 }
 
 // Whether the statement's leading comment lines end with "-- OUTPUT".
@@ -108,23 +117,23 @@ QStringList ProcedureRunner::splitScript(const QString &script) {
 
 ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments,
                                const QVector<Statement::Parameter> &bound) {
-  QSqlQuery lookup = runSql(db_, QStringLiteral("SELECT metin FROM sema_prosedur WHERE ad = :ad"),
+  QSqlQuery lookup = runSql(db_, QStringLiteral("SELECT metin FROM sema_prosedur WHERE lower(ad) = lower(:ad)"),
                             {{QStringLiteral("ad"), QMetaType::QString, name}});
   const ResultSet found = readResult(lookup);
   if (found.isEmpty())
     throw VeritabaniHatasi(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
   const QString script = found.first().text(QStringLiteral("metin"));
 
-  const QStringList names = parameterNames(script);
-  if (arguments.size() > names.size())
+  const QVector<DeclaredParameter> declared = declaredParameters(script);
+  if (arguments.size() > declared.size())
     throw VeritabaniHatasi(
         QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(name));
   QVector<Statement::Parameter> parameters;
-  for (int i = 0; i < names.size(); ++i) {
+  for (int i = 0; i < declared.size(); ++i) {
     QMetaType::Type type = QMetaType::QString;
     const QVariant value = i < arguments.size() ? argumentValue(name, arguments.at(i), bound, &type)
                                                 : QVariant(QMetaType(QMetaType::QString));
-    parameters.append({names.at(i), type, value});
+    parameters.append({declared.at(i).name, type, value, declared.at(i).type});
   }
 
   const QStringList statements = splitScript(script);

@@ -12,9 +12,19 @@ QVariant Row::value(const QString &column) const {
   return values_.at(i);
 }
 
+// Dates read as the one text form the embedded engine stores, whichever engine typed them.
 QString Row::text(const QString &column) const {
   const QVariant v = value(column);
-  return v.isNull() ? QString() : v.toString();
+  if (v.isNull())
+    return QString();
+  switch (v.typeId()) {
+  case QMetaType::QDateTime:
+    return v.toDateTime().toString(QLatin1String(sqlDateTimeFormat));
+  case QMetaType::QDate:
+    return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+  default:
+    return v.toString();
+  }
 }
 
 qint64 Row::integer(const QString &column) const { return value(column).toLongLong(); }

@@ -51,9 +51,43 @@ QStringList procedureNames(const QString &script) {
   return names;
 }
 
-void requireEmbedded(const Connection &db) {
-  if (db.engine() != Engine::Sqlite)
-    throw VeritabaniHatasi(QStringLiteral("Schema migrations apply to the embedded database only"));
+bool onServer(const Connection &db) {
+  switch (db.engine()) {
+  case Engine::Sqlite:
+    return false;
+  case Engine::Postgres:
+    return true;
+  case Engine::SqlServer:
+    break;
+  }
+  throw VeritabaniHatasi(QStringLiteral("The SQL Server database keeps its own schema"));
+}
+
+QString sourceFor(const Connection &db, const QString &source) {
+  if (!source.isEmpty())
+    return source;
+  return onServer(db) ? QStringLiteral(":/schema/postgres") : QStringLiteral(":/schema");
+}
+
+// A migration is one text: the embedded engine takes it statement by statement, the
+// server in one go (function bodies hold semicolons of their own).
+void runScript(Connection &db, const QString &script) {
+  if (!onServer(db)) {
+    for (const QString &statement : ProcedureRunner::splitScript(script))
+      runSql(db, statement, {});
+    return;
+  }
+  QSqlQuery query(db.database());
+  if (!query.exec(script))
+    throw VeritabaniHatasi(query.lastError().text(), query.lastError().nativeErrorCode());
+}
+
+void storeProcedure(Connection &db, const QString &name, const QString &text) {
+  const QString sql = onServer(db) ? QStringLiteral("INSERT INTO sema_prosedur(ad, metin) VALUES(:ad, :metin) "
+                                                    "ON CONFLICT (ad) DO UPDATE SET metin = EXCLUDED.metin")
+                                   : QStringLiteral("INSERT OR REPLACE INTO sema_prosedur(ad, metin) VALUES(:ad, :metin)");
+  runSql(db, sql,
+         {{QStringLiteral("ad"), QMetaType::QString, name}, {QStringLiteral("metin"), QMetaType::QString, text}});
 }
 
 void apply(Connection &db, int version, const QString &path, const QString &source) {
@@ -64,11 +98,9 @@ void apply(Connection &db, int version, const QString &path, const QString &sour
 
   db.begin();
   try {
-    for (const QString &statement : ProcedureRunner::splitScript(script))
-      runSql(db, statement, {});
+    runScript(db, script);
     for (const auto &[name, text] : procedures)
-      runSql(db, QStringLiteral("INSERT OR REPLACE INTO sema_prosedur(ad, metin) VALUES(:ad, :metin)"),
-             {{QStringLiteral("ad"), QMetaType::QString, name}, {QStringLiteral("metin"), QMetaType::QString, text}});
+      storeProcedure(db, name, text);
     runSql(db, QStringLiteral("DELETE FROM sema_surum"), {});
     runSql(db, QStringLiteral("INSERT INTO sema_surum(surum) VALUES(:surum)"),
            {{QStringLiteral("surum"), QMetaType::Int, version}});
@@ -82,11 +114,13 @@ void apply(Connection &db, int version, const QString &path, const QString &sour
 } // namespace
 
 int SchemaMigrator::currentVersion(Connection &db) {
-  requireEmbedded(db);
-  QSqlQuery table = runSql(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'"), {});
+  const QString exists = onServer(db)
+                             ? QStringLiteral("SELECT 1 WHERE to_regclass('sema_surum') IS NOT NULL")
+                             : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'");
+  QSqlQuery table = runSql(db, exists, {});
   if (readResult(table).isEmpty())
     return 0;
-  QSqlQuery version = runSql(db, QStringLiteral("SELECT IFNULL(MAX(surum), 0) AS surum FROM sema_surum"), {});
+  QSqlQuery version = runSql(db, QStringLiteral("SELECT COALESCE(MAX(surum), 0) AS surum FROM sema_surum"), {});
   return int(readResult(version).first().integer(QStringLiteral("surum")));
 }
 
@@ -95,11 +129,12 @@ int SchemaMigrator::latestVersion(const QString &source) {
   return all.isEmpty() ? 0 : all.lastKey();
 }
 
-int SchemaMigrator::upgrade(Connection &db, const QString &source) {
-  requireEmbedded(db);
+int SchemaMigrator::upgrade(Connection &db, const QString &givenSource) {
+  const QString source = sourceFor(db, givenSource);
   runSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS sema_surum(surum INTEGER NOT NULL)"), {});
-  runSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY COLLATE NOCASE, "
-                            "metin TEXT NOT NULL)"),
+  runSql(db, onServer(db) ? QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY, metin TEXT NOT NULL)")
+                          : QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY COLLATE NOCASE, "
+                                           "metin TEXT NOT NULL)"),
          {});
   const QMap<int, QString> all = migrations(source);
   const int from = currentVersion(db);
@@ -109,6 +144,18 @@ int SchemaMigrator::upgrade(Connection &db, const QString &source) {
     ++applied;
   }
   return applied;
+}
+
+void SchemaMigrator::grantWorkstation(Connection &db, const QString &role, const QString &givenSource) {
+  if (!onServer(db))
+    return;
+  const QString path = sourceFor(db, givenSource) + QStringLiteral("/yetkiler.sql");
+  const QString script = readText(path);
+  transactionIcinde(db, [&] {
+    runSql(db, QStringLiteral("SELECT set_config('b2b.istasyon_rolu', :rol, true)"),
+           {{QStringLiteral("rol"), QMetaType::QString, role}});
+    runScript(db, script);
+  });
 }
 
 void SchemaMigrator::createDatabase(const QString &file, const QString &source) {

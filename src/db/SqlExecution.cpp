@@ -8,7 +8,7 @@
 #include <QSqlRecord>
 
 namespace {
-[[noreturn]] void fail(const QSqlError &error) { throw VeritabaniHatasi(error.text()); }
+[[noreturn]] void fail(const QSqlError &error) { throw VeritabaniHatasi(error.text(), error.nativeErrorCode()); }
 } // namespace
 
 QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters) {
@@ -26,12 +26,20 @@ QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Pa
     const Statement::Parameter *p = byName.value(t.text.mid(1).toLower());
     if (!p)
       throw VeritabaniHatasi(QStringLiteral("No value was given for the parameter %1").arg(t.text));
-    text += u'?';
+    text += db.dialect().placeholder(p->type, p->declaredType);
     values.append(db.dialect().engineValue(p->value));
   }
 
+  db.syncClock();
   QSqlQuery query(db.database());
   query.setForwardOnly(true);
+  // A statement without values runs as it is: the server engine cannot prepare every
+  // kind of statement (CREATE DATABASE, DO blocks), and there is nothing to bind.
+  if (values.isEmpty()) {
+    if (!query.exec(text))
+      fail(query.lastError());
+    return query;
+  }
   if (!query.prepare(text))
     fail(query.lastError());
   for (const QVariant &v : values)

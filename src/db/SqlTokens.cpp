@@ -55,6 +55,8 @@ QVector<SqlToken> tokenizeSql(const QString &s) {
     } else if (c == u'"') {
       kind = SqlToken::Quoted;
       end = literalEnd(s, i, u'"');
+    } else if (c == u':' && at(i + 1) == u':') {
+      end = i + 2; // a PostgreSQL cast (x::text), never a parameter
     } else if (c == u':' && (at(i + 1).isLetter() || at(i + 1) == u'_')) {
       kind = SqlToken::Parameter;
       end = i + 2;

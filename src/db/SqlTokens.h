@@ -16,7 +16,7 @@ struct SqlToken {
     Word,      // identifiers and keywords, @variables included
     Number,
     Parameter, // :NAME
-    Symbol,    // any other single character
+    Symbol,    // any other single character, or "::"
     Removed,   // dropped by a rewrite; its text is empty
   };
   Kind kind;

@@ -38,6 +38,7 @@ public:
     QString name; // without the colon
     QMetaType::Type type;
     QVariant value;
+    QString declaredType = {}; // the engine type a procedure declares for it, if any
   };
   const QVector<Parameter> &parameters() const { return parameters_; }
 

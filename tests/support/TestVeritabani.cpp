@@ -1,27 +1,119 @@
 #include "TestVeritabani.h"
 
+#include "Hatalar.h"
 #include "SchemaMigrator.h"
+#include "Statement.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QMutex>
+#include <QProcessEnvironment>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 QString yeniBaglantiAdi() {
   static QAtomicInt sayac;
   return QStringLiteral("test%1").arg(sayac.fetchAndAddRelaxed(1));
 }
+
+const QString IstasyonRolu = QStringLiteral("b2b_test_istasyon");
+
+ConnectionSettings sunucuAyari(const QString &veritabani, const QString &kullanici) {
+  const QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+  ConnectionSettings ayar;
+  ayar.engine = Engine::Postgres;
+  ayar.host = ortam.value(QStringLiteral("B2B_TEST_PG_HOST"), QStringLiteral("127.0.0.1"));
+  ayar.port = ortam.value(QStringLiteral("B2B_TEST_PG_PORT"), QStringLiteral("5432")).toInt();
+  ayar.user = kullanici;
+  ayar.database = veritabani;
+  return ayar;
+}
+
+QString yonetici() {
+  return QProcessEnvironment::systemEnvironment().value(QStringLiteral("B2B_TEST_PG_USER"), QStringLiteral("postgres"));
+}
+
+// Runs statements as the server's administrator on its maintenance database.
+void yonet(const QStringList &komutlar) {
+  Connection db(yeniBaglantiAdi());
+  db.configure(sunucuAyari(QStringLiteral("postgres"), yonetici()));
+  db.open();
+  for (const QString &komut : komutlar)
+    Statement(db, komut).execute();
+}
+
+// The template every test database of this program is copied from: migrated once, with
+// the workstation role's rights granted.
+QString sablon() {
+  static QMutex kilit;
+  static QString ad;
+  const QMutexLocker locker(&kilit);
+  if (!ad.isEmpty())
+    return ad;
+  if (!QProcessEnvironment::systemEnvironment().contains(QStringLiteral("B2B_TEST_PG_PORT"))) {
+    // CTest reports the run as skipped (SKIP_RETURN_CODE): no server was started for it.
+    std::fputs("No PostgreSQL server for the tests (B2B_TEST_PG_PORT is not set)\n", stderr);
+    std::exit(77);
+  }
+  const QString yeni = QStringLiteral("b2b_sablon_%1").arg(QCoreApplication::applicationPid());
+  yonet({QStringLiteral("DROP DATABASE IF EXISTS %1").arg(yeni),
+         QStringLiteral("DO $$BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
+                        "CREATE ROLE %1 LOGIN; END IF; END$$")
+             .arg(IstasyonRolu),
+         QStringLiteral("CREATE DATABASE %1").arg(yeni)});
+  {
+    Connection db(yeniBaglantiAdi());
+    db.configure(sunucuAyari(yeni, yonetici()));
+    db.open();
+    Statement(db, QStringLiteral("REVOKE ALL ON SCHEMA public FROM PUBLIC")).execute();
+    Statement(db, QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(IstasyonRolu)).execute();
+    SchemaMigrator::upgrade(db);
+    SchemaMigrator::grantWorkstation(db, IstasyonRolu);
+  }
+  ad = yeni;
+  return ad;
+}
 } // namespace
 
+bool TestVeritabani::sunucuda() {
+  return QProcessEnvironment::systemEnvironment().value(QStringLiteral("B2B_TEST_MOTOR")) == QLatin1String("postgres");
+}
+
 TestVeritabani::TestVeritabani() {
-  file_ = dir_.filePath(QStringLiteral("test.sqlite"));
-  SchemaMigrator::createDatabase(file_);
+  if (sunucuda()) {
+    static QAtomicInt sayac;
+    sunucuVeritabani_ =
+        QStringLiteral("b2b_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(sayac.fetchAndAddRelaxed(1));
+    yonet({QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(sunucuVeritabani_, sablon())});
+  } else {
+    file_ = dir_.filePath(QStringLiteral("test.sqlite"));
+    SchemaMigrator::createDatabase(file_);
+  }
   db_ = std::make_unique<Connection>(yeniBaglantiAdi());
   db_->configure(settings());
   db_->open();
 }
 
+TestVeritabani::~TestVeritabani() {
+  db_.reset();
+  if (sunucuVeritabani_.isEmpty())
+    return;
+  try {
+    yonet({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sunucuVeritabani_)});
+  } catch (const VeritabaniHatasi &) {
+    // The throwaway cluster goes with the test run; a database left behind harms nothing.
+  }
+}
+
 ConnectionSettings TestVeritabani::settings() const {
+  if (!sunucuVeritabani_.isEmpty())
+    return sunucuAyari(sunucuVeritabani_, IstasyonRolu);
   ConnectionSettings ayar;
   ayar.engine = Engine::Sqlite;
   ayar.databaseFile = file_;
   return ayar;
 }
+
+ConnectionSettings TestVeritabani::sahipAyarlari() const { return sunucuAyari(sunucuVeritabani_, yonetici()); }

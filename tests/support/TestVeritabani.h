@@ -5,18 +5,42 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A fresh embedded database built from schema/ in a temporary folder, opened on a
-// connection of its own. Each test case takes a new one, so cases never see each
-// other's rows.
+// A fresh database built from schema/, opened on a connection of its own. Each test case
+// takes a new one, so cases never see each other's rows.
+//
+// The engine is the embedded one unless the test runs with B2B_TEST_MOTOR=postgres; then
+// the database is a copy of a server template migrated once per test program, on the
+// server named by B2B_TEST_PG_HOST, B2B_TEST_PG_PORT and B2B_TEST_PG_USER (a role that may
+// create databases and roles), and the test connects as the workstation role, so every
+// database test also proves that role may do what the program does.
 class TestVeritabani {
 public:
   TestVeritabani();
+  ~TestVeritabani();
+  TestVeritabani(const TestVeritabani &) = delete;
+  TestVeritabani &operator=(const TestVeritabani &) = delete;
+
   Connection &db() { return *db_; }
+  // The embedded database's file (empty on the server engine).
   QString file() const { return file_; }
   ConnectionSettings settings() const;
+
+  // Whether this test program runs on the server engine.
+  static bool sunucuda();
+  // The owner's connection settings to this test's server database (for checks that
+  // need the owner's rights); only on the server engine.
+  ConnectionSettings sahipAyarlari() const;
 
 private:
   QTemporaryDir dir_;
   QString file_;
+  QString sunucuVeritabani_;
   std::unique_ptr<Connection> db_;
 };
+
+// Skips the test case where it cannot run on the engine under test.
+#define B2B_YALNIZ_GOMULU(neden)                                                                                   \
+  do {                                                                                                             \
+    if (TestVeritabani::sunucuda())                                                                                \
+      QSKIP(neden);                                                                                                \
+  } while (false)

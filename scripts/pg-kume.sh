@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A PostgreSQL cluster of the project's own, in a folder of its own, on a local port.
+#   scripts/pg-kume.sh baslat KLASOR PORT   creates the cluster when the folder is new, starts it
+#   scripts/pg-kume.sh durdur KLASOR        stops it (fast shutdown)
+# The cluster listens on 127.0.0.1 only and trusts local connections: it is for the demo and
+# the tests on this machine. PostgreSQL refuses to run as root, so as root the cluster belongs
+# to the postgres user. The superuser of the cluster is "b2b_yonetici".
+set -euo pipefail
+
+islem="${1:?baslat|durdur}"
+klasor="$(realpath -m "${2:?klasör}")"
+bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
+[ -n "$bin" ] || { echo "PostgreSQL kurulu değil (scripts/setup.sh)" >&2; exit 1; }
+
+calistir=()
+if [ "$(id -u)" -eq 0 ]; then calistir=(runuser -u postgres --); fi
+
+case "$islem" in
+  baslat)
+    port="${3:?port}"
+    if [ ! -f "$klasor/PG_VERSION" ]; then
+      mkdir -p "$klasor"
+      [ "$(id -u)" -eq 0 ] && chown postgres: "$klasor"
+      "${calistir[@]}" "$bin/initdb" -D "$klasor" -U b2b_yonetici --auth=trust -E UTF8 --locale=C.UTF-8 >/dev/null
+    fi
+    "${calistir[@]}" "$bin/pg_ctl" -D "$klasor" -l "$klasor/sunucu.log" -w \
+      -o "-p $port -k $klasor -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
+    ;;
+  durdur)
+    if [ -f "$klasor/postmaster.pid" ]; then
+      "${calistir[@]}" "$bin/pg_ctl" -D "$klasor" -m fast -w stop >/dev/null
+    fi
+    ;;
+  *) echo "Bilinmeyen işlem: $islem" >&2; exit 2 ;;
+esac

@@ -1,0 +1,198 @@
+#include "TsqlRewrite.h"
+
+#include "SqlDateTime.h"
+#include "SqlTokens.h"
+
+// Each rewrite below recognises one T-SQL shape on the significant tokens (string
+// literals, comments and quoted names are single tokens, so nothing inside them is ever
+// matched) and edits token texts in place; whatever matches no shape is left as written.
+
+namespace {
+using Tokens = QVector<SqlToken>;
+
+bool isDatePart(const SqlToken &t) { return t.kind == SqlToken::Word && datePart(t.text).has_value(); }
+
+void drop(Tokens &t, int i) {
+  t[i].kind = SqlToken::Removed;
+  t[i].text.clear();
+}
+
+void dropRange(Tokens &t, int from, int to) {
+  for (int i = from; i <= to; ++i)
+    drop(t, i);
+}
+
+bool followedByCall(const Tokens &t, int i) {
+  const int next = nextSignificant(t, i);
+  return next >= 0 && t.at(next).is(u'(');
+}
+
+// ISNULL( and RIGHT( (RIGHT JOIN is not a call) -> the engine's names, N'..' -> '..',
+// [name] -> "name", and the day part of DATEADD as text for the engine's function.
+void rewriteSingleTokens(Tokens &t, const TsqlRewrite &engine) {
+  for (int i = 0; i < t.size(); ++i) {
+    SqlToken &tok = t[i];
+    if (tok.kind == SqlToken::String && !tok.text.startsWith(u'\'')) {
+      tok.text.remove(0, 1);
+    } else if (tok.kind == SqlToken::Bracketed && tok.text.endsWith(u']')) {
+      QString name = tok.text.mid(1, tok.text.size() - 2).replace(QLatin1String("]]"), QLatin1String("]"));
+      if (engine.foldsNames)
+        name = name.toLower();
+      tok.text = u'"' + name.replace(QLatin1String("\""), QLatin1String("\"\"")) + u'"';
+    } else if (tok.isWord("ISNULL") && followedByCall(t, i)) {
+      tok.text = engine.isnull;
+    } else if (tok.isWord("RIGHT") && followedByCall(t, i)) {
+      tok.text = engine.right;
+    } else if (tok.isWord("DATEADD") && followedByCall(t, i)) {
+      const int part = nextSignificant(t, nextSignificant(t, i));
+      const int comma = part < 0 ? -1 : nextSignificant(t, part);
+      if (part >= 0 && isDatePart(t.at(part)) && comma >= 0 && t.at(comma).is(u','))
+        t[part].text = u'\'' + t.at(part).text + u'\'';
+    }
+  }
+}
+
+// dbo.name and [dbo].name -> name
+void dropSchemaPrefix(Tokens &t) {
+  for (int i = 0; i + 2 < t.size(); ++i) {
+    const bool dbo = t.at(i).isWord("dbo") ||
+                     (t.at(i).kind == SqlToken::Bracketed &&
+                      t.at(i).text.compare(QLatin1String("[dbo]"), Qt::CaseInsensitive) == 0);
+    const SqlToken &after = t.at(i + 2);
+    if (dbo && t.at(i + 1).is(u'.') &&
+        (after.kind == SqlToken::Word || after.kind == SqlToken::Bracketed || after.kind == SqlToken::Quoted))
+      dropRange(t, i, i + 1);
+  }
+}
+
+// WITH (NOLOCK) goes with the blanks before it; the reads it tuned need no hint here.
+void dropNolock(Tokens &t) {
+  for (int i = 0; i < t.size(); ++i) {
+    if (!t.at(i).isWord("WITH"))
+      continue;
+    const int open = nextSignificant(t, i);
+    const int hint = open < 0 ? -1 : nextSignificant(t, open);
+    const int close = hint < 0 ? -1 : nextSignificant(t, hint);
+    if (close < 0 || !t.at(open).is(u'(') || !t.at(hint).isWord("NOLOCK") ||
+        !t.at(close).is(u')'))
+      continue;
+    int from = i;
+    while (from > 0 && t.at(from - 1).kind == SqlToken::Space)
+      --from;
+    auto glues = [&](int k) {
+      return k >= 0 && k < t.size() && t.at(k).kind != SqlToken::Space && t.at(k).kind != SqlToken::Symbol;
+    };
+    const bool namesWouldJoin = glues(from - 1) && glues(close + 1);
+    dropRange(t, from, close);
+    if (namesWouldJoin)
+      t[close].text = QStringLiteral(" ");
+    i = close;
+  }
+}
+
+// CAST(expr AS BIT) -> CAST(expr AS INTEGER): the engine has no bit type.
+void castBitToInteger(Tokens &t) {
+  for (int i = 0; i < t.size(); ++i) {
+    if (!t.at(i).isWord("CAST") || !followedByCall(t, i))
+      continue;
+    const int close = matchingParenthesis(t, nextSignificant(t, i));
+    const int type = close < 0 ? -1 : previousSignificant(t, close);
+    const int as = type < 0 ? -1 : previousSignificant(t, type);
+    if (as >= 0 && t.at(type).isWord("BIT") && t.at(as).isWord("AS"))
+      t[type].text = QStringLiteral("INTEGER");
+  }
+}
+
+// GETDATE() + n and GETDATE() - n (n a number or a parameter) add days. Only where the
+// sum stands alone: a stronger operator on either side would change what n belongs to.
+void dateArithmetic(Tokens &t) {
+  auto symbolIn = [&](int i, QLatin1String set) {
+    return i >= 0 && t.at(i).kind == SqlToken::Symbol && set.contains(t.at(i).text.at(0));
+  };
+  for (int i = 0; i < t.size(); ++i) {
+    if (!t.at(i).isWord("GETDATE"))
+      continue;
+    const int open = nextSignificant(t, i);
+    const int close = open < 0 ? -1 : nextSignificant(t, open);
+    const int op = close < 0 ? -1 : nextSignificant(t, close);
+    const int amount = op < 0 ? -1 : nextSignificant(t, op);
+    if (amount < 0 || !t.at(open).is(u'(') || !t.at(close).is(u')') || !symbolIn(op, QLatin1String("+-")))
+      continue;
+    const SqlToken &n = t.at(amount);
+    if (n.kind != SqlToken::Number && n.kind != SqlToken::Parameter)
+      continue;
+    if (symbolIn(nextSignificant(t, amount), QLatin1String("*/%.")) ||
+        symbolIn(previousSignificant(t, i), QLatin1String("-*/%~")))
+      continue;
+    const QString sign = t.at(op).is(u'-') ? QStringLiteral("-") : QString();
+    t[i].text = QStringLiteral("DATEADD('day', %1%2, GETDATE())").arg(sign, n.text);
+    dropRange(t, open, amount);
+    i = amount;
+  }
+}
+
+// SELECT [DISTINCT|ALL] TOP n / TOP (n) -> LIMIT n at the end of that SELECT: before the
+// parenthesis closing its subquery, or at the end of its statement.
+void topToLimit(Tokens &t) {
+  for (int i = 0; i < t.size(); ++i) {
+    if (!t.at(i).isWord("SELECT"))
+      continue;
+    int top = nextSignificant(t, i);
+    if (top >= 0 && (t.at(top).isWord("DISTINCT") || t.at(top).isWord("ALL")))
+      top = nextSignificant(t, top);
+    if (top < 0 || !t.at(top).isWord("TOP"))
+      continue;
+    const int first = nextSignificant(t, top);
+    if (first < 0)
+      continue;
+    int last = first;
+    QString limit;
+    if (t.at(first).is(u'(')) {
+      last = matchingParenthesis(t, first);
+      if (last < 0)
+        continue;
+      for (int k = first + 1; k < last; ++k)
+        limit += t.at(k).text;
+      limit = limit.trimmed();
+    } else if (t.at(first).kind == SqlToken::Number || t.at(first).kind == SqlToken::Parameter) {
+      limit = t.at(first).text;
+    } else {
+      continue;
+    }
+    const int after = nextSignificant(t, last);
+    if (after >= 0 && (t.at(after).isWord("PERCENT") || t.at(after).isWord("WITH")))
+      continue;
+
+    int depth = 0;
+    int end = last;
+    for (int k = last + 1; k < t.size(); ++k) {
+      const SqlToken &tok = t.at(k);
+      if (tok.is(u'('))
+        ++depth;
+      else if (tok.is(u')') && depth-- == 0)
+        break;
+      else if (tok.is(u';') && depth == 0)
+        break;
+      if (tok.significant())
+        end = k;
+    }
+    dropRange(t, top, after < 0 ? last : after - 1);
+    t[end].text += QStringLiteral(" LIMIT ") + limit;
+  }
+}
+} // namespace
+
+QString TsqlRewrite::apply(const QString &tsql) const {
+  Tokens tokens = tokenizeSql(tsql);
+  dropSchemaPrefix(tokens);
+  rewriteSingleTokens(tokens, *this);
+  dropNolock(tokens);
+  castBitToInteger(tokens);
+  dateArithmetic(tokens);
+  topToLimit(tokens);
+  QString out;
+  out.reserve(tsql.size() + 16);
+  for (const SqlToken &t : tokens)
+    out += t.text;
+  return out;
+}

@@ -1,0 +1,90 @@
+#include "Dialect.h"
+#include "Saat.h"
+#include "Statement.h"
+#include "TestVeritabani.h"
+
+#include <QTest>
+
+// The server engine's side of the statement adapter: the rewrites it shares with the
+// embedded engine are tested there; here what differs, and the typed placeholders.
+class PostgresDialectTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void rewrite_data();
+  void rewrite();
+  void placeholder_data();
+  void placeholder();
+  void statementsRunOnTheServer();
+  void cleanup() { Saat::sabitle(std::nullopt); }
+};
+
+void PostgresDialectTest::rewrite_data() {
+  QTest::addColumn<QString>("tsql");
+  QTest::addColumn<QString>("postgres");
+  auto row = [](const char *name, const QString &in, const QString &out) { QTest::newRow(name) << in << out; };
+
+  row("isnull", "SELECT ISNULL(MARKA,'') FROM VW_LISTE", "SELECT COALESCE(MARKA,'') FROM VW_LISTE");
+  row("right stays", "SELECT RIGHT(DOSYAADI,3) FROM t", "SELECT RIGHT(DOSYAADI,3) FROM t");
+  row("bracketed names fold", "SELECT [STOK_KODU] FROM [dbo].[TB_Arac]", "SELECT \"stok_kodu\" FROM \"tb_arac\"");
+  row("dateadd", "DATEADD(day, -3, tarih)", "DATEADD('day', -3, tarih)");
+  row("getdate plus days", "WHERE tarih > GETDATE() - 30", "WHERE tarih > DATEADD('day', -30, GETDATE())");
+  row("top", "SELECT TOP 1 * FROM t ORDER BY x", "SELECT * FROM t ORDER BY x LIMIT 1");
+  row("nolock, bit", "SELECT CAST(a AS BIT) FROM t WITH (NOLOCK)", "SELECT CAST(a AS INTEGER) FROM t");
+  row("cast stays a cast", "SELECT x::text FROM t", "SELECT x::text FROM t");
+}
+
+void PostgresDialectTest::rewrite() {
+  QFETCH(QString, tsql);
+  QFETCH(QString, postgres);
+  QCOMPARE(PostgresDialect().rewrite(tsql), postgres);
+}
+
+void PostgresDialectTest::placeholder_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<QString>("declared");
+  QTest::addColumn<QString>("placeholder");
+  QTest::newRow("text") << int(QMetaType::QString) << QString() << "CAST(? AS text)";
+  QTest::newRow("integer") << int(QMetaType::LongLong) << QString() << "CAST(? AS bigint)";
+  QTest::newRow("boolean as 0/1") << int(QMetaType::Bool) << QString() << "CAST(? AS bigint)";
+  QTest::newRow("real") << int(QMetaType::Double) << QString() << "CAST(? AS double precision)";
+  QTest::newRow("date-time") << int(QMetaType::QDateTime) << QString() << "CAST(? AS timestamp(3))";
+  QTest::newRow("date") << int(QMetaType::QDate) << QString() << "CAST(? AS date)";
+  QTest::newRow("declared wins") << int(QMetaType::QString) << "integer" << "CAST(? AS integer)";
+}
+
+void PostgresDialectTest::placeholder() {
+  QFETCH(int, type);
+  QFETCH(QString, declared);
+  QFETCH(QString, placeholder);
+  QCOMPARE(PostgresDialect().placeholder(QMetaType::Type(type), declared), placeholder);
+}
+
+// On the server itself: values of every type, a NULL standing alone, the server's own
+// getdate() following the program's clock, and T-SQL date arithmetic.
+void PostgresDialectTest::statementsRunOnTheServer() {
+  if (!TestVeritabani::sunucuda())
+    QSKIP("runs on the server engine only");
+  TestVeritabani v;
+  Saat::sabitle(QDateTime(QDate(2026, 1, 31), QTime(10, 30)));
+  const ResultSet r = Statement(v.db(), QStringList{QStringLiteral("SELECT :metin AS metin, :sayi + 1 AS sayi,"),
+                                                    QStringLiteral(" :bos IS NULL AS bos, GETDATE() AS simdi,"),
+                                                    QStringLiteral(" DATEADD(month, 1, GETDATE()) AS ay_sonra,"),
+                                                    QStringLiteral(" GETDATE() - 31 AS once, :tarih AS tarih")})
+                          .text(QStringLiteral("metin"), QStringLiteral("Şaft 'x'"))
+                          .integer(QStringLiteral("sayi"), 41)
+                          .null(QStringLiteral("bos"), QMetaType::QString)
+                          .dateTime(QStringLiteral("tarih"), QDateTime(QDate(2026, 2, 1), QTime(8, 0)))
+                          .open();
+  const Row row = r.first();
+  QCOMPARE(row.text(QStringLiteral("metin")), QStringLiteral("Şaft 'x'"));
+  QCOMPARE(row.integer(QStringLiteral("sayi")), 42);
+  QVERIFY(row.boolean(QStringLiteral("bos")));
+  QCOMPARE(row.text(QStringLiteral("simdi")), QStringLiteral("2026-01-31 10:30:00.000"));
+  QCOMPARE(row.text(QStringLiteral("ay_sonra")), QStringLiteral("2026-02-28 10:30:00.000"));
+  QCOMPARE(row.text(QStringLiteral("once")), QStringLiteral("2025-12-31 10:30:00.000"));
+  QCOMPARE(row.dateTime(QStringLiteral("tarih")), QDateTime(QDate(2026, 2, 1), QTime(8, 0)));
+}
+
+QTEST_GUILESS_MAIN(PostgresDialectTest)
+#include "tst_PostgresDialect.moc"
