@@ -43,6 +43,7 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,7 +66,7 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
 
   // The presence channel announces the workstation from program start, before the login.
   kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
-  connect(&veri_->tmrKontrol, &QTimer::timeout, kanal_, &TVarlikKanali::tmrKontrolTimer);
+  connect(&veri_->tmrKontrol, &QTimer::timeout, kanal_, &TVarlikKanali::CanliTut);
   veri_->tmrKontrol.start();
 }
 
@@ -91,14 +92,7 @@ void TfrmListeMain::FormCreate() {
       [this] { preloader_->Gizle(); },
   });
 
-  tmrTakipListesi.setInterval(7200000);
-  connect(&tmrTakipListesi, &QTimer::timeout, this, [this] { sepetSayfasi_->tmrTakipListesiTimer(tmrTakipListesi); });
-  tmrReklam.setInterval(302000);
-  tmrSiparisOnay.setInterval(60000);
-  connect(&tmrSiparisOnay, &QTimer::timeout, this, [this] { siparisOnaySayfasi_->Yenile(); });
-  tmrYuruyenYazi.setInterval(30000);
-  tmrAktif.setInterval(1000);
-  connect(&tmrAktif, &QTimer::timeout, this, &TfrmListeMain::aktifSaatTik);
+  ZamanlayicilariKur();
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
     durum == Qt::ApplicationActive ? ActivePrg() : DeactivePrg();
   });
@@ -123,6 +117,27 @@ void TfrmListeMain::FormCreate() {
   });
 }
 
+QTimer *TfrmListeMain::zamanlayici(const QString &ad, int aralik) {
+  auto *t = new QTimer(this);
+  t->setObjectName(ad);
+  t->setInterval(aralik);
+  return t;
+}
+
+void TfrmListeMain::ZamanlayicilariKur() {
+  tmrTakipListesi_ = zamanlayici(QStringLiteral("tmrTakipListesi"), 7200000);
+  tmrReklam_ = zamanlayici(QStringLiteral("tmrReklam"), 302000);
+  tmrReklam2_ = zamanlayici(QStringLiteral("tmrReklam2"), 0);
+  tmrSiparisOnay_ = zamanlayici(QStringLiteral("tmrSiparisOnay"), 60000);
+  tmrYuruyenYazi_ = zamanlayici(QStringLiteral("tmrYuruyenYazi"), 30000);
+  tmrBanner_ = zamanlayici(QStringLiteral("tmrBanner"), 0);
+  tmrFooter_ = zamanlayici(QStringLiteral("tmrFooter"), 0);
+  tmrAktif_ = zamanlayici(QStringLiteral("tmrAktif"), 1000);
+  connect(tmrTakipListesi_, &QTimer::timeout, this, [this] { sepetSayfasi_->tmrTakipListesiTimer(*tmrTakipListesi_); });
+  connect(tmrSiparisOnay_, &QTimer::timeout, this, [this] { siparisOnaySayfasi_->Yenile(); });
+  connect(tmrAktif_, &QTimer::timeout, this, &TfrmListeMain::aktifSaatTik);
+}
+
 void TfrmListeMain::AraclariKur() {
   tbSayfalar_ = addToolBar(QStringLiteral("Sayfalar"));
   tbSayfalar_->setObjectName(QStringLiteral("tbSayfalar"));
@@ -145,7 +160,7 @@ void TfrmListeMain::AraclariKur() {
               [this] { UzaktanYardimBaslat(*dialogs_); });
   aracDugmesi(QStringLiteral("Takip Listesi Denetle"), QStringLiteral(":/app/bilgi.svg"), [this] {
     if (bayraklar_.girisYapildi)
-      sepetSayfasi_->tmrTakipListesiTimer(tmrTakipListesi);
+      sepetSayfasi_->tmrTakipListesiTimer(*tmrTakipListesi_);
   });
   aracDugmesi(QStringLiteral("Şifre değiştir"), QStringLiteral(":/app/dikkat.svg"), [this] {
     if (bayraklar_.girisYapildi)
@@ -187,9 +202,30 @@ void TfrmListeMain::SayfalariKur() {
   sayfalar_->setObjectName(QStringLiteral("pgcAna"));
   duzen->addWidget(sayfalar_, 1);
   setCentralWidget(merkez);
-  // Every list page hands its spreadsheet export to the same writer.
-  const auto excele = [this](const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); };
 
+  AramaSayfasiniKur();
+  SepetSayfasiniKur();
+  sayfaDugmesi(QStringLiteral("Finans"), sekmeliSayfa(QStringLiteral("tabFinans")));
+  SiparisSayfasiniKur();
+  btnStok_ = sayfaDugmesi(QStringLiteral("Stok"), sekmeliSayfa(QStringLiteral("tabStok")));
+  PlasiyerSayfasiniKur();
+  SatisDestekSayfasiniKur();
+
+  // Which of these a user sees follows his kind, once the server settings are read.
+  for (QAction *dugme : {btnStok_, btnPlasiyer_, btnSatisDestek_})
+    dugme->setVisible(false);
+}
+
+void TfrmListeMain::exceleAktar(const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); }
+
+QTabWidget *TfrmListeMain::sekmeliSayfa(const QString &ad) {
+  auto *s = new QTabWidget(sayfalar_);
+  s->setObjectName(ad);
+  sayfalar_->addWidget(s);
+  return s;
+}
+
+void TfrmListeMain::AramaSayfasiniKur() {
   aramaSayfasi_ = new TfrmArama(
       AramaSayfasiBaglami{veri_->dbSirket, kullanici_, *ayarlar_, *dialogs_,
                           {[this] { return BaglantiKontrol(); }, [this] { return aktifDakika(); }}},
@@ -200,10 +236,13 @@ void TfrmListeMain::SayfalariKur() {
     sayfalar_->setCurrentWidget(aramaSayfasi_);
     qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(btnArama_))->setChecked(true);
   });
-  connect(aramaSayfasi_, &TfrmArama::excelAktar, this, excele);
+  connect(aramaSayfasi_, &TfrmArama::excelAktar, this, &TfrmListeMain::exceleAktar);
   // The commands of the search page work from every page.
   addActions({aramaSayfasi_->actTemizle(), aramaSayfasi_->ackHizliArama(), aramaSayfasi_->ackIskonto()});
+}
 
+// After the search page: the basket takes the parts and watch-list entries chosen there.
+void TfrmListeMain::SepetSayfasiniKur() {
   sepetSayfasi_ = new TfrmSepet(SepetSayfasiBaglami{veri_->dbSirket, kullanici_, *ayarlar_, ayar_, bayraklar_, stok_,
                                                     *dialogs_, [this](const QString &kod) { MusteriYukle(kod); }},
                                 sayfalar_);
@@ -217,33 +256,31 @@ void TfrmListeMain::SayfalariKur() {
   connect(aramaSayfasi_, &TfrmArama::sepeteEkle, this, &TfrmListeMain::SepeteEkle);
   connect(aramaSayfasi_, &TfrmArama::takipListesineEkle, sepetSayfasi_, &TfrmSepet::TakipListesineEkle);
   connect(aramaSayfasi_, &TfrmArama::kolonAyarlariUygulandi, sepetSayfasi_, &TfrmSepet::KolonAyarlariniUygula);
-  connect(sepetSayfasi_, &TfrmSepet::excelAktar, this, excele);
+  connect(sepetSayfasi_, &TfrmSepet::excelAktar, this, &TfrmListeMain::exceleAktar);
+}
 
-  const auto sayfa = [this](const char *ad) {
-    auto *s = new QTabWidget(sayfalar_);
-    s->setObjectName(QLatin1String(ad));
-    sayfalar_->addWidget(s);
-    return s;
-  };
-  sayfaDugmesi(QStringLiteral("Finans"), sayfa("tabFinans"));
+void TfrmListeMain::SiparisSayfasiniKur() {
   siparisSayfasi_ = new TfrmSiparisler(SiparisSayfasiBaglami{veri_->dbSirket, kullanici_, bayraklar_, *dialogs_},
                                        sayfalar_);
   sayfalar_->addWidget(siparisSayfasi_);
   sayfaDugmesi(QStringLiteral("Sipariş"), siparisSayfasi_);
-  connect(siparisSayfasi_, &TfrmSiparisler::excelAktar, this, excele);
-  btnStok_ = sayfaDugmesi(QStringLiteral("Stok"), sayfa("tabStok"));
+  connect(siparisSayfasi_, &TfrmSiparisler::excelAktar, this, &TfrmListeMain::exceleAktar);
+}
 
-  QTabWidget *plasiyerSayfasi = sayfa("tabPlasiyer");
+void TfrmListeMain::PlasiyerSayfasiniKur() {
+  QTabWidget *plasiyerSayfasi = sekmeliSayfa(QStringLiteral("tabPlasiyer"));
   btnPlasiyer_ = sayfaDugmesi(QStringLiteral("Plasiyer"), plasiyerSayfasi);
   auto *musteriBakiyeleri = new TfrmPlsSiparisBakiye(PlsSiparisBakiyeBaglami{veri_->dbSirket, kullanici_, bayraklar_},
                                                      plasiyerSayfasi);
   plasiyerSayfasi->addTab(musteriBakiyeleri, musteriBakiyeleri->windowTitle());
-  connect(musteriBakiyeleri, &TfrmPlsSiparisBakiye::excelAktar, this, excele);
+  connect(musteriBakiyeleri, &TfrmPlsSiparisBakiye::excelAktar, this, &TfrmListeMain::exceleAktar);
   auto *takipKontrol = new TfrmTakipListesiKontrol(veri_->dbSirket, plasiyerSayfasi);
   plasiyerSayfasi->addTab(takipKontrol, takipKontrol->windowTitle());
-  connect(takipKontrol, &TfrmTakipListesiKontrol::excelAktar, this, excele);
+  connect(takipKontrol, &TfrmTakipListesiKontrol::excelAktar, this, &TfrmListeMain::exceleAktar);
+}
 
-  satisDestekSayfasi_ = sayfa("tabSatisDestek");
+void TfrmListeMain::SatisDestekSayfasiniKur() {
+  satisDestekSayfasi_ = sekmeliSayfa(QStringLiteral("tabSatisDestek"));
   btnSatisDestek_ = sayfaDugmesi(QStringLiteral("Satış Destek"), satisDestekSayfasi_);
   siparisOnaySayfasi_ = new TfrmSiparisOnay(
       SiparisOnaySayfasiBaglami{veri_->dbSirket, kullanici_, *dialogs_, [this](qint64 no) { SiparisAc(no); },
@@ -253,10 +290,6 @@ void TfrmListeMain::SayfalariKur() {
   siparisUyarisi_ = new SiparisUyarisi(this);
   connect(siparisOnaySayfasi_, &TfrmSiparisOnay::bildirim, siparisUyarisi_, &SiparisUyarisi::goster);
   connect(siparisUyarisi_, &SiparisUyarisi::uyariTiklandi, this, &TfrmListeMain::SiparisOnayGoster);
-
-  // Which of these a user sees follows his kind, once the server settings are read.
-  for (QAction *dugme : {btnStok_, btnPlasiyer_, btnSatisDestek_})
-    dugme->setVisible(false);
 }
 
 void TfrmListeMain::DurumCubugunuKur() {
@@ -334,7 +367,7 @@ void TfrmListeMain::baslat() {
     sifreDegistir(true);
   if (kullanici_.plasiyer()) {
     // A salesman always works for one customer: without a choice there is nothing to do.
-    const QString cari = TRehber(veri_->dbSirket, this).RehberCreate(rbCari, kullanici_.PlasiyerCariKisit);
+    const QString cari = TRehber(veri_->dbSirket, this).RehberCreate(rbCari, {kullanici_.PlasiyerCariKisit});
     if (cari.isEmpty()) {
       programiBitir();
       return;
@@ -348,7 +381,7 @@ void TfrmListeMain::baslat() {
   aramaSayfasi_->GetGridValues();
   aramaSayfasi_->KullaniciyaGoreAyarla();
   sepetSayfasi_->KullaniciyaGoreAyarla();
-  tmrTakipListesi.start();
+  tmrTakipListesi_->start();
   siparisSayfasi_->TarihleriAyarla(Saat::bugun());
   show();
   aramaSayfasi_->HizliArama();
@@ -360,16 +393,16 @@ void TfrmListeMain::AyarlariYukle() {
   const AyarGorunumu gorunum = AyarlariOku(veri_->dbSirket, ayar_, *ayarlar_);
   lblMusteriAdi_->setVisible(gorunum.musteriIsmi);
   aramaSayfasi_->setIskontoPaneliGorunur(gorunum.fiyatSekmesi);
-  tmrReklam2.setInterval(ayar_.MessageTime * 60000 + 30000);
-  tmrBanner.setInterval(ayar_.BannerSure * 1000);
-  tmrFooter.setInterval(ayar_.BannerSure * 1000);
+  tmrReklam2_->setInterval(ayar_.MessageTime * 60000 + 30000);
+  tmrBanner_->setInterval(ayar_.BannerSure * 1000);
+  tmrFooter_->setInterval(ayar_.BannerSure * 1000);
 
   btnSatisDestek_->setVisible(kullanici_.merkezKullanicisi());
   btnPlasiyer_->setVisible(kullanici_.plasiyer());
   btnStok_->setVisible(kullanici_.plasiyer());
   // The office hears of new orders: the first reading comes a minute after the login.
   if (kullanici_.merkezKullanicisi())
-    tmrSiparisOnay.start();
+    tmrSiparisOnay_->start();
 }
 
 void TfrmListeMain::GridAyarla() {
@@ -422,7 +455,7 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
 void TfrmListeMain::ackCariSecim() {
   if (!bayraklar_.girisYapildi || !BaglantiKontrol() || !kullanici_.plasiyer())
     return;
-  const QString cari = TRehber(veri_->dbSirket, this).RehberCreate(rbCari, kullanici_.PlasiyerCariKisit);
+  const QString cari = TRehber(veri_->dbSirket, this).RehberCreate(rbCari, {kullanici_.PlasiyerCariKisit});
   if (!cari.isEmpty())
     MusteriYukle(cari);
 }
@@ -512,8 +545,8 @@ void TfrmListeMain::ProgramClose() {
   kapandi_ = true;
   veri_->tmrKontrol.stop();
   kanal_->Kapat();
-  for (QTimer *t : {&tmrTakipListesi, &tmrReklam, &tmrReklam2, &tmrSiparisOnay, &tmrYuruyenYazi, &tmrBanner,
-                    &tmrFooter, &tmrAktif})
+  for (QTimer *t : {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_,
+                    tmrFooter_, tmrAktif_})
     t->stop();
   if (veri_->dbSirket.isOpen())
     veri_->dbSirket.close();
@@ -539,12 +572,12 @@ int TfrmListeMain::aktifDakika() const { return TimeToMinute(QTime(0, 0).addSecs
 
 void TfrmListeMain::ActivePrg() {
   bayraklar_.programAktif = true;
-  tmrAktif.start();
+  tmrAktif_->start();
 }
 
 void TfrmListeMain::DeactivePrg() {
   bayraklar_.programAktif = false;
-  tmrAktif.stop();
+  tmrAktif_->stop();
 }
 
 void TfrmListeMain::aktifSaatTik() {

@@ -8,13 +8,14 @@
 #include "YerlesikDegerler.h"
 
 #include <QMainWindow>
-#include <QTimer>
 #include <memory>
 
+class QAbstractItemModel;
 class QAction;
 class QLabel;
 class QStackedWidget;
 class QToolBar;
+class QTimer;
 class QToolButton;
 class Dialogs;
 class HataYakalayici;
@@ -84,16 +85,6 @@ public:
   TfrmSiparisler &siparisSayfasi() { return *siparisSayfasi_; }
   Dialogs &dialogs() { return *dialogs_; }
 
-  // Timers of the later work, declared with their intervals.
-  QTimer tmrTakipListesi;
-  QTimer tmrReklam;
-  QTimer tmrReklam2;
-  QTimer tmrSiparisOnay;
-  QTimer tmrYuruyenYazi;
-  QTimer tmrBanner;
-  QTimer tmrFooter;
-  QTimer tmrAktif;
-
 protected:
   void closeEvent(QCloseEvent *olay) override;
 
@@ -102,6 +93,14 @@ private:
   void GorunumAyarla();
   void AraclariKur();
   void SayfalariKur();
+  void AramaSayfasiniKur();
+  void SepetSayfasiniKur();
+  void SiparisSayfasiniKur();
+  void PlasiyerSayfasiniKur();
+  void SatisDestekSayfasiniKur();
+  QTabWidget *sekmeliSayfa(const QString &ad);
+  void ZamanlayicilariKur();
+  QTimer *zamanlayici(const QString &ad, int aralik);
   void DurumCubugunuKur();
   void AyarlariYukle();
   void GridAyarla();
@@ -113,6 +112,8 @@ private:
   void programiBitir();
   void sifreDegistir(bool zorunlu);
   QAction *sayfaDugmesi(const QString &baslik, QWidget *sayfa);
+  // The spreadsheet export every list page hands its grid to.
+  void exceleAktar(const QAbstractItemModel &model);
 
   AnaPencereKurulumu kurulum_;
   std::unique_ptr<TProperties> ayarlar_;
@@ -129,6 +130,17 @@ private:
   TVarlikKanali *kanal_ = nullptr;
   bool kapandi_ = false;
   int aktifSaniye_ = 0;
+
+  // Children named after their function, so a test finds them without reaching in;
+  // some are only declared with their intervals for the later work.
+  QTimer *tmrTakipListesi_ = nullptr;
+  QTimer *tmrReklam_ = nullptr;
+  QTimer *tmrReklam2_ = nullptr;
+  QTimer *tmrSiparisOnay_ = nullptr;
+  QTimer *tmrYuruyenYazi_ = nullptr;
+  QTimer *tmrBanner_ = nullptr;
+  QTimer *tmrFooter_ = nullptr;
+  QTimer *tmrAktif_ = nullptr;
 
   QToolBar *tbSayfalar_ = nullptr;
   QToolBar *tbAraclar_ = nullptr;

@@ -103,8 +103,6 @@ bool TSepetIslemleri::SepetSil(const ResultSet &satirlar, bool tumu) {
   return true;
 }
 
-QStringList TSepetIslemleri::PlasiyerSepetKisiti() const {
-  QString kod = kullanici_.KullaniciKodu;
-  kod.replace(QLatin1Char('\''), QStringLiteral("''"));
-  return {QStringLiteral("and plasiyer_kodu='%1'").arg(kod)};
+RehberKisiti TSepetIslemleri::PlasiyerSepetKisiti() const {
+  return {{QStringLiteral("and plasiyer_kodu=:KISIT_PLASIYER")}, {{QStringLiteral("KISIT_PLASIYER"), kullanici_.KullaniciKodu}}};
 }

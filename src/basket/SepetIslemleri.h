@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RehberArama.h"
 #include "ResultSet.h"
 
 #include <QStringList>
@@ -49,7 +50,7 @@ public:
   bool SepetSil(const ResultSet &satirlar, bool tumu);
 
   // The salesman's own open baskets (Ctrl+M) are those his code wrote.
-  QStringList PlasiyerSepetKisiti() const;
+  RehberKisiti PlasiyerSepetKisiti() const;
 
 private:
   void SepetLogYaz(const Row &satir);

@@ -56,7 +56,7 @@ TfrmSepet::TfrmSepet(SepetSayfasiBaglami baglam, QWidget *parent)
   ackSepetSecim_ = komut(QStringLiteral("Plasiyer Açık Sepet Rehberi"), QStringLiteral("Ctrl+M"),
                          [this] { AcikSepetSec(rbPlsAcikSepet, islemler_.PlasiyerSepetKisiti()); });
   ackMusteriSepetSecim_ = komut(QStringLiteral("Müşteri Açık Sepet Rehberi"), QStringLiteral("Ctrl+B"),
-                                [this] { AcikSepetSec(rbMusteriAcikSepet, baglam_.kullanici.PlasiyerCariKisit); });
+                                [this] { AcikSepetSec(rbMusteriAcikSepet, {baglam_.kullanici.PlasiyerCariKisit}); });
   ackTumSepetSecim_ = komut(QStringLiteral("Tüm Plasiyer Açık Sepet Rehberi"), QStringLiteral("Ctrl+N"),
                             [this] { AcikSepetSec(rbTumAcikSepet, {}); });
   KullaniciyaGoreAyarla();
@@ -292,7 +292,7 @@ void TfrmSepet::mmStokKoduKopyalaSptClick() {
     QGuiApplication::clipboard()->setText(model_->Satir(satir).text(QStringLiteral("STOK_KODU")));
 }
 
-void TfrmSepet::AcikSepetSec(TRehberListType tur, const QStringList &kisit) {
+void TfrmSepet::AcikSepetSec(TRehberListType tur, const RehberKisiti &kisit) {
   if (!baglam_.bayraklar.girisYapildi)
     return;
   const QString cariKodu = TRehber(baglam_.db, window()).RehberCreate(tur, kisit);

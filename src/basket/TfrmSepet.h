@@ -112,7 +112,7 @@ private:
   void actSepetSil();
   void MiktarDeitir1Click();
   void mmStokKoduKopyalaSptClick();
-  void AcikSepetSec(TRehberListType tur, const QStringList &kisit);
+  void AcikSepetSec(TRehberListType tur, const RehberKisiti &kisit);
   int SeciliSatir() const;
 
   SepetSayfasiBaglami baglam_;

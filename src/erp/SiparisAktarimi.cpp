@@ -122,27 +122,22 @@ SiparisAktarimi::Sonuc SiparisAktarimi::Aktar(const AktarimGirdisi &girdi) {
 
   const Row b = baslik.first();
   const bool kosullu = kosuluygulamasiVarMi_ && b.boolean(QStringLiteral("ISKOSUL"));
-  const bool islemAcan = !db_.inTransaction();
-  if (islemAcan)
-    db_.begin();
   try {
-    std::unique_ptr<ErpDocument> belge = kernel_->yeniBelge(*sirket_, MusteriSiparisi);
-    belgeYaz(*belge, girdi, b, satirlar, kosullu);
-    // Marked before the save and only while still waiting: of two workstations posting
-    // the same order, the second changes no row here and writes nothing to the ERP.
-    isaretle(girdi);
-    belge->kaydet();
-    if (islemAcan)
-      db_.commit();
+    // The document is made inside the block, so a block run again after a conflict
+    // starts from a fresh one.
+    transactionIcinde(db_, [&] {
+      std::unique_ptr<ErpDocument> belge = kernel_->yeniBelge(*sirket_, MusteriSiparisi);
+      belgeYaz(*belge, girdi, b, satirlar, kosullu);
+      // Marked before the save and only while still waiting: of two workstations posting
+      // the same order, the second changes no row here and writes nothing to the ERP.
+      isaretle(girdi);
+      belge->kaydet();
+    });
   } catch (const TekrarAktarimHatasi &) {
-    if (islemAcan)
-      db_.rollback();
     NetsisKapat();
     dialogs_.MesajGoster(TekrarAktarilamaz, Dikkat);
     return Sonuc::PencereKapansin;
   } catch (const std::exception &hata) {
-    if (islemAcan)
-      db_.rollback();
     NetsisKapat();
     dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(hataMetni(hata)), Dikkat);
     return Sonuc::Durdu;

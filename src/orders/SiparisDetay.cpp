@@ -71,7 +71,7 @@ const Bakiye &SiparisDetay::GetBakiye() {
   return bakiye_;
 }
 
-void SiparisDetay::actAltHesapExecute() {
+void SiparisDetay::ToplamlariHesapla() {
   const Row b = baslik_.first();
   // The general discounts are one factor for the whole order; it goes in as a
   // bound number, so the decimal separator of the user's locale never reaches
@@ -141,11 +141,11 @@ const QString &SiparisDetay::PuanHesapla() {
   return puan_;
 }
 
-bool SiparisDetay::actMuhasebeOnayExecute(bool yaslandirma, const YaslandirmaAc &yaslandirmaAc) {
+bool SiparisDetay::MuhasebeOnayla(bool yaslandirma, const YaslandirmaAc &yaslandirmaAc) {
   if (baslikMetni(QStringLiteral("muhasebe_onay")) != QLatin1String("H"))
     return false;
   if (yaslandirma)
-    btnRehberClick(yaslandirmaAc);
+    YaslandirmaGoster(yaslandirmaAc);
   if (!dialogs_.OnayAl(QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa "
                                       "onaylanacak eminmisiniz...")))
     return false;
@@ -157,7 +157,7 @@ bool SiparisDetay::actMuhasebeOnayExecute(bool yaslandirma, const YaslandirmaAc 
   return true;
 }
 
-void SiparisDetay::btnRehberClick(const YaslandirmaAc &yaslandirmaAc) {
+void SiparisDetay::YaslandirmaGoster(const YaslandirmaAc &yaslandirmaAc) {
   const double borc = bakiye_.borc - bakiye_.alacak;
   if (borc > 0)
     yaslandirmaAc(baslikMetni(QStringLiteral("kayit_carikodu")), borc);
@@ -165,7 +165,7 @@ void SiparisDetay::btnRehberClick(const YaslandirmaAc &yaslandirmaAc) {
     dialogs_.MesajGoster(QStringLiteral("Borcunuz bulunmamaktadır.."), Bilgi);
 }
 
-bool SiparisDetay::actSiparisSilExecute() {
+bool SiparisDetay::SiparisSil() {
   if (!dialogs_.OnayAl(QStringLiteral("Sipariş Silinecek Eminmisiniz")))
     return false;
   Statement(db_, QStringLiteral("update tb_siparis set onaylanmis='S',ONAYLAYAN "
@@ -177,33 +177,28 @@ bool SiparisDetay::actSiparisSilExecute() {
   return true;
 }
 
-void SiparisDetay::mnSatirSilClick(qint64 incKeyNo) {
+void SiparisDetay::SatirSil(qint64 incKeyNo) {
   if (dialogs_.OnayAl(QStringLiteral("Satır silinecek eminmisiniz..."))) {
     Statement(db_, QStringLiteral("DELETE FROM tb_siparisdetay where inckeyno=:inckeyno"))
         .integer(QStringLiteral("inckeyno"), incKeyNo)
         .execute();
     satirlariAc();
-    actAltHesapExecute();
+    ToplamlariHesapla();
   }
   PuanHesapla();
 }
 
 bool SiparisDetay::miktarGuncelle(qint64 incKeyNo, double miktar) {
-  const bool kendiIslemi = !db_.inTransaction();
   try {
-    if (kendiIslemi)
-      db_.begin();
-    Statement(db_, QStringList{QStringLiteral("update  tb_siparisdetay set"), QStringLiteral("     miktar=:miktar"),
-                               QStringLiteral("where "), QStringLiteral("    inckeyno =:inckeyno")})
-        .real(QStringLiteral("miktar"), miktar)
-        .integer(QStringLiteral("inckeyno"), incKeyNo)
-        .execute();
-    if (kendiIslemi)
-      db_.commit();
+    transactionIcinde(db_, [&] {
+      Statement(db_, QStringList{QStringLiteral("update  tb_siparisdetay set"), QStringLiteral("     miktar=:miktar"),
+                                 QStringLiteral("where "), QStringLiteral("    inckeyno =:inckeyno")})
+          .real(QStringLiteral("miktar"), miktar)
+          .integer(QStringLiteral("inckeyno"), incKeyNo)
+          .execute();
+    });
     return true;
   } catch (const std::exception &) {
-    if (db_.inTransaction())
-      db_.rollback();
     dialogs_.MesajGoster(QStringLiteral("İşlem Tamamlanamadı.."), Dikkat);
     return false;
   }
@@ -211,7 +206,7 @@ bool SiparisDetay::miktarGuncelle(qint64 incKeyNo, double miktar) {
 
 void SiparisDetay::miktarDialoguKapandi() {
   satirlariAc();
-  actAltHesapExecute();
+  ToplamlariHesapla();
   PuanHesapla();
 }
 

@@ -42,19 +42,19 @@ public:
 
   const Bakiye &GetBakiye();
   // Recomputes the header's totals from the lines and stores them.
-  void actAltHesapExecute();
+  void ToplamlariHesapla();
   const QString &PuanHesapla();
 
   using YaslandirmaAc = std::function<void(const QString &cariKodu, double borc)>;
   // "Muhasebe Onay"; true when the approval was given and the window closes.
-  bool actMuhasebeOnayExecute(bool yaslandirma, const YaslandirmaAc &yaslandirmaAc);
+  bool MuhasebeOnayla(bool yaslandirma, const YaslandirmaAc &yaslandirmaAc);
   // The small button of "Finans": the debt-aging report, or the note that there
   // is no debt.
-  void btnRehberClick(const YaslandirmaAc &yaslandirmaAc);
+  void YaslandirmaGoster(const YaslandirmaAc &yaslandirmaAc);
   // "Siparişi Sil"; true when the order was deleted and the window closes.
-  bool actSiparisSilExecute();
+  bool SiparisSil();
   // "Satir Sil" on a line.
-  void mnSatirSilClick(qint64 incKeyNo);
+  void SatirSil(qint64 incKeyNo);
   // "Güncelle" of the quantity dialog, in a transaction of its own; false after
   // a rollback, which has been reported.
   bool miktarGuncelle(qint64 incKeyNo, double miktar);

@@ -34,7 +34,7 @@ Bildirim bildirim(const ResultSet &liste, const Durum &durum) {
   return b;
 }
 
-Okuma tmrSiparisOnayTimer(Connection &db, const Durum &durum) {
+Okuma ListeyiOku(Connection &db, const Durum &durum) {
   Okuma okuma;
   okuma.liste = bekleyenSiparisler(db, durum.kilitlilerGelmesin);
   if (okuma.liste)

@@ -46,7 +46,7 @@ struct Okuma {
 };
 
 // One tick of tmrSiparisOnay (and "Yenile"): read the list, decide the alert.
-Okuma tmrSiparisOnayTimer(Connection &db, const Durum &durum);
+Okuma ListeyiOku(Connection &db, const Durum &durum);
 
 // Any lock state other than "H", an empty one included, keeps the order closed:
 // the caution is shown and false returned.

@@ -385,12 +385,12 @@ void TFrmSiparisDetay::actTicariExecute() {
 void TFrmSiparisDetay::actMuhasebeOnayExecute() {
   // Without a report to open, the approval goes on without the aging step.
   const bool yaslandirma = baglam_.yaslandirma && baglam_.yaslandirmaAc;
-  if (detay_.actMuhasebeOnayExecute(yaslandirma, baglam_.yaslandirmaAc))
+  if (detay_.MuhasebeOnayla(yaslandirma, baglam_.yaslandirmaAc))
     accept();
 }
 
 void TFrmSiparisDetay::actSiparisSilExecute() {
-  if (detay_.actSiparisSilExecute())
+  if (detay_.SiparisSil())
     accept();
 }
 
@@ -398,7 +398,7 @@ void TFrmSiparisDetay::mnSatirSilClick() {
   const std::optional<Row> odak = odakliSatir();
   if (!odak)
     return;
-  detay_.mnSatirSilClick(odak->integer(QStringLiteral("inckeyno")));
+  detay_.SatirSil(odak->integer(QStringLiteral("inckeyno")));
   VerileriGoster();
 }
 
@@ -415,5 +415,5 @@ void TFrmSiparisDetay::cxGrid1DBTableView1DblClick() {
 
 void TFrmSiparisDetay::btnRehberClick() {
   if (baglam_.yaslandirmaAc)
-    detay_.btnRehberClick(baglam_.yaslandirmaAc);
+    detay_.YaslandirmaGoster(baglam_.yaslandirmaAc);
 }

@@ -168,7 +168,7 @@ SiparisOnay::Durum TfrmSiparisOnay::durum() const {
 }
 
 void TfrmSiparisOnay::Yenile() {
-  const SiparisOnay::Okuma okuma = SiparisOnay::tmrSiparisOnayTimer(baglam_.db, durum());
+  const SiparisOnay::Okuma okuma = SiparisOnay::ListeyiOku(baglam_.db, durum());
   if (!okuma.liste)
     return;
   // The minutely reading must not take the user off the order he is on, even when

@@ -41,7 +41,7 @@ void TVarlikKanali::AppUserKontrol() {
 
 // A failed write closes the channel inside satirGonder, so the tick needs no error path
 // of its own: the next one reconnects.
-void TVarlikKanali::tmrKontrolTimer() {
+void TVarlikKanali::CanliTut() {
   if (bagli())
     satirGonder(Ping);
   else

@@ -32,7 +32,7 @@ public:
   // Connects and sends the hello line unless the channel is already connected.
   void AppUserKontrol();
   // The keep-alive tick: "PNG" while connected, otherwise a new connect.
-  void tmrKontrolTimer();
+  void CanliTut();
   // Shutdown: closes the connection for good.
   void Kapat();
 

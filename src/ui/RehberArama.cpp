@@ -24,5 +24,7 @@ Statement TRehberArama::Sorgu(const QStringList &kutuMetinleri) const {
   Statement sorgu(db_, satirlar);
   for (const auto &[ad, desen] : degerler)
     sorgu.text(ad, desen);
+  for (const auto &[ad, deger] : kisitDegerleri_)
+    sorgu.text(ad, deger);
   return sorgu;
 }

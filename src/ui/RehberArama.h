@@ -3,16 +3,27 @@
 #include "ResultSet.h"
 #include "Statement.h"
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class Connection;
+
+// What limits a lookup's rows: SQL fragments, each beginning with "and", and the values
+// of the parameters they name, bound as texts. The salesman's PLSKISIT is the database's
+// own SQL and carries no values; a fragment made from a user's data names its values as
+// parameters, so a quote in a code can neither break nor change the statement.
+struct RehberKisiti {
+  QStringList parcalar;
+  QVector<QPair<QString, QString>> degerler;
+  bool operator==(const RehberKisiti &) const = default;
+};
 
 // The lookup's search: every filled search box is a contains-match on its column, both
 // sides folded by the database's af_EngChange, all joined with "and"; then the caller's
 // restriction fragments; then the sort. The box texts are bound as parameters; the
-// restriction fragments are the database's own SQL (the salesman's PLSKISIT) and are
-// appended as they are.
+// restriction fragments are appended as they are, their values bound beside the boxes'.
 class TRehberArama {
 public:
   explicit TRehberArama(Connection &db) : db_(db) {}
@@ -23,7 +34,10 @@ public:
   QStringList Kolonlar; // the search columns in creation order
 
   // Appends the fragments in list order with nothing in between.
-  void KisitEkle(const QStringList &kisit) { fKisit += kisit.join(QString()); }
+  void KisitEkle(const RehberKisiti &kisit) {
+    fKisit += kisit.parcalar.join(QString());
+    kisitDegerleri_ += kisit.degerler;
+  }
 
   // The statement for the box texts, one per column in the columns' order.
   Statement Sorgu(const QStringList &kutuMetinleri) const;
@@ -32,4 +46,5 @@ public:
 private:
   QString SorguHazirla() const;
   Connection &db_;
+  QVector<QPair<QString, QString>> kisitDegerleri_;
 };

@@ -6,7 +6,7 @@ namespace {
 constexpr int PencereYuksekligi = 560;
 }
 
-std::unique_ptr<TBaseRehberForm> TRehber::RehberPenceresi(TRehberListType tur, const QStringList &kisit) {
+std::unique_ptr<TBaseRehberForm> TRehber::RehberPenceresi(TRehberListType tur, const RehberKisiti &kisit) {
   const RehberTuru &t = RehberTuruBilgisi(tur);
   auto pencere = std::make_unique<TBaseRehberForm>(db_, parent_);
   pencere->arama().KisitEkle(kisit);
@@ -21,7 +21,7 @@ std::unique_ptr<TBaseRehberForm> TRehber::RehberPenceresi(TRehberListType tur, c
   return pencere;
 }
 
-QString TRehber::RehberCreate(TRehberListType tur, const QStringList &kisit) {
+QString TRehber::RehberCreate(TRehberListType tur, const RehberKisiti &kisit) {
   const std::unique_ptr<TBaseRehberForm> pencere = RehberPenceresi(tur, kisit);
   pencere->exec();
   return pencere->ReturnValue();

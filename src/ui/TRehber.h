@@ -1,8 +1,8 @@
 #pragma once
 
+#include "RehberArama.h"
 #include "RehberTurleri.h"
 
-#include <QStringList>
 #include <memory>
 
 class Connection;
@@ -15,11 +15,11 @@ public:
   TRehber(Connection &db, QWidget *parent) : db_(db), parent_(parent) {}
 
   // The chosen value of the kind's returned column; empty when nothing was chosen. The
-  // restriction fragments (each beginning with "and") limit the rows, in list order.
-  QString RehberCreate(TRehberListType tur, const QStringList &kisit = {});
+  // restriction limits the rows.
+  QString RehberCreate(TRehberListType tur, const RehberKisiti &kisit = {});
 
   // The lookup window of the kind, set up but not shown.
-  std::unique_ptr<TBaseRehberForm> RehberPenceresi(TRehberListType tur, const QStringList &kisit = {});
+  std::unique_ptr<TBaseRehberForm> RehberPenceresi(TRehberListType tur, const RehberKisiti &kisit = {});
 
 private:
   Connection &db_;

@@ -1,4 +1,5 @@
 #include "GridExceleAktar.h"
+#include "ModalCevap.h"
 #include "ScriptedDialogs.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -127,9 +127,7 @@ private slots:
     const QStringList oncekiler = QDir(klasor_.path()).entryList(QDir::Files);
 
     QString suzgec;
-    QTimer::singleShot(0, this, [&] {
-      auto *pencere = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-      QVERIFY(pencere);
+    modalCevapla<QFileDialog>([&](QFileDialog *pencere) {
       suzgec = pencere->nameFilters().join(u'|');
       if (secilen.isEmpty()) {
         pencere->reject();

@@ -1,3 +1,4 @@
+#include "ModalCevap.h"
 #include "SiparisUyarisi.h"
 #include "TfrmCalculator.h"
 #include "TfrmPopupMessage.h"
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 class PencerelerTest : public QObject {
@@ -36,7 +36,7 @@ private slots:
     QFETCH(bool, sonuc);
     TfrmSorgu pencere(QStringLiteral("Programdan çıkılacak eminmisiniz?."));
     QCOMPARE(pencere.windowTitle(), QStringLiteral("Onay"));
-    QTimer::singleShot(0, &pencere, [&] {
+    modalCevapla<TfrmSorgu>([&](TfrmSorgu *) {
       switch (kapanis) {
       case EvetTiklandi:
         pencere.findChild<QPushButton *>(QStringLiteral("evet"))->click();
@@ -83,7 +83,7 @@ private slots:
     pencere.findChild<QToolButton *>(QStringLiteral("kopyala"))->click();
     QCOMPARE(QApplication::clipboard()->text(), metin);
 
-    QTimer::singleShot(0, &pencere, [&] { QTest::keyClick(&pencere, Qt::Key_Return); });
+    modalCevapla<TfrmUyari>([](TfrmUyari *p) { QTest::keyClick(p, Qt::Key_Return); });
     QCOMPARE(pencere.exec(), int(QDialog::Accepted));
   }
 

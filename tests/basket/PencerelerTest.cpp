@@ -1,3 +1,4 @@
+#include "ModalCevap.h"
 #include "SepetOrtami.h"
 #include "Statement.h"
 #include "TListeModeli.h"
@@ -21,7 +22,6 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -30,15 +30,6 @@ void altiHazirla(SepetOrtami &o, const TProgramUser &kullanici, const QString &g
   o.stok.StokKodu = QStringLiteral("ALTI");
   o.stok.GonderimYeri = gonderimYeri;
   o.stok.BilgiGetir(o.db(), kullanici.CariKodu);
-}
-
-// Answers the next modal window once the event loop runs it.
-template <typename Pencere, typename F> void modalCevapla(F &&cevap) {
-  QTimer::singleShot(0, [cevap = std::forward<F>(cevap)] {
-    auto *pencere = qobject_cast<Pencere *>(QApplication::activeModalWidget());
-    QVERIFY(pencere);
-    cevap(*pencere);
-  });
 }
 
 struct Sayfa {
@@ -302,10 +293,10 @@ private slots:
     const QModelIndex hucre =
         s.sayfa.model()->index(0, s.sayfa.model()->KolonSirasi(QStringLiteral("Grdv_Spt_Miktar")));
     grid->setCurrentIndex(hucre);
-    modalCevapla<TfrmSiparisEkle>([](TfrmSiparisEkle &d) {
-      QCOMPARE(d.numMiktar()->value(), 6);
-      d.numMiktar()->setValue(24);
-      d.btnSepeteEkle()->click();
+    modalCevapla<TfrmSiparisEkle>([](TfrmSiparisEkle *d) {
+      QCOMPARE(d->numMiktar()->value(), 6);
+      d->numMiktar()->setValue(24);
+      d->btnSepeteEkle()->click();
     });
     emit grid->doubleClicked(hucre);
     QVERIFY(o.dialogs.messages.isEmpty());

@@ -1,3 +1,5 @@
+#include "RehberArama.h"
+#include "RehberTurleri.h"
 #include "SepetIslemleri.h"
 #include "SepetOrtami.h"
 #include "Statement.h"
@@ -142,12 +144,22 @@ private slots:
     QCOMPARE(islemler.SepetAc(false).toplamlar.genelToplam(), 120.0);
   }
 
+  // Ctrl+M lists the customers of the salesman's own baskets, a quote in his code included.
   void plasiyerSepetKisiti() {
     SepetOrtami o;
-    TProgramUser kullanici = SepetOrtami::plasiyer();
-    kullanici.KullaniciKodu = QStringLiteral("O'NEIL");
-    QCOMPARE(TSepetIslemleri(o.db(), kullanici, o.dialogs).PlasiyerSepetKisiti(),
-             QStringList{QStringLiteral("and plasiyer_kodu='O''NEIL'")});
+    TProgramUser oneil = SepetOrtami::plasiyer();
+    oneil.KullaniciKodu = oneil.PlasiyerKodu = QStringLiteral("O'NEIL");
+    oneil.CariKodu = QStringLiteral("M");
+    o.satirEkle(oneil, QStringLiteral("TEK"), 1);
+    o.satirEkle(SepetOrtami::plasiyer(), QStringLiteral("ALTI"), 6);
+
+    TRehberArama arama(o.db());
+    arama.TableName = RehberTuruBilgisi(rbPlsAcikSepet).kaynak;
+    arama.Kolonlar = {QStringLiteral("cari_kodu")};
+    arama.KisitEkle(TSepetIslemleri(o.db(), oneil, o.dialogs).PlasiyerSepetKisiti());
+    const ResultSet sepetler = arama.Ara({QString()});
+    QCOMPARE(sepetler.size(), 1);
+    QCOMPARE(sepetler.first().text(QStringLiteral("cari_kodu")), QStringLiteral("M"));
   }
 };
 

@@ -1,5 +1,6 @@
 #include "KatalogKolonlari.h"
 #include "KatalogOrtami.h"
+#include "ModalCevap.h"
 #include "Statement.h"
 #include "TfrmArama.h"
 #include "TfrmKolonAyar.h"
@@ -78,11 +79,6 @@ struct Sayfa {
   TProgramUser kullanici;
   std::unique_ptr<TfrmArama> sayfa;
 };
-
-// Runs a step against the modal window that the next call opens.
-template <typename F> void ModalIcinde(F adim) {
-  QTimer::singleShot(0, [adim] { adim(QApplication::activeModalWidget()); });
-}
 
 QByteArray Png() {
   QImage resim(8, 6, QImage::Format_RGB32);
@@ -237,7 +233,7 @@ private slots:
     QCOMPARE(s.o.listeCagrilari().size(), 1);
 
     bool bosGrupAcikKaldi = false;
-    ModalIcinde([&](QWidget *pencere) {
+    modalCevapla<TfrmTamamlayiciUrun>([&](TfrmTamamlayiciUrun *pencere) {
       auto *grid = pencere->findChild<QTableView *>(QStringLiteral("grdTamamlayici"));
       QCOMPARE(grid->model()->rowCount(), 2);
       QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tamamlayıcı Ürün"));
@@ -269,7 +265,7 @@ private slots:
     QCOMPARE(marka->count(), 2);
     QCOMPARE(marka->itemText(1), QStringLiteral("KVB"));
 
-    ModalIcinde([](QWidget *pencere) {
+    modalCevapla<TfrmTedarikci>([](TfrmTedarikci *pencere) {
       const auto kartlar = pencere->findChildren<QPushButton *>(QStringLiteral("kart"));
       QCOMPARE(kartlar.size(), 3);
       QCOMPARE(pencere->size(), QSize(920, 376));
@@ -283,13 +279,13 @@ private slots:
     QCOMPARE(s.sonucKodlari(), QStringList{QStringLiteral("A200")});
 
     // Cancelling still searches the brand the box holds.
-    ModalIcinde([](QWidget *pencere) { pencere->findChild<QPushButton *>(QStringLiteral("btnIptal"))->click(); });
+    modalCevapla<TfrmTedarikci>([](TfrmTedarikci *pencere) { pencere->findChild<QPushButton *>(QStringLiteral("btnIptal"))->click(); });
     QTest::mouseClick(s.bul<QLabel>("lblTedarikci"), Qt::LeftButton);
     QCOMPARE(s.o.listeCagrilari().size(), 2);
 
     // With an empty box, cancelling searches nothing.
     s.sayfa->Temizle();
-    ModalIcinde([](QWidget *pencere) { pencere->findChild<QPushButton *>(QStringLiteral("btnIptal"))->click(); });
+    modalCevapla<TfrmTedarikci>([](TfrmTedarikci *pencere) { pencere->findChild<QPushButton *>(QStringLiteral("btnIptal"))->click(); });
     QTest::mouseClick(s.bul<QLabel>("lblTedarikci"), Qt::LeftButton);
     QCOMPARE(s.o.listeCagrilari().size(), 2);
   }

@@ -1,3 +1,4 @@
+#include "ModalCevap.h"
 #include "ScriptedDialogs.h"
 #include "Statement.h"
 #include "TestKurulumu.h"
@@ -25,9 +26,7 @@ class BaslangicTest : public QObject {
     }
     // Types into the login window once it is up; nullptr for the code cancels it.
     void girisYap(const char *kod, const char *sifre) {
-      QTimer::singleShot(0, [kod, sifre] {
-        auto *giris = qobject_cast<TfrmGirisEkrani *>(QApplication::activeModalWidget());
-        QVERIFY(giris);
+      modalCevapla<TfrmGirisEkrani>([kod, sifre](TfrmGirisEkrani *giris) {
         if (!kod) {
           giris->done(QDialog::Rejected);
           return;
@@ -41,21 +40,15 @@ class BaslangicTest : public QObject {
     // Answers the salesman's customer lookup that follows the login: searches the code
     // and takes the first row, or closes the lookup without a choice.
     void cariSec(const char *kod) {
-      QTimer::singleShot(0, [this, kod] { lookupCevapla(kod); });
-    }
-    static void lookupCevapla(const char *kod) {
-      auto *rehber = qobject_cast<TBaseRehberForm *>(QApplication::activeModalWidget());
-      if (!rehber) { // still the login window: try again once it has closed
-        QTimer::singleShot(10, [kod] { lookupCevapla(kod); });
-        return;
-      }
-      if (!kod) {
-        rehber->reject();
-        return;
-      }
-      rehber->findChild<QLineEdit *>(QStringLiteral("cari_kod"))->setText(QString::fromUtf8(kod));
-      rehber->Bul();
-      rehber->Sec();
+      modalCevapla<TBaseRehberForm>([kod](TBaseRehberForm *rehber) {
+        if (!kod) {
+          rehber->reject();
+          return;
+        }
+        rehber->findChild<QLineEdit *>(QStringLiteral("cari_kod"))->setText(QString::fromUtf8(kod));
+        rehber->Bul();
+        rehber->Sec();
+      });
     }
     bool dugmeGorunur(const QString &baslik) {
       for (QToolButton *d : pencere->findChildren<QToolButton *>())
@@ -83,7 +76,7 @@ private Q_SLOTS:
     QVERIFY(ad->isVisible());
     QCOMPARE(o.pencere->kullanici().CariKodu, QStringLiteral("BAYI01"));
     QCOMPARE(o.pencere->sunucuAyarlari().Versiyon, QStringLiteral(B2B_VERSIYON));
-    QCOMPARE(o.pencere->tmrReklam2.interval(), 5 * 60000 + 30000);
+    QCOMPARE(o.pencere->findChild<QTimer *>(QStringLiteral("tmrReklam2"))->interval(), 5 * 60000 + 30000);
     QVERIFY(o.dugmeGorunur(QStringLiteral("Sipariş")));
     QVERIFY(!o.dugmeGorunur(QStringLiteral("Plasiyer")));
     QVERIFY(!o.dugmeGorunur(QStringLiteral("Satış Destek")));

@@ -113,7 +113,7 @@ class SiparisYolculuguTest : public QObject {
     TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
     girisYap(pencere, QStringLiteral("MERKEZ"), QStringLiteral("merkez"), QStringLiteral("BAYI01"));
     QVERIFY(pencere.isVisible());
-    QVERIFY(pencere.tmrSiparisOnay.isActive());
+    QVERIFY(pencere.findChild<QTimer *>(QStringLiteral("tmrSiparisOnay"))->isActive());
 
     TfrmSiparisOnay &liste = pencere.siparisOnaySayfasi();
     const auto siparisiAc = [&] {

@@ -166,7 +166,7 @@ private Q_SLOTS:
     QVERIFY(!detay.puan().isEmpty());
     const Row once = detay.baslik().first();
     const double toplam = once.real(QStringLiteral("genel_toplam")), isk1t = once.real(QStringLiteral("genel_isk1t"));
-    detay.actAltHesapExecute();
+    detay.ToplamlariHesapla();
     QVERIFY(qAbs(detay.baslik().first().real(QStringLiteral("genel_toplam")) - toplam) < 1e-6);
     QVERIFY(qAbs(detay.baslik().first().real(QStringLiteral("genel_isk1t")) - isk1t) < 1e-6);
     QVERIFY(isk1t > 0);

@@ -81,7 +81,7 @@ private Q_SLOTS:
       ScriptedDialogs dialogs;
       SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), no);
       QVERIFY(detay.Ac());
-      detay.actAltHesapExecute();
+      detay.ToplamlariHesapla();
       const Row b = detay.baslik().first();
       const QPair<const char *, double> beklenen[] = {
           {"brut_toplam", d.brutToplam},   {"iskonto", d.iskonto},    {"kdv", d.kdvTutari},
@@ -158,7 +158,7 @@ private Q_SLOTS:
     QCOMPARE(detay.bakiye().alacak, 250.0);
     QCOMPARE(detay.bakiye().bakiye, 150.0);
     bool acildi = false;
-    detay.btnRehberClick([&](const QString &, double) { acildi = true; });
+    detay.YaslandirmaGoster([&](const QString &, double) { acildi = true; });
     QVERIFY(!acildi);
     QCOMPARE(dialogs.messages.value(0).first, QStringLiteral("Borcunuz bulunmamaktadır.."));
   }
@@ -175,7 +175,7 @@ private Q_SLOTS:
     QStringList sira;
     dialogs.answers = {false};
     // With the aging switch on, the report comes before the question.
-    QVERIFY(!detay.actMuhasebeOnayExecute(true, [&](const QString &c, double d) {
+    QVERIFY(!detay.MuhasebeOnayla(true, [&](const QString &c, double d) {
       cari = c;
       borc = d;
       sira.append(QStringLiteral("rapor:%1").arg(dialogs.questions.size()));
@@ -186,7 +186,7 @@ private Q_SLOTS:
     QCOMPARE(baslik(t.db(), no, QStringLiteral("muhasebe_onay")).toString(), QStringLiteral("H"));
 
     dialogs.answers = {true};
-    QVERIFY(detay.actMuhasebeOnayExecute(false, {}));
+    QVERIFY(detay.MuhasebeOnayla(false, {}));
     QCOMPARE(dialogs.questions.last(), QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa "
                                                       "onaylanacak eminmisiniz..."));
     QCOMPARE(baslik(t.db(), no, QStringLiteral("muhasebe_onay")).toString(), QStringLiteral("E"));
@@ -198,7 +198,7 @@ private Q_SLOTS:
     SiparisDetay ikinci(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.db(), onayli));
     QVERIFY(ikinci.Ac());
     const int sorular = int(dialogs.questions.size());
-    QVERIFY(!ikinci.actMuhasebeOnayExecute(false, {}));
+    QVERIFY(!ikinci.MuhasebeOnayla(false, {}));
     QCOMPARE(dialogs.questions.size(), sorular);
   }
 
@@ -209,9 +209,9 @@ private Q_SLOTS:
     SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), no);
     QVERIFY(detay.Ac());
     dialogs.answers = {false, true};
-    QVERIFY(!detay.actSiparisSilExecute());
+    QVERIFY(!detay.SiparisSil());
     QCOMPARE(baslik(t.db(), no, QStringLiteral("onaylanmis")).toString(), QStringLiteral("H"));
-    QVERIFY(detay.actSiparisSilExecute());
+    QVERIFY(detay.SiparisSil());
     QCOMPARE(dialogs.questions.last(), QStringLiteral("Sipariş Silinecek Eminmisiniz"));
     QCOMPARE(baslik(t.db(), no, QStringLiteral("onaylanmis")).toString(), QStringLiteral("S"));
     QCOMPARE(baslik(t.db(), no, QStringLiteral("onaylayan")).toString(), QStringLiteral("MERKEZ"));
@@ -238,17 +238,17 @@ private Q_SLOTS:
     QCOMPARE(detay.puan(), QStringLiteral("A")); // (160 - 109) / 160 = 31.9 %
 
     dialogs.answers = {false, true, true};
-    detay.mnSatirSilClick(satirlar.at(0));
+    detay.SatirSil(satirlar.at(0));
     QCOMPARE(detay.satirlar().size(), 2);
     QCOMPARE(dialogs.questions.first(), QStringLiteral("Satır silinecek eminmisiniz..."));
 
-    detay.mnSatirSilClick(satirlar.at(0));
+    detay.SatirSil(satirlar.at(0));
     QCOMPARE(detay.satirlar().size(), 1);
     QCOMPARE(detay.baslik().first().real(QStringLiteral("brut_toplam")), 60.0);
     QCOMPARE(detay.puan(), QStringLiteral("G")); // 1 / 60 = 1.7 %
 
     // Deleting the last line brings every total to zero and leaves no grade.
-    detay.mnSatirSilClick(satirlar.at(1));
+    detay.SatirSil(satirlar.at(1));
     QVERIFY(detay.satirlar().isEmpty());
     for (const char *kolon : {"brut_toplam", "iskonto", "kdv", "genel_toplam", "genel_isk1t"})
       QCOMPARE(baslik(t.db(), no, QString::fromLatin1(kolon)).toDouble(), 0.0);

@@ -221,17 +221,17 @@ private Q_SLOTS:
     siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"));
     siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"), QStringLiteral("E"));
     SiparisOnay::Durum durum;
-    SiparisOnay::Okuma okuma = SiparisOnay::tmrSiparisOnayTimer(t.db(), durum);
+    SiparisOnay::Okuma okuma = SiparisOnay::ListeyiOku(t.db(), durum);
     QVERIFY(okuma.liste);
     QCOMPARE(okuma.bildirim.adet, 1);
     durum.kilitlilerGelmesin = false;
-    okuma = SiparisOnay::tmrSiparisOnayTimer(t.db(), durum);
+    okuma = SiparisOnay::ListeyiOku(t.db(), durum);
     QCOMPARE(okuma.bildirim.adet, 2);
     QVERIFY(okuma.bildirim.sesCal);
 
     // A failed reading is silent and gives no alert.
     Statement(t.db(), QStringLiteral("DELETE FROM sema_prosedur WHERE ad = 'ap_BekleyenSiparis'")).execute();
-    okuma = SiparisOnay::tmrSiparisOnayTimer(t.db(), durum);
+    okuma = SiparisOnay::ListeyiOku(t.db(), durum);
     QVERIFY(!okuma.liste);
     QVERIFY(!okuma.bildirim.sesCal && !okuma.bildirim.mesajGoster);
   }

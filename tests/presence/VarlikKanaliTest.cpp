@@ -87,11 +87,11 @@ private Q_SLOTS:
     const TProgramUser k = Musteri(QStringLiteral("BAYI01"), 1);
     Servis servis;
     TVarlikKanali kanal(k, [] { return Yerel; }, servis.port());
-    kanal.tmrKontrolTimer();
+    kanal.CanliTut();
     QVERIFY(servis.yeniBaglanti());
     QCOMPARE(servis.satirOku(), "BAYI01.t1.v" + Versiyon + "\r\n");
     for (int i = 0; i < 3; ++i) {
-      kanal.tmrKontrolTimer();
+      kanal.CanliTut();
       QCOMPARE(servis.satirOku(), QByteArray("PNG\r\n"));
     }
     // A second AppUserKontrol (the connection re-check) keeps the open channel.
@@ -110,7 +110,7 @@ private Q_SLOTS:
     QCOMPARE(servis.satirOku(), "BAYI01.t2.v" + Versiyon + "\r\n");
 
     k.CariKodu = QStringLiteral("BAYI02");
-    kanal.tmrKontrolTimer();
+    kanal.CanliTut();
     QCOMPARE(servis.satirOku(), QByteArray("PNG\r\n"));
     QVERIFY(!servis.yeniBaglanti(200));
 
@@ -119,7 +119,7 @@ private Q_SLOTS:
     servis.baglanti->disconnectFromHost();
     QTcpSocket *yeni = nullptr;
     for (int tik = 0; tik < 2 && !yeni; ++tik) {
-      kanal.tmrKontrolTimer();
+      kanal.CanliTut();
       yeni = servis.yeniBaglanti(200);
     }
     QVERIFY(yeni);
@@ -142,12 +142,12 @@ private Q_SLOTS:
         ++deneme;
     });
     for (int dakika = 0; dakika < 10; ++dakika)
-      kanal.tmrKontrolTimer();
+      kanal.CanliTut();
     QCOMPARE(deneme, 10);
     QCOMPARE(soket->state(), QAbstractSocket::UnconnectedState);
 
     QVERIFY(servis.dinleyici.listen(QHostAddress::LocalHost, port));
-    kanal.tmrKontrolTimer();
+    kanal.CanliTut();
     QCOMPARE(deneme, 11);
     QVERIFY(servis.yeniBaglanti());
     QCOMPARE(servis.satirOku(), "BAYI01.t1.v" + Versiyon + "\r\n");
@@ -157,10 +157,10 @@ private Q_SLOTS:
   void hostHatasiYutulur() {
     const TProgramUser k = Musteri(QStringLiteral("BAYI01"), 1);
     TVarlikKanali bozukAyar(k, []() -> QString { throw AyarHatasi(QStringLiteral("Invalid file format")); });
-    bozukAyar.tmrKontrolTimer();
+    bozukAyar.CanliTut();
     bozukAyar.AppUserKontrol();
     TVarlikKanali bosHost(k, [] { return QString(); });
-    bosHost.tmrKontrolTimer();
+    bosHost.CanliTut();
     QCOMPARE(bosHost.findChild<QTcpSocket *>()->state(), QAbstractSocket::UnconnectedState);
   }
 

@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-// Whether this machine has a credential store is not known in advance: the store may
-// refuse everything, but it must never hand back a password that was not saved.
+// The credential store belongs to the desktop session; a build machine often has none.
 class SifreKasasiTest : public QObject {
   Q_OBJECT
 
@@ -12,12 +11,13 @@ private slots:
     const QString kod = QStringLiteral("b2b-test-kullanicisi");
     const QString sifre = QStringLiteral("deneme-ğüş-%1").arg(QCoreApplication::applicationPid());
 
-    const bool saklandi = SifreyiSakla(kod, sifre);
-    const std::optional<QString> okunan = SifreyiOku(kod);
-    QVERIFY(!okunan || *okunan == sifre);
-    if (saklandi)
-      QCOMPARE(okunan, std::optional<QString>(sifre));
-
+    if (!SifreyiSakla(kod, sifre)) {
+      // Without a store nothing is remembered, and nothing is made up either.
+      QCOMPARE(SifreyiOku(kod), std::optional<QString>());
+      QSKIP("No credential store answers on this machine (no secret service on the session bus), "
+            "so saving and reading a password back cannot be checked here.");
+    }
+    QCOMPARE(SifreyiOku(kod), std::optional<QString>(sifre));
     SifreyiSil(kod);
     QCOMPARE(SifreyiOku(kod), std::optional<QString>());
   }

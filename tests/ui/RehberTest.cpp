@@ -25,7 +25,7 @@ struct Ortam {
         .text(QStringLiteral("isim"), QStringLiteral("O'NEIL Oto Parça"))
         .execute();
   }
-  std::unique_ptr<TBaseRehberForm> pencere(TRehberListType tur, const QStringList &kisit = {}) {
+  std::unique_ptr<TBaseRehberForm> pencere(TRehberListType tur, const RehberKisiti &kisit = {}) {
     return TRehber(v.db(), nullptr).RehberPenceresi(tur, kisit);
   }
   QStringList kodlar(const QString &kosul) {
@@ -72,7 +72,7 @@ private slots:
     arama.TableName = QStringLiteral("VW_CARI where 1=1");
     arama.Kolonlar = {QStringLiteral("cari_kod"), QStringLiteral("cari_isim"), QStringLiteral("il")};
     arama.SortField = QStringLiteral("cari_kod");
-    arama.KisitEkle({QStringLiteral(" and plasiyer_kodu='P01'"), QStringLiteral(" and cari_durumu='A'")});
+    arama.KisitEkle({{QStringLiteral(" and plasiyer_kodu='P01'"), QStringLiteral(" and cari_durumu='A'")}});
 
     const Statement s = arama.Sorgu({QString(), QStringLiteral("O'NEİL Şş"), QStringLiteral("ank")});
     QCOMPARE(s.sql(), QStringLiteral("select cari_kod,cari_isim,il from VW_CARI where 1=1\n"
@@ -141,7 +141,7 @@ private slots:
     Ortam o;
     const QStringList beklenen = o.kodlar(kosul);
     QVERIFY(!beklenen.isEmpty());
-    const auto p = o.pencere(rbCari, kisit);
+    const auto p = o.pencere(rbCari, {kisit});
     QCOMPARE(ara(*p, kutular), beklenen);
   }
 
@@ -162,7 +162,7 @@ private slots:
           .text(QStringLiteral("plasiyer"), s.at(3))
           .execute();
 
-    const auto pls = o.pencere(rbPlsAcikSepet, {QStringLiteral("and plasiyer_kodu='PLS01'")});
+    const auto pls = o.pencere(rbPlsAcikSepet, {{QStringLiteral("and plasiyer_kodu='PLS01'")}});
     QCOMPARE(ara(*pls, {}), QStringList{"BAYI01"});
     QCOMPARE(sutun(*pls, 1), QStringList{"Yıldız Oto Yedek Parça Ltd. Şti."});
 
@@ -172,9 +172,9 @@ private slots:
 
     // The customer's own salesman limits the customers' baskets, as in the customer lookup.
     QCOMPARE(ara(*o.pencere(rbMusteriAcikSepet), {}), QStringList{"BAYI02"});
-    QCOMPARE(ara(*o.pencere(rbMusteriAcikSepet, {QStringLiteral(" and plasiyer_kodu='P02'")}), {}),
+    QCOMPARE(ara(*o.pencere(rbMusteriAcikSepet, {{QStringLiteral(" and plasiyer_kodu='P02'")}}), {}),
              QStringList{"BAYI02"});
-    QCOMPARE(ara(*o.pencere(rbMusteriAcikSepet, {QStringLiteral(" and plasiyer_kodu='P01'")}), {}), QStringList());
+    QCOMPARE(ara(*o.pencere(rbMusteriAcikSepet, {{QStringLiteral(" and plasiyer_kodu='P01'")}}), {}), QStringList());
   }
 
   void tamamlayici() {
@@ -256,7 +256,7 @@ private slots:
   // A broken restriction reaches the application's handler; the window stays open.
   void sorguHatasi() {
     Ortam o;
-    const auto p = o.pencere(rbCari, {QStringLiteral(" and olmayan_kolon='X'")});
+    const auto p = o.pencere(rbCari, {{QStringLiteral(" and olmayan_kolon='X'")}});
     p->show();
     QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, p->Bul());
     QVERIFY(p->isVisible());

@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "ModalCevap.h"
 #include "ErpUretici.h"
 #include "Saat.h"
 #include "ScriptedDialogs.h"
@@ -19,7 +20,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -82,10 +82,10 @@ struct Ortam {
 // Shows the window modally, takes the step while it is up, and closes it when the step
 // left it open, so a failing check never leaves the test waiting on the window.
 template <typename F> int acikken(TFrmSiparisDetay &pencere, F adim) {
-  QTimer::singleShot(0, &pencere, [&pencere, adim] {
+  modalCevapla<TFrmSiparisDetay>([adim](TFrmSiparisDetay *p) {
     adim();
-    if (pencere.isVisible())
-      pencere.reject();
+    if (p->isVisible())
+      p->reject();
   });
   return pencere.exec();
 }
@@ -292,10 +292,7 @@ private Q_SLOTS:
       } diyalog;
       QString miktar, brut, genel;
       acikken(p, [&] {
-        QTimer::singleShot(0, [&] {
-          auto *g = qobject_cast<TfrmSepetStokGuncel *>(QApplication::activeModalWidget());
-          if (!g)
-            return;
+        modalCevapla<TfrmSepetStokGuncel>([&](TfrmSepetStokGuncel *g) {
           diyalog = {true,         g->windowTitle(),        kutu(*g, "edtStokKodu"),      kutu(*g, "numBrutFiyat"),
                      g->fIncKeyNo, g->numMiktar()->value(), g->btnGuncelle()->isDefault()};
           if (d.guncelle) {
