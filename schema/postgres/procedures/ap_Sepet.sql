@@ -1,0 +1,28 @@
+-- PARAMS: CARIKOD text, PLASIYERMI text, PLASIYERKODU text, TERMINALNO integer, TUMU integer
+-- The basket page: the lines of one user's basket (customer, writer kind, salesman code
+-- and terminal), or with TUMU every line of the customer whoever wrote it, priced for the
+-- customer. The totals cover the ticked lines only, so that a grand total of 0 tells the
+-- page that nothing is ticked. There are no general discounts: the total discount is the
+-- lines' discounts.
+SELECT inckeyno, stok_kodu, STOK_ADI, sp_onay, sp_not, sepet_kayit, uretici_kodu, kayit_zamani, marka, miktar,
+       stok_durum, olcu_br1, Liste_fiat, ORAN1, ORAN2, ORAN3, ORAN4, ORAN5, ORAN6, cep_isk, NETMALIYET,
+       KDVNETMALIYET, NETTOPLAM, KDVLINETTOPLAM, STOK_BAKIYE, KDV_ORANI, ACILSEVK, kayit_id, plasiyermi,
+       plasiyer_kodu, terminal_no
+FROM VW_SEPET
+WHERE cari_kodu = :CARIKOD
+  AND (COALESCE(:TUMU, 0) <> 0
+       OR (plasiyermi = COALESCE(:PLASIYERMI, '') AND plasiyer_kodu = COALESCE(:PLASIYERKODU, '')
+           AND terminal_no = :TERMINALNO))
+ORDER BY inckeyno;
+
+-- OUTPUT
+SELECT COALESCE(SUM(BRUTTOPLAM), 0) AS BRUTTUTAR,
+       COALESCE(SUM(BRUTTOPLAM - NETTOPLAM), 0) AS SATIRISK,
+       COALESCE(SUM(BRUTTOPLAM - NETTOPLAM), 0) AS TOPLAMISK,
+       COALESCE(SUM(KDVTUTARI), 0) AS KDV
+FROM VW_SEPET
+WHERE cari_kodu = :CARIKOD
+  AND COALESCE(sp_onay, 0) <> 0
+  AND (COALESCE(:TUMU, 0) <> 0
+       OR (plasiyermi = COALESCE(:PLASIYERMI, '') AND plasiyer_kodu = COALESCE(:PLASIYERKODU, '')
+           AND terminal_no = :TERMINALNO));

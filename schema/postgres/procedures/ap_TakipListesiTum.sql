@@ -1,0 +1,11 @@
+-- PARAMS:
+-- Every customer's watch list for the salesmen: who waits for which part, since when, and
+-- what the part's stock and price are now.
+SELECT t.INCKEYNO AS inckeyno, t.CARI_KODU AS cari_kod, COALESCE(c.cari_isim, '') AS cari_isim,
+       t.STOK_KODU AS stok_kodu, COALESCE(l.stok_adi, '') AS stok_adi, t.KAYIT_ZAMANI AS KAYIT_ZAMANI,
+       COALESCE(l.MARKA, '') AS marka, COALESCE(l.stok_bakiye, 0) AS STOK_BAKIYE,
+       COALESCE(l.liste_fiat, 0) AS LISTE_FIAT, t.MIKTAR AS miktar, COALESCE(l.stok_durum, '') AS stok_durum
+FROM tb_stoktakiplistesi t
+LEFT JOIN tb_carisabit c ON c.cari_kod = t.CARI_KODU
+LEFT JOIN VW_LISTE l ON l.stok_kodu = t.STOK_KODU
+ORDER BY t.CARI_KODU, t.KAYIT_ZAMANI, t.INCKEYNO
