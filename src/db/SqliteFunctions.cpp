@@ -96,7 +96,6 @@ void right(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   });
 }
 
-// The argument as text, NULL as an empty text.
 QString argTextOrEmpty(sqlite3_value *v) { return sqlite3_value_type(v) == SQLITE_NULL ? QString() : argText(v); }
 
 // af_EngChange(text, ''): the second argument is part of the function's signature only.
@@ -119,7 +118,7 @@ void aramaListeFn(sqlite3_context *ctx, int, sqlite3_value **argv) {
   guarded(ctx, [&] { resultText(ctx, aramaListe(argTextOrEmpty(argv[0]))); });
 }
 
-// af_Etiket(onek, deger)
+// af_Etiket(onek, deger): a missing prefix or value has no tag.
 void etiketFn(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   guarded(ctx, [&] {
     if (anyNull(argc, argv))
