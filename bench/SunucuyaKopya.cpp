@@ -123,6 +123,8 @@ void SunucuyaKopya::kopyala(const QString &sqliteDosyasi, Connection &sunucu) {
     QStringList kolonAdlari;
     for (const Kolon &k : ortak)
       kolonAdlari << k.ad;
+    // Rows a migration seeds give way to the demo's own.
+    calistir(hedef, QStringLiteral("DELETE FROM %1").arg(tablo));
     const QString bas = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(tablo, kolonAdlari.join(u','));
     QStringList satirlar;
     const auto yaz = [&] {
