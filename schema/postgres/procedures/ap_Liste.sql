@@ -15,7 +15,7 @@
 -- the exact and beginning matches; every criterion is then checked on the part itself,
 -- and at most five hundred parts come back (more than anyone reads; a broad search is
 -- narrowed by more criteria): the codes beginning with the text first, then those whose
--- manufacturer's number is the text, then the others in the order they were recorded,
+-- manufacturer's number is the text, then the others (by their place in the table),
 -- each way of finding them stopping at five hundred. It is one statement: it runs without
 -- a transaction and never waits. The criteria are worked out once (p) and read everywhere
 -- from there.
@@ -89,6 +89,8 @@ uygun AS NOT MATERIALIZED (
          OR af_AramaUyar(p.kelimeler, s.arama_kodu || ' ' || s.arama_uretici || ' ' || s.arama_oem, s.arama_adi))
 ),
 -- A part the text finds more than once comes from the first way that finds it (dal).
+-- Each way is switched on or off as a whole by a condition on p alone, which is worked
+-- out once, before the way reads any part.
 bulunan AS (
   SELECT b.stok_id AS stok_id,
          CASE WHEN b.surucu <> 3 THEN 3
@@ -98,30 +100,40 @@ bulunan AS (
               ELSE 3 END AS sira
   FROM (
     (SELECT u.*, 0 AS dal FROM uygun u
-     WHERE u.surucu = 3 AND u.arama_kodu >= u.metin AND u.arama_kodu < u.metin_sonu
+     WHERE (SELECT p.surucu FROM p) = 3 AND u.arama_kodu >= u.metin AND u.arama_kodu < u.metin_sonu
      ORDER BY u.arama_kodu, u.stok_id LIMIT 500)
     UNION ALL
     (SELECT u.*, 1 FROM uygun u
-     WHERE u.surucu = 3 AND u.arama_uretici = u.metin AND NOT u.basi
+     WHERE (SELECT p.surucu FROM p) = 3 AND u.arama_uretici = u.metin AND NOT u.basi
      ORDER BY u.stok_id LIMIT 500)
     UNION ALL
+    -- The text's ways take the parts in the order the trigram index gives them (their place
+    -- in the table), so that they stop at five hundred without reading every part holding
+    -- the word; a text found in no part costs one look into the index.
     (SELECT u.*, 2 FROM uygun u JOIN tb_stokarama f ON f.stok_id = u.stok_id
-     WHERE u.surucu IN (3, 4) AND u.desen IS NOT NULL
+     WHERE (SELECT p.surucu IN (3, 4) AND p.desen IS NOT NULL AND cardinality(p.etiketler) = 0 FROM p)
+       AND (f.kod || ' ' || f.ad) LIKE u.desen AND (f.kod || ' ' || f.ad) LIKE ALL (u.desenler)
+       AND (u.surucu = 4 OR NOT u.basi AND u.arama_uretici <> u.metin)
+     OFFSET 0 LIMIT 500)
+    UNION ALL
+    (SELECT u.*, 2 FROM uygun u JOIN tb_stokarama f ON f.stok_id = u.stok_id
+     WHERE (SELECT p.surucu IN (3, 4) AND p.desen IS NOT NULL AND cardinality(p.etiketler) > 0 FROM p)
        AND (f.kod || ' ' || f.ad) LIKE u.desen AND (f.kod || ' ' || f.ad) LIKE ALL (u.desenler)
        AND f.etiket @> u.etiketler
        AND (u.surucu = 4 OR NOT u.basi AND u.arama_uretici <> u.metin)
-     ORDER BY u.stok_id LIMIT 500)
+     OFFSET 0 LIMIT 500)
     UNION ALL
     (SELECT u.*, 2 FROM uygun u JOIN tb_stokarama f ON f.stok_id = u.stok_id
-     WHERE u.surucu = 4 AND u.desen IS NULL AND cardinality(u.etiketler) > 0 AND f.etiket @> u.etiketler
+     WHERE (SELECT p.surucu = 4 AND p.desen IS NULL AND cardinality(p.etiketler) > 0 FROM p)
+       AND f.etiket @> u.etiketler
      ORDER BY u.stok_id LIMIT 500)
     UNION ALL
     (SELECT u.*, 2 FROM uygun u
-     WHERE u.surucu = 4 AND u.desen IS NULL AND cardinality(u.etiketler) = 0
+     WHERE (SELECT p.surucu = 4 AND p.desen IS NULL AND cardinality(p.etiketler) = 0 FROM p)
      ORDER BY u.stok_id LIMIT 500)
     UNION ALL
     (SELECT u.*, 2 FROM uygun u
-     WHERE u.surucu IN (1, 2)
+     WHERE (SELECT p.surucu IN (1, 2) FROM p)
      ORDER BY u.stok_id LIMIT 500)
   ) b
   ORDER BY b.dal, CASE WHEN b.dal = 0 THEN b.arama_kodu END, b.stok_id
