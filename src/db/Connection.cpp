@@ -47,7 +47,10 @@ QString postgresConnectOptions(const ConnectionSettings &s) {
   for (const QChar c : s.applicationName)
     if (c.isLetterOrNumber() || c == u'.' || c == u'_' || c == u'-')
       application += c;
-  QString options = QStringLiteral("connect_timeout=%1").arg(qMax(1, s.timeoutSeconds));
+  // The program's statements are short; compiling one of them to machine code (the
+  // server's JIT, switched on by default for costly plans such as the catalogue search)
+  // takes seconds where running it takes milliseconds.
+  QString options = QStringLiteral("connect_timeout=%1;options='-c jit=off'").arg(qMax(1, s.timeoutSeconds));
   if (!application.isEmpty())
     options += QStringLiteral(";application_name=") + application;
   return options;

@@ -32,8 +32,8 @@ QString sqlServerConnectionText(const ConnectionSettings &settings);
 QString odbcQuote(const QString &value);
 
 // The libpq connection options for PostgreSQL (everything but host, port, database, user
-// and password, which the driver passes itself): the connect time-out and the user code
-// as the application name, reduced to letters, digits and . _ - so that it can never
+// and password, which the driver passes itself): the connect time-out, no JIT, and the
+// user code as the application name, reduced to letters, digits and . _ - so that it can never
 // add an option of its own.
 QString postgresConnectOptions(const ConnectionSettings &settings);
 

@@ -199,6 +199,24 @@ CREATE TABLE tb_stokarama (
 CREATE INDEX ix_stokarama_metin ON tb_stokarama USING gin ((kod || ' ' || ad) gin_trgm_ops);
 CREATE INDEX ix_stokarama_etiket ON tb_stokarama USING gin (etiket);
 
+-- af_KatalogIndeksiYenile(): fills the search rows of every part anew after a catalogue
+-- load. A trigram index kept up row by row makes a load of hundreds of thousands of parts
+-- take many minutes; built once over the filled table it takes a fraction of that. Dropping
+-- and building an index needs the owner's rights, hence SECURITY DEFINER; the function
+-- does nothing else and takes no input.
+CREATE FUNCTION af_KatalogIndeksiYenile() RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+  DROP INDEX IF EXISTS ix_stokarama_metin;
+  DROP INDEX IF EXISTS ix_stokarama_etiket;
+  DELETE FROM tb_stokarama;
+  INSERT INTO tb_stokarama (stok_id, kod, ad, etiket) SELECT stok_id, kod, ad, etiket FROM vw_stokarama;
+  CREATE INDEX ix_stokarama_metin ON tb_stokarama USING gin ((kod || ' ' || ad) gin_trgm_ops);
+  CREATE INDEX ix_stokarama_etiket ON tb_stokarama USING gin (etiket);
+  ANALYZE tb_stokarama;
+END
+$$;
+
 CREATE VIEW vw_stokarama AS
 SELECT s.stok_id AS stok_id,
        s.arama_kodu || ' ' || s.arama_uretici || ' ' || s.arama_oem AS kod,

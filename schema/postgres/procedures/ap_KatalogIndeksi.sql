@@ -1,9 +1,8 @@
 -- PARAMS:
--- Ends a catalogue load (see tb_toplu_yukleme): builds the search rows and the result
--- summaries of every part from their views, each with one statement, and takes the load's
--- row away so that they are kept up part by part again.
-DELETE FROM tb_stokarama;
-INSERT INTO tb_stokarama (stok_id, kod, ad, etiket) SELECT stok_id, kod, ad, etiket FROM vw_stokarama;
+-- Ends a catalogue load (see tb_toplu_yukleme): builds the search rows (with their indexes,
+-- af_KatalogIndeksiYenile) and the result summaries of every part from their views, and
+-- takes the load's row away so that they are kept up part by part again.
+SELECT af_KatalogIndeksiYenile();
 DELETE FROM tb_stokozet;
 INSERT INTO tb_stokozet (stok_id, arac_marka, resim, muadil_id, tamamlayici, kampanya, kampanya_fiat, kampanya_iskonto)
 SELECT stok_id, arac_marka, resim, muadil_id, tamamlayici, kampanya, kampanya_fiat, kampanya_iskonto FROM vw_stokozet;
