@@ -11,8 +11,6 @@ const QLocale &turkce() {
 }
 } // namespace
 
-QString SepetBicim::netFiyat(double deger) { return turkce().toString(deger, 'f', 3); }
-
 QString SepetBicim::tutarTL(double deger) { return Bicim::tutar(deger) + QStringLiteral(" TL"); }
 
 QString SepetBicim::sayi(double deger) {

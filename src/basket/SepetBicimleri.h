@@ -5,7 +5,6 @@
 // The basket's formats beyond the program-wide amount and quantity formats, with the same
 // Turkish separators.
 namespace SepetBicim {
-QString netFiyat(double deger); // ",0.000;-,0.000"
 QString tutarTL(double deger);  // ",0.00 TL;-,0.00 TL"
 // A number in the general format: as many digits as it needs, the locale's decimal
 // separator and no thousands separators ("2,5", "12").

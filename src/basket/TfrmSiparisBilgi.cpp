@@ -1,13 +1,13 @@
 #include "TfrmSiparisBilgi.h"
 
 #include "Dialogs.h"
+#include "PencereOrtala.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -57,8 +57,7 @@ void TfrmSiparisBilgi::showEvent(QShowEvent *olay) {
   if (gosterildi_)
     return;
   gosterildi_ = true;
-  if (const QScreen *ekran = screen())
-    move(ekran->availableGeometry().center() - rect().center());
+  EkranOrtasinaAl(*this);
   FormShow();
 }
 

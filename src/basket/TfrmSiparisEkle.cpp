@@ -1,6 +1,7 @@
 #include "TfrmSiparisEkle.h"
 
 #include "Hatalar.h"
+#include "PencereOrtala.h"
 #include "SepetBicimleri.h"
 #include "SepeteEkleme.h"
 #include "StokDurumu.h"
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -192,8 +192,7 @@ void TfrmSiparisEkle::showEvent(QShowEvent *olay) {
   if (gosterildi_)
     return;
   gosterildi_ = true;
-  if (const QScreen *ekran = screen())
-    move(ekran->availableGeometry().center() - rect().center());
+  EkranOrtasinaAl(*this);
   FormShow();
 }
 

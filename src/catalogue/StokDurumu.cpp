@@ -27,6 +27,11 @@ QString StokDurumSimgesi(const QString &kod, bool gri) {
   return QStringLiteral(":/catalogue/stok_%1.svg").arg(kod.toLower());
 }
 
+HucreSimgesi StokDurumHucresi(const QString &kod) {
+  const StokDurumKodu *durum = StokDurumBul(kod);
+  return durum ? HucreSimgesi{StokDurumSimgesi(kod), durum->ipucu} : HucreSimgesi{};
+}
+
 const QVector<StokDurumFiltresi> &StokDurumFiltreleri() {
   static const QVector<StokDurumFiltresi> filtreler{
       {QStringLiteral(" "), QString(), QString()},

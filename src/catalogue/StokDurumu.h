@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TListeModeli.h"
+
 #include <QString>
 #include <QVector>
 
@@ -19,6 +21,8 @@ const StokDurumKodu *StokDurumBul(const QString &kod);
 // Icon resource of a code; empty for a value that is not a code. The "4SU" disc is blue
 // in the grids and dark grey in the search filter and the add-to-basket dialog.
 QString StokDurumSimgesi(const QString &kod, bool gri = false);
+// A stock-state column of a list grid: the code's icon and hint.
+HucreSimgesi StokDurumHucresi(const QString &kod);
 
 // An entry of the stock-state filter of the search: the value passed to the search, its
 // description and the code whose icon it carries (the blank first entry has none).

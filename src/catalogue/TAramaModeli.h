@@ -1,22 +1,10 @@
 #pragma once
 
+#include "GridRenkleri.h"
 #include "ResultSet.h"
 
 #include <QAbstractTableModel>
-#include <QColor>
 #include <QStringList>
-
-// Colours of the result grid; the main window sets them from the program-wide settings.
-// The defaults are those settings' own defaults.
-struct GridRenkleri {
-  QColor ilkSatir{0xFF, 0xFF, 0xFF};
-  QColor sonrakiSatir{0xD3, 0xD9, 0xEC};
-  QColor maliyet{0xFF, 0xFF, 0x5B};
-  QColor kampanya{0xC6, 0xFF, 0xC6};
-  QColor secili{0x00, 0x28, 0x5A};
-  QColor seciliYazi{0xFF, 0xFF, 0xFF};
-  QColor baslikYazi{0x00, 0x00, 0x00};
-};
 
 // The search result as the grid shows it: one column per catalogue column in view order,
 // formatted, with the stock-state, campaign and flag icons, the cell hints and the row

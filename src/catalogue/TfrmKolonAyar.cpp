@@ -1,5 +1,6 @@
 #include "TfrmKolonAyar.h"
 
+#include "PencereOrtala.h"
 #include "TProperties.h"
 
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -88,8 +88,7 @@ TfrmKolonAyar::TfrmKolonAyar(Connection &db, const TProgramUser &kullanici, cons
 
 void TfrmKolonAyar::showEvent(QShowEvent *olay) {
   QDialog::showEvent(olay);
-  if (const QScreen *ekran = screen())
-    move(ekran->availableGeometry().center() - rect().center());
+  EkranOrtasinaAl(*this);
   FormShow();
 }
 

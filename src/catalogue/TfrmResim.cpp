@@ -1,5 +1,6 @@
 #include "TfrmResim.h"
 
+#include "PencereOrtala.h"
 #include "UrunResimleri.h"
 
 #include <QGuiApplication>
@@ -9,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,8 +52,7 @@ void TfrmResim::Goster(Connection &db, const QString &stokKodu, const QString &s
 
 void TfrmResim::showEvent(QShowEvent *olay) {
   QDialog::showEvent(olay);
-  if (const QScreen *ekran = screen())
-    move(ekran->availableGeometry().center() - rect().center());
+  EkranOrtasinaAl(*this);
   FormShow();
 }
 

@@ -1,10 +1,10 @@
 #include "TfrmTamamlayiciUrun.h"
 
-#include "ResultSetModel.h"
+#include "PencereOrtala.h"
+#include "TListeModeli.h"
 #include "Tamamlayici.h"
 
 #include <QHeaderView>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -15,8 +15,11 @@ TfrmTamamlayiciUrun::TfrmTamamlayiciUrun(Connection &db, QString stokKodu, std::
   resize(360, 300);
   auto *duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(0, 0, 0, 0);
-  model_ = new ResultSetModel(this);
-  model_->addColumn(QStringLiteral("aciklama"), QStringLiteral("Tamamlayıcı Ürün"));
+  model_ = new TListeModeli({{QStringLiteral("aciklama"), QStringLiteral("aciklama"), QStringLiteral("Tamamlayıcı Ürün"),
+                              HucreBicimi::Metin, 360}},
+                            this);
+  // A short list on one plain background, without stripes.
+  model_->setSatirRenkleri(palette().color(QPalette::Base), palette().color(QPalette::Base));
   grdTamamlayici_ = new QTableView(this);
   grdTamamlayici_->setObjectName(QStringLiteral("grdTamamlayici"));
   grdTamamlayici_->setModel(model_);
@@ -31,9 +34,8 @@ TfrmTamamlayiciUrun::TfrmTamamlayiciUrun(Connection &db, QString stokKodu, std::
 
 void TfrmTamamlayiciUrun::showEvent(QShowEvent *olay) {
   QDialog::showEvent(olay);
-  if (const QScreen *ekran = screen())
-    move(ekran->availableGeometry().center() - rect().center());
-  model_->setResult(Tamamlayici::Gruplar(db_, stokKodu_));
+  EkranOrtasinaAl(*this);
+  model_->Ac(Tamamlayici::Gruplar(db_, stokKodu_));
   if (model_->rowCount() > 0)
     grdTamamlayici_->setCurrentIndex(model_->index(0, 0));
 }
@@ -43,7 +45,7 @@ void TfrmTamamlayiciUrun::view_kataloglarDblClick() {
   if (model_->rowCount() == 0 || !satir.isValid())
     return;
   const QStringList uyeler =
-      Tamamlayici::Uyeler(db_, model_->result().row(satir.row()).integer(QStringLiteral("tamamlayici_id")));
+      Tamamlayici::Uyeler(db_, model_->Satir(satir.row()).integer(QStringLiteral("tamamlayici_id")));
   if (uyeler.isEmpty())
     return;
   ara_(Tamamlayici::KodListesi(uyeler));

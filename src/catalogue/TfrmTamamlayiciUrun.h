@@ -5,7 +5,7 @@
 
 class Connection;
 class QTableView;
-class ResultSetModel;
+class TListeModeli;
 
 // The complementary groups of a part. A double-click on a group that has members hands
 // their code list to the search and closes the window; an empty group changes nothing.
@@ -25,5 +25,5 @@ private:
   QString stokKodu_;
   std::function<void(const QString &)> ara_;
   QTableView *grdTamamlayici_;
-  ResultSetModel *model_;
+  TListeModeli *model_;
 };

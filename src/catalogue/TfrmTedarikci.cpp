@@ -1,9 +1,10 @@
 #include "TfrmTedarikci.h"
 
+#include "PencereOrtala.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -55,6 +56,5 @@ TfrmTedarikci::TfrmTedarikci(const QStringList &markalar, QWidget *parent)
 
 void TfrmTedarikci::showEvent(QShowEvent *olay) {
   QDialog::showEvent(olay);
-  if (const QScreen *ekran = screen())
-    move(ekran->availableGeometry().center() - rect().center());
+  EkranOrtasinaAl(*this);
 }

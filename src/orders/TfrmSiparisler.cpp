@@ -3,6 +3,7 @@
 #include "Bicim.h"
 #include "SimgeDelegate.h"
 #include "SiparisListeleri.h"
+#include "StokDurumu.h"
 #include "TListeModeli.h"
 #include "TProgramUser.h"
 #include "TfrmStokTakibi.h"
@@ -96,7 +97,7 @@ QVector<ListeKolonu> BakiyeKolonlari() {
       {QStringLiteral("sthar_tarih"), QStringLiteral("sthar_tarih"), QStringLiteral("Tarihi"), B::Tarih, 80},
       {QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 110},
       {QStringLiteral("stok_Adi"), QStringLiteral("stok_Adi"), QStringLiteral("Stok Adı"), B::Metin, 220},
-      {QStringLiteral("STOK_DURUM"), QStringLiteral("STOK_DURUM"), QStringLiteral("Stok Durumu"), B::StokDurumu, 70},
+      {QStringLiteral("STOK_DURUM"), QStringLiteral("STOK_DURUM"), QStringLiteral("Stok Durumu"), B::Simge, 70, StokDurumHucresi},
       {QStringLiteral("STHAR_GCMIK"), QStringLiteral("STHAR_GCMIK"), QStringLiteral("Sipariş Miktarı"), B::Sayi, 80},
       {QStringLiteral("TESLIMMIK"), QStringLiteral("TESLIMMIK"), QStringLiteral("Gönderilen Miktar"), B::Sayi, 80},
       {QStringLiteral("KALANMIK"), QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), B::Sayi, 80},

@@ -1,6 +1,6 @@
 #include "TBaseRehberForm.h"
 
-#include "ResultSetModel.h"
+#include "TListeModeli.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -47,14 +47,15 @@ TBaseRehberForm::TBaseRehberForm(Connection &db, QWidget *parent) : QDialog(pare
   btnBul_->setDefault(true);
   connect(btnBul_, &QPushButton::clicked, this, &TBaseRehberForm::Bul);
 
-  model_ = new ResultSetModel(this);
+  model_ = new TListeModeli({}, this);
+  // The rows alternate in the window's colours, which the main window sets from the settings.
+  model_->setSatirRenkleri(palette().color(QPalette::Base), palette().color(QPalette::AlternateBase));
   grdRehber_ = new QTableView(this);
   grdRehber_->setObjectName(QStringLiteral("grdRehber"));
   grdRehber_->setModel(model_);
   grdRehber_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdRehber_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grdRehber_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grdRehber_->setAlternatingRowColors(true);
   grdRehber_->setTabKeyNavigation(false);
   grdRehber_->verticalHeader()->hide();
   grdRehber_->horizontalHeader()->setSectionsMovable(false);
@@ -94,7 +95,7 @@ void TBaseRehberForm::TextEditCreate(const QString &kolon, const QString &baslik
   QWidget::setTabOrder(kutu, grdRehber_);
   pnlSol_->setMinimumHeight(kutuYeri(fPos).bottom() + 4);
 
-  model_->addColumn(kolon, baslik);
+  model_->KolonEkle({kolon, kolon, baslik, HucreBicimi::Metin, genislik});
   grdRehber_->setColumnWidth(fPos, genislik);
   arama_.Kolonlar.append(kolon);
   kutular_.append(kutu);
@@ -105,7 +106,7 @@ void TBaseRehberForm::Bul() {
   QStringList metinler;
   for (const QLineEdit *kutu : std::as_const(kutular_))
     metinler.append(kutu->text());
-  model_->setResult(arama_.Ara(metinler));
+  model_->Ac(arama_.Ara(metinler));
   grdRehber_->setFocus();
   if (model_->rowCount() > 0)
     grdRehber_->setCurrentIndex(model_->index(0, 0));
@@ -115,7 +116,7 @@ void TBaseRehberForm::Sec() {
   if (model_->rowCount() == 0)
     return;
   const QModelIndex secili = grdRehber_->currentIndex();
-  donenDeger_ = model_->result().row(secili.isValid() ? secili.row() : 0).text(ReturnField);
+  donenDeger_ = model_->Satir(secili.isValid() ? secili.row() : 0).text(ReturnField);
   accept();
 }
 

@@ -9,7 +9,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class ResultSetModel;
+class TListeModeli;
 
 // The generic lookup window: a left panel with "Bul" and one labelled search box per
 // display column, the result grid beside it, "Tamam" and "İptal" below. The window only
@@ -49,6 +49,6 @@ private:
   QFrame *pnlSol_;
   QPushButton *btnBul_;
   QTableView *grdRehber_;
-  ResultSetModel *model_;
+  TListeModeli *model_;
   QList<QLineEdit *> kutular_;
 };

@@ -1,12 +1,13 @@
 #include "TfrmUserPasswordChange.h"
 
+#include "PencereOrtala.h"
+
 #include <QColor>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,11 +66,7 @@ TfrmUserPasswordChange::TfrmUserPasswordChange(Connection &db, const TProgramUse
 
 void TfrmUserPasswordChange::showEvent(QShowEvent *olay) {
   QDialog::showEvent(olay);
-  if (const QScreen *ekran = screen()) {
-    QRect alan = frameGeometry();
-    alan.moveCenter(ekran->availableGeometry().center());
-    move(alan.topLeft());
-  }
+  EkranOrtasinaAl(*this);
   edtOldPassword_->setFocus();
 }
 

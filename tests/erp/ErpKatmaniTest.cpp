@@ -106,7 +106,8 @@ private slots:
 
     // The query object answers the parameter table; the printer writes a PDF.
     auto sorgu = erp.sorgu(*sirket);
-    sorgu->ac(QStringLiteral("SELECT C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU =0"));
+    sorgu->ac(QStringLiteral("SELECT SUBE_KODU, C_YEDEK16 FROM TBLSFATUPRM"));
+    QCOMPARE(sorgu->alanDegeri(QStringLiteral("sube_kodu")), QStringLiteral("0"));
     QCOMPARE(sorgu->alanDegeri(QStringLiteral("C_YEDEK16")), QStringLiteral("H"));
     erp.yazici(*sirket)->yazdir(MusteriSiparisi, no, QStringLiteral("BAYI01"));
     QFile dosya(BelgeYazdirma::dosyaYolu(pdf.path(), MusteriSiparisi, no));

@@ -1,8 +1,6 @@
 #include "TListeModeli.h"
 
 #include "Bicim.h"
-#include "SepetBicimleri.h"
-#include "StokDurumu.h"
 #include "SvgSimge.h"
 
 #include <QHeaderView>
@@ -37,6 +35,13 @@ int TListeModeli::KolonSirasi(const QString &ad) const {
     if (kolonlar_.at(i).ad == ad)
       return i;
   return -1;
+}
+
+void TListeModeli::KolonEkle(const ListeKolonu &kolon) {
+  const int yer = int(kolonlar_.size());
+  beginInsertColumns({}, yer, yer);
+  kolonlar_.append(kolon);
+  endInsertColumns();
 }
 
 void TListeModeli::setBaslik(int kolon, const QString &baslik) {
@@ -88,12 +93,12 @@ QVariant TListeModeli::gorunen(const Row &satir, const ListeKolonu &kolon) const
   case HucreBicimi::Tutar:
     return Bicim::tutar(v.toDouble());
   case HucreBicimi::NetFiyat:
-    return SepetBicim::netFiyat(v.toDouble());
+    return turkce.toString(v.toDouble(), 'f', 3);
   case HucreBicimi::Tarih:
     return turkce.toString(satir.dateTime(kolon.alan).date(), QLocale::ShortFormat);
   case HucreBicimi::TarihSaat:
     return turkce.toString(satir.dateTime(kolon.alan), QLocale::ShortFormat);
-  case HucreBicimi::StokDurumu:
+  case HucreBicimi::Simge:
   case HucreBicimi::Onay:
     return {};
   }
@@ -113,13 +118,13 @@ QVariant TListeModeli::data(const QModelIndex &index, int role) const {
       return Onay(index.row()) ? Qt::Checked : Qt::Unchecked;
     return {};
   case Qt::DecorationRole:
-    if (kolon.bicim == HucreBicimi::StokDurumu && satir.has(kolon.alan))
-      return SvgSimge(StokDurumSimgesi(satir.text(kolon.alan)), SimgeBoyu);
+    if (kolon.bicim == HucreBicimi::Simge && kolon.simge && satir.has(kolon.alan))
+      return SvgSimge(kolon.simge(satir.text(kolon.alan)).kaynak, SimgeBoyu);
     return {};
   case Qt::ToolTipRole:
-    if (kolon.bicim == HucreBicimi::StokDurumu && satir.has(kolon.alan))
-      if (const StokDurumKodu *durum = StokDurumBul(satir.text(kolon.alan)))
-        return durum->ipucu;
+    if (kolon.bicim == HucreBicimi::Simge && kolon.simge && satir.has(kolon.alan))
+      if (const QString ipucu = kolon.simge(satir.text(kolon.alan)).ipucu; !ipucu.isEmpty())
+        return ipucu;
     return {};
   case Qt::BackgroundRole:
     return index.row() % 2 == 0 ? ilkSatir_ : sonrakiSatir_;
@@ -129,7 +134,7 @@ QVariant TListeModeli::data(const QModelIndex &index, int role) const {
     case HucreBicimi::Tarih:
     case HucreBicimi::TarihSaat:
       return int(Qt::AlignLeft | Qt::AlignVCenter);
-    case HucreBicimi::StokDurumu:
+    case HucreBicimi::Simge:
     case HucreBicimi::Onay:
       return int(Qt::AlignCenter);
     default:

@@ -2,12 +2,14 @@
 
 #include "ResultSet.h"
 
+#include "GridRenkleri.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
 #include <QVector>
 
-// How a grid column of the basket and the watch lists shows its field.
+// How a grid column shows its field.
 enum class HucreBicimi {
   Metin,
   Sayi,     // as many digits as the value needs
@@ -16,9 +18,16 @@ enum class HucreBicimi {
   NetFiyat, // ",0.000;-,0.000"
   Tarih,    // the date of a date and time
   TarihSaat,
-  StokDurumu, // the stock state's icon with its hint
-  Onay        // check box storing 1 or 0, the grid's only editable cell
+  Simge,    // a coded value shown as its icon with its hint (the column's simge)
+  Onay      // check box storing 1 or 0, the grid's only editable cell
 };
+
+// The icon resource and hint of a coded value; empty for a value that has none.
+struct HucreSimgesi {
+  QString kaynak;
+  QString ipucu;
+};
+using SimgeBulucu = HucreSimgesi (*)(const QString &deger);
 
 struct ListeKolonu {
   QString ad; // object name
@@ -26,6 +35,7 @@ struct ListeKolonu {
   QString baslik;
   HucreBicimi bicim;
   int genislik;
+  SimgeBulucu simge = nullptr; // for HucreBicimi::Simge
 };
 
 // A grid over a result set with the columns it was given. The ticks of an "Onay" column
@@ -44,6 +54,8 @@ public:
   Row Satir(int satir) const { return sonuc_.row(satir); }
 
   const QVector<ListeKolonu> &Kolonlar() const { return kolonlar_; }
+  // A column added after construction, for grids whose columns are known only later.
+  void KolonEkle(const ListeKolonu &kolon);
   int KolonSirasi(const QString &ad) const;
   void setBaslik(int kolon, const QString &baslik);
   void setSatirRenkleri(const QColor &ilk, const QColor &sonraki);
@@ -69,8 +81,8 @@ private:
   ResultSet sonuc_;
   bool acik_ = false;
   QHash<int, bool> degisenler_;
-  QColor ilkSatir_{0xFF, 0xFF, 0xFF};
-  QColor sonrakiSatir_{0xD3, 0xD9, 0xEC};
+  QColor ilkSatir_ = GridRenkleri{}.ilkSatir;
+  QColor sonrakiSatir_ = GridRenkleri{}.sonrakiSatir;
 };
 
 class QTableView;
