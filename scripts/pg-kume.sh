@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A PostgreSQL cluster of the project's own, in a folder of its own, on a local port.
-#   scripts/pg-kume.sh baslat KLASOR PORT   creates the cluster when the folder is new, starts it
+#   scripts/pg-kume.sh baslat KLASOR PORT [--hizli]
+#                                           creates the cluster when the folder is new, starts it;
+#                                           --hizli skips flushing to disk (throwaway test clusters)
 #   scripts/pg-kume.sh durdur KLASOR        stops it (fast shutdown)
 # The cluster listens on 127.0.0.1 only and trusts local connections: it is for the demo and
 # the tests on this machine. PostgreSQL refuses to run as root, so as root the cluster belongs
@@ -18,13 +20,15 @@ if [ "$(id -u)" -eq 0 ]; then calistir=(runuser -u postgres --); fi
 case "$islem" in
   baslat)
     port="${3:?port}"
+    hiz=""
+    [ "${4:-}" = "--hizli" ] && hiz="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
     if [ ! -f "$klasor/PG_VERSION" ]; then
       mkdir -p "$klasor"
       [ "$(id -u)" -eq 0 ] && chown postgres: "$klasor"
       "${calistir[@]}" "$bin/initdb" -D "$klasor" -U b2b_yonetici --auth=trust -E UTF8 --locale=C.UTF-8 >/dev/null
     fi
     "${calistir[@]}" "$bin/pg_ctl" -D "$klasor" -l "$klasor/sunucu.log" -w \
-      -o "-p $port -k $klasor -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
+      -o "-p $port -k $klasor -c listen_addresses=127.0.0.1 -c max_connections=200 $hiz" start >/dev/null
     ;;
   durdur)
     if [ -f "$klasor/postmaster.pid" ]; then
