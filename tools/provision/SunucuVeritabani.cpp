@@ -22,6 +22,14 @@ ConnectionSettings yoneticiAyari(const SunucuIstegi &istek, const QString &verit
 
 void calistir(Connection &db, const QString &sql) { Statement(db, sql).execute(); }
 
+// A run again over an existing database meets much that is already there; the server's
+// notices about it ("already exists, skipping") would bury the progress lines.
+void baglan(Connection &db, const ConnectionSettings &ayar) {
+  db.configure(ayar);
+  db.open();
+  calistir(db, QStringLiteral("SET client_min_messages = warning"));
+}
+
 bool rolVar(Connection &db, const QString &rol) {
   return !Statement(db, QStringLiteral("SELECT 1 AS var FROM pg_roles WHERE rolname = :ad")).text(QStringLiteral("ad"), rol).open().isEmpty();
 }
@@ -87,8 +95,7 @@ void SunucuVeritabaniHazirla(const SunucuIstegi &istek, const std::function<void
   bool yeni = false;
   {
     Connection yonetim(QStringLiteral("provision-yonetim"));
-    yonetim.configure(yoneticiAyari(istek, QStringLiteral("postgres")));
-    yonetim.open();
+    baglan(yonetim, yoneticiAyari(istek, QStringLiteral("postgres")));
     bildir(QStringLiteral("Sunucuya bağlanıldı: %1:%2 (%3)").arg(istek.sunucu).arg(istek.port).arg(istek.yonetici));
     roller(yonetim, istek);
     bildir(QStringLiteral("Roller hazır: sahip %1, iş istasyonu %2").arg(istek.sahip, istek.istasyonRolu));
@@ -98,8 +105,7 @@ void SunucuVeritabaniHazirla(const SunucuIstegi &istek, const std::function<void
               : QStringLiteral("Veritabanı yerinde güncelleniyor: %1").arg(istek.veritabani));
 
   Connection db(QStringLiteral("provision-veritabani"));
-  db.configure(yoneticiAyari(istek, istek.veritabani));
-  db.open();
+  baglan(db, yoneticiAyari(istek, istek.veritabani));
   // Everything the migrations make belongs to the owner, whoever runs the tool.
   calistir(db, QStringLiteral("SET ROLE %1").arg(istek.sahip));
   calistir(db, QStringLiteral("REVOKE ALL ON SCHEMA public FROM PUBLIC"));
