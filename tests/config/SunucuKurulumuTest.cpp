@@ -1,11 +1,15 @@
+#include "AyarlarKomutu.h"
+#include "BaglantiAyarlari.h"
 #include "Connection.h"
 #include "DegerlerKomutu.h"
 #include "Hatalar.h"
 #include "Statement.h"
+#include "TProperties.h"
 #include "TestVeritabani.h"
 #include "VeritabaniKomutu.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -131,6 +135,36 @@ private slots:
     QCOMPARE(kur(), 0);
     QCOMPARE(yoneticiyeSor(sayim).toString(), once);
     QCOMPARE(yoneticiyeSor(QStringLiteral("SELECT COUNT(*) AS deger FROM tb_sepet WHERE cari_kodu = 'BAYI03'")).toInt(), 1);
+  }
+
+  // The workstation as the installer leaves it: its settings name the server, and the
+  // program reaches the database with the build's login.
+  void istasyonAyarlariylaBaglanir() {
+    QTemporaryDir kurulum;
+    QCOMPARE(ayarlarKomutu({QStringLiteral("--degerler"), degerler_, QStringLiteral("--klasor"), kurulum.path(),
+                            QStringLiteral("--giris-sekli"), QStringLiteral("1"), QStringLiteral("--terminal"),
+                            QStringLiteral("1"), QStringLiteral("--host-local"), ortam("B2B_TEST_PG_HOST", "127.0.0.1"),
+                            QStringLiteral("--port"), ortam("B2B_TEST_PG_PORT", "5432"), QStringLiteral("--motor"),
+                            QStringLiteral("postgres"), QStringLiteral("--veritabani"), veritabani_}),
+             0);
+    TProperties ayarlar(YerlesikDegerler::Oku(degerler_), kurulum.path());
+    ayarlar.setLocalConnection(true);
+    Connection db(QStringLiteral("program"));
+    db.configure(SirketBaglantiAyarlari(ayarlar, QStringLiteral("BAYI01")));
+    db.open();
+    QCOMPARE(Statement(db, QStringLiteral("SELECT current_user AS rol")).open().first().text(QStringLiteral("rol")),
+             istasyon_);
+    // The demo dealer's first workstation, with the digest the login window sends.
+    const QString ozet = QString::fromLatin1(QCryptographicHash::hash("demo1", QCryptographicHash::Md5).toHex().toUpper());
+    const ResultSet giris =
+        Statement(db, QStringLiteral("EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL"))
+            .text(QStringLiteral("GIRISKODU"), QStringLiteral("BAYI01"))
+            .text(QStringLiteral("PASS"), ozet)
+            .integer(QStringLiteral("TERMINALNO"), 1)
+            .boolean(QStringLiteral("ISPLASIYER"), false)
+            .boolean(QStringLiteral("ISKONTROL"), false)
+            .open();
+    QCOMPARE(giris.first().integer(QStringLiteral("SONUC")), 0);
   }
 
   void istasyonRoluYalnizProgramiCalistirir_data() {
