@@ -87,10 +87,11 @@ void dovizler(Connection &db) {
     doviz.ekle({d.id, d.aciklama, d.kur});
   doviz.bitir();
   // The currencies keep the numbers the parts' prices name; the server's key generator
-  // must start after them, or the first currency added there would take one of them.
+  // must go past them, or the first currency added there would take one of them. It is
+  // drawn from rather than set, which the workstation's login may do as well.
   if (db.engine() == Engine::Postgres)
-    Statement(db, QStringLiteral("SELECT setval(pg_get_serial_sequence('tb_doviz', 'doviz_id'), "
-                                 "(SELECT MAX(DOVIZ_ID) FROM TB_DOVIZ)) AS deger"))
+    Statement(db, QStringLiteral("SELECT MAX(nextval(pg_get_serial_sequence('tb_doviz', 'doviz_id'))) AS son "
+                                 "FROM generate_series(1, (SELECT MAX(DOVIZ_ID) FROM TB_DOVIZ))"))
         .open();
 }
 
