@@ -2,7 +2,12 @@
 // statement path against a plain LIKE '%text%' scan of the catalogue view, over a fixed
 // set of searches.
 //
-//   b2b-bench-katalog [--parca N] [--tekrar R] [--dosya FILE]
+//   b2b-bench-katalog [--parca N] [--tekrar R] [--dosya FILE] [--motor sqlite|postgres|ikisi]
+//                     [--sunucu HOST] [--port P] [--kullanici ROLE]
+//
+// On the server engine the same generated catalogue is copied into a fresh database
+// (created and migrated by ROLE, searched as the workstation role), so both engines'
+// figures in one run are over the same parts.
 //
 // Without --dosya the catalogue is generated in a temporary folder and thrown away; with
 // it, a missing file is generated and kept, and an existing one is searched as it is.
@@ -14,6 +19,7 @@
 #include "Hatalar.h"
 #include "SchemaMigrator.h"
 #include "Statement.h"
+#include "SunucuyaKopya.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -184,13 +190,13 @@ template <typename F> double olc(F &&is, int *satir) {
   return saat.nsecsElapsed() / 1e6;
 }
 
-int olcum(const QString &dosya, int tekrar) {
-  Connection db(QStringLiteral("bench"));
-  ConnectionSettings ayar;
-  ayar.databaseFile = dosya;
-  db.configure(ayar);
-  db.open();
+struct Ozet {
+  QString motor;
+  double p50 = 0, p95 = 0, t50 = 0, t95 = 0;
+};
 
+Ozet olcum(Connection &db, const QString &motor, int tekrar) {
+  cikti() << QStringLiteral("== %1 ==\n").arg(motor);
   const QList<Arama> liste = aramalar(db);
   QVector<double> tumListe, tumTarama;
   cikti() << QStringLiteral("%1 %2 %3 %4 %5\n")
@@ -229,11 +235,9 @@ int olcum(const QString &dosya, int tekrar) {
                  .arg(t50, 0, 'f', 1)
                  .arg(t95, 0, 'f', 1)
                  .arg(tumTarama.size());
-  cikti() << QStringLiteral("Kat: ortancada %1, p95'te %2\n").arg(t50 / p50, 0, 'f', 1).arg(t95 / p95, 0, 'f', 1);
-  cikti() << QStringLiteral("Arama sürecinin en yüksek belleği: %1 MB\n").arg(tepeBellekMb(), 0, 'f', 1);
-  cikti() << QStringLiteral("Hedef: p95 < 30 ms, taramadan en az 10 kat hızlı, bellek < 300 MB\n");
+  cikti() << QStringLiteral("Kat: ortancada %1, p95'te %2\n\n").arg(t50 / p50, 0, 'f', 1).arg(t95 / p95, 0, 'f', 1);
   cikti().flush();
-  return 0;
+  return Ozet{motor, p50, p95, t50, t95};
 }
 
 void uret(const QString &dosya, int parca) {
@@ -258,6 +262,20 @@ void uret(const QString &dosya, int parca) {
   cikti().flush();
 }
 
+const QString SunucuVeritabani = QStringLiteral("b2b_bench_katalog");
+const QString SunucuIstasyonRolu = QStringLiteral("b2b_bench_istasyon");
+
+ConnectionSettings sunucuAyari(const QString &sunucu, int port, const QString &kullanici, const QString &veritabani) {
+  ConnectionSettings ayar;
+  ayar.engine = Engine::Postgres;
+  ayar.host = sunucu;
+  ayar.port = port;
+  ayar.user = kullanici;
+  ayar.database = veritabani;
+  ayar.timeoutSeconds = 30;
+  return ayar;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -271,9 +289,18 @@ int main(int argc, char *argv[]) {
                                   QStringLiteral("R"), QStringLiteral("9"));
   const QCommandLineOption dosya(QStringLiteral("dosya"), QStringLiteral("Saklanacak ya da kullanılacak katalog."),
                                  QStringLiteral("FILE"));
+  const QCommandLineOption motor(QStringLiteral("motor"), QStringLiteral("sqlite, postgres ya da ikisi."),
+                                 QStringLiteral("MOTOR"), QStringLiteral("ikisi"));
+  const QCommandLineOption sunucu(QStringLiteral("sunucu"), QStringLiteral("PostgreSQL sunucusu."),
+                                  QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
+  const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Sunucunun portu."), QStringLiteral("P"),
+                                QStringLiteral("5432"));
+  const QCommandLineOption kullanici(QStringLiteral("kullanici"),
+                                     QStringLiteral("Veritabanı ve rol oluşturabilen kullanıcı."),
+                                     QStringLiteral("ROL"), QStringLiteral("b2b_yonetici"));
   QCommandLineOption uretimSureci(QStringLiteral("uret"));
   uretimSureci.setFlags(QCommandLineOption::HiddenFromHelp);
-  ayristirici.addOptions({parca, tekrar, dosya, uretimSureci});
+  ayristirici.addOptions({parca, tekrar, dosya, motor, sunucu, port, kullanici, uretimSureci});
   ayristirici.addHelpOption();
   ayristirici.process(uygulama);
 
@@ -295,7 +322,56 @@ int main(int argc, char *argv[]) {
       if (!uretici.waitForFinished(-1) || uretici.exitStatus() != QProcess::NormalExit || uretici.exitCode() != 0)
         return 1;
     }
-    return olcum(katalog, ayristirici.value(tekrar).toInt());
+    const QString secim = ayristirici.value(motor);
+    if (secim != QLatin1String("sqlite") && secim != QLatin1String("postgres") && secim != QLatin1String("ikisi")) {
+      std::fprintf(stderr, "--motor sqlite, postgres ya da ikisi olmalı\n");
+      return 2;
+    }
+    const int r = ayristirici.value(tekrar).toInt();
+    QList<Ozet> ozetler;
+    if (secim != QLatin1String("postgres")) {
+      Connection db(QStringLiteral("bench"));
+      ConnectionSettings ayar;
+      ayar.databaseFile = katalog;
+      db.configure(ayar);
+      db.open();
+      ozetler << olcum(db, QStringLiteral("sqlite"), r);
+    }
+    if (secim != QLatin1String("sqlite")) {
+      const QString host = ayristirici.value(sunucu), rol = ayristirici.value(kullanici);
+      const int p = ayristirici.value(port).toInt();
+      QElapsedTimer saat;
+      saat.start();
+      SunucuyaKopya::veritabaniHazirla(sunucuAyari(host, p, rol, QString()), SunucuVeritabani, SunucuIstasyonRolu);
+      {
+        Connection sahip(QStringLiteral("sahip"));
+        sahip.configure(sunucuAyari(host, p, rol, SunucuVeritabani));
+        sahip.open();
+        SunucuyaKopya::kopyala(katalog, sahip);
+      }
+      cikti() << QStringLiteral("Katalog sunucuya %1 sn'de kopyalandı\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
+      Connection db(QStringLiteral("bench-sunucu"));
+      db.configure(sunucuAyari(host, p, SunucuIstasyonRolu, SunucuVeritabani));
+      db.open();
+      ozetler << olcum(db, QStringLiteral("postgres"), r);
+    }
+    cikti() << QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(QStringLiteral("motor"), -10)
+                   .arg(QStringLiteral("ap_Liste p50"), 13)
+                   .arg(QStringLiteral("ap_Liste p95"), 13)
+                   .arg(QStringLiteral("LIKE p50"), 10)
+                   .arg(QStringLiteral("LIKE p95"), 10);
+    for (const Ozet &o : ozetler)
+      cikti() << QStringLiteral("%1 %2 %3 %4 %5\n")
+                     .arg(o.motor, -10)
+                     .arg(o.p50, 13, 'f', 2)
+                     .arg(o.p95, 13, 'f', 2)
+                     .arg(o.t50, 10, 'f', 1)
+                     .arg(o.t95, 10, 'f', 1);
+    cikti() << QStringLiteral("Arama sürecinin en yüksek belleği: %1 MB\n").arg(tepeBellekMb(), 0, 'f', 1);
+    cikti() << QStringLiteral("Hedef: p95 < 30 ms, taramadan en az 10 kat hızlı, bellek < 300 MB\n");
+    cikti().flush();
+    return 0;
   } catch (const ProgramHatasi &e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.mesaj()));
     return 1;

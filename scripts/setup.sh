@@ -9,6 +9,7 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql unixodbc-dev tdsodbc
   libsqlite3-dev libssl-dev openssl libcurl4-openssl-dev libxlsxwriter-dev
   qtkeychain-qt6-dev libgl-dev
+  postgresql postgresql-contrib
 )
 
 missing=()

@@ -32,6 +32,9 @@ QString PostgresDialect::placeholder(QMetaType::Type type, const QString &declar
     case QMetaType::QDate:
       sqlType = QStringLiteral("date");
       break;
+    case QMetaType::QByteArray:
+      sqlType = QStringLiteral("bytea");
+      break;
     default:
       sqlType = QStringLiteral("text");
       break;

@@ -4,6 +4,7 @@
 #include "Hatalar.h"
 #include "ProcedureRunner.h"
 #include "SqlExecution.h"
+#include "SqlTokens.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -77,9 +78,10 @@ void runScript(Connection &db, const QString &script) {
       runSql(db, statement, {});
     return;
   }
-  QSqlQuery query(db.database());
-  if (!query.exec(script))
-    throw VeritabaniHatasi(query.lastError().text(), query.lastError().nativeErrorCode());
+  // One statement at a time: the driver reports only the first result of a text of
+  // several, and an error further on would go unseen.
+  for (const QString &statement : splitStatements(script))
+    runSql(db, statement, {});
 }
 
 void storeProcedure(Connection &db, const QString &name, const QString &text) {

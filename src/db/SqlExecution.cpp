@@ -19,6 +19,12 @@ QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Pa
   QString text;
   QVariantList values;
   for (const SqlToken &t : tokenizeSql(sql)) {
+    // Comments stay behind: a driver that numbers the placeholders itself reads an
+    // apostrophe in a comment as the start of a literal and misses every "?" after it.
+    if (t.kind == SqlToken::Comment) {
+      text += u' ';
+      continue;
+    }
     if (t.kind != SqlToken::Parameter) {
       text += t.text;
       continue;

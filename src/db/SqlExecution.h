@@ -10,7 +10,7 @@ class Connection;
 // Runs one statement as written on the connection's engine (no dialect rewrite): every
 // ":NAME" outside literals and comments whose name is among the parameters (letter case
 // aside) becomes a positional placeholder bound to that value, converted for the engine.
-// A ":NAME" without a value is an error. Engine errors throw VeritabaniHatasi with the
+// Comments are left out. A ":NAME" without a value is an error. Engine errors throw VeritabaniHatasi with the
 // engine's message.
 QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters);
 

@@ -20,7 +20,34 @@ qsizetype literalEnd(const QString &s, qsizetype from, QChar close) {
   }
   return s.size();
 }
+// End of a dollar-quote tag ("$$" or "$name$") starting at `from`, or -1.
+qsizetype dollarTagEnd(const QString &s, qsizetype from) {
+  qsizetype i = from + 1;
+  while (i < s.size() && (s.at(i).isLetter() || s.at(i) == u'_' || (i > from + 1 && s.at(i).isDigit())))
+    ++i;
+  return i < s.size() && s.at(i) == u'$' ? i + 1 : -1;
+}
 } // namespace
+
+QStringList splitStatements(const QString &script) {
+  QStringList statements;
+  QString current;
+  bool code = false;
+  for (const SqlToken &t : tokenizeSql(script)) {
+    if (t.is(u';')) {
+      if (code)
+        statements.append(current.trimmed());
+      current.clear();
+      code = false;
+      continue;
+    }
+    current += t.text;
+    code = code || t.significant();
+  }
+  if (code)
+    statements.append(current.trimmed());
+  return statements;
+}
 
 QVector<SqlToken> tokenizeSql(const QString &s) {
   QVector<SqlToken> tokens;
@@ -49,6 +76,12 @@ QVector<SqlToken> tokenizeSql(const QString &s) {
     } else if ((c == u'N' || c == u'n') && at(i + 1) == u'\'') {
       kind = SqlToken::String;
       end = literalEnd(s, i + 1, u'\'');
+    } else if (c == u'$' && dollarTagEnd(s, i) > i) {
+      // A dollar-quoted body ($$ ... $$ or $tag$ ... $tag$): one literal, semicolons and all.
+      const QString tag = s.mid(i, dollarTagEnd(s, i) - i);
+      const qsizetype close = s.indexOf(tag, i + tag.size());
+      kind = SqlToken::String;
+      end = close < 0 ? n : close + tag.size();
     } else if (c == u'[') {
       kind = SqlToken::Bracketed;
       end = literalEnd(s, i, u']');

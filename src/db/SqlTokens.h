@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The lexical pieces of a T-SQL text, just enough to leave string literals, comments and
@@ -10,7 +11,7 @@ struct SqlToken {
   enum Kind {
     Space,
     Comment,   // -- to the end of the line, or /* ... */
-    String,    // '...' with '' escapes, optionally N'...'
+    String,    // '...' with '' escapes, optionally N'...', or a $tag$ ... $tag$ body
     Bracketed, // [name] with ]] escapes
     Quoted,    // "name" with "" escapes
     Word,      // identifiers and keywords, @variables included
@@ -30,6 +31,10 @@ struct SqlToken {
 };
 
 QVector<SqlToken> tokenizeSql(const QString &sql);
+
+// A script's statements, split at the semicolons outside literals, comments and
+// dollar-quoted bodies (the server engine's function bodies), without the semicolons.
+QStringList splitStatements(const QString &script);
 
 // Index of the next / previous significant token, or -1.
 int nextSignificant(const QVector<SqlToken> &tokens, int from);

@@ -3,6 +3,7 @@
 struct sqlite3;
 
 // The T-SQL scalar functions the program's statements call (GETDATE, DATEADD, the af_
-// functions), registered on every embedded connection when it opens. The distributor's
-// own af_ functions are added here, next to the built-in ones they rely on.
+// functions), registered on every embedded connection when it opens. The af_ functions'
+// rules live in the rules module, shared with the server engine; here they only read
+// their arguments and the rows a rule needs, and hand them over.
 void registerSqliteFunctions(sqlite3 *db);

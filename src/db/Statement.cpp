@@ -31,6 +31,10 @@ Statement &Statement::dateTime(const QString &name, const QDateTime &value) {
 
 Statement &Statement::date(const QString &name, const QDate &value) { return bind(name, QMetaType::QDate, value); }
 
+Statement &Statement::bytes(const QString &name, const QByteArray &value) {
+  return bind(name, QMetaType::QByteArray, value);
+}
+
 Statement &Statement::null(const QString &name, QMetaType::Type type) {
   return bind(name, type, QVariant(QMetaType(type)));
 }

@@ -25,6 +25,7 @@ public:
   Statement &boolean(const QString &name, bool value);
   Statement &dateTime(const QString &name, const QDateTime &value);
   Statement &date(const QString &name, const QDate &value);
+  Statement &bytes(const QString &name, const QByteArray &value);
   Statement &null(const QString &name, QMetaType::Type type);
 
   QString sql() const { return lines_.join(QLatin1Char('\n')); }

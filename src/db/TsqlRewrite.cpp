@@ -32,7 +32,7 @@ bool followedByCall(const Tokens &t, int i) {
 void rewriteSingleTokens(Tokens &t, const TsqlRewrite &engine) {
   for (int i = 0; i < t.size(); ++i) {
     SqlToken &tok = t[i];
-    if (tok.kind == SqlToken::String && !tok.text.startsWith(u'\'')) {
+    if (tok.kind == SqlToken::String && (tok.text.startsWith(u'N') || tok.text.startsWith(u'n'))) {
       tok.text.remove(0, 1);
     } else if (tok.kind == SqlToken::Bracketed && tok.text.endsWith(u']')) {
       QString name = tok.text.mid(1, tok.text.size() - 2).replace(QLatin1String("]]"), QLatin1String("]"));

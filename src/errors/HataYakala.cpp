@@ -14,6 +14,12 @@ bool HataKontrol(const QString &mesaj) {
       QStringLiteral("Bağlantı başarısız oldu"),
       QStringLiteral("Socket Error # 10053"),
       QStringLiteral("Socket Error # 10054"),
+      // The PostgreSQL server's and its client library's words for a connection that went.
+      QStringLiteral("server closed the connection unexpectedly"),
+      QStringLiteral("terminating connection due to administrator command"),
+      QStringLiteral("no connection to the server"),
+      QStringLiteral("could not connect to server"),
+      QStringLiteral("SSL connection has been closed unexpectedly"),
   };
   for (const QString &imza : imzalar)
     if (mesaj.contains(imza, Qt::CaseSensitive))

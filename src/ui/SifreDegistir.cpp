@@ -15,10 +15,6 @@ const QString EskiSifreYanlis = QStringLiteral("Eski şifreniz doğru değil. Te
 const QString Degisti = QStringLiteral("Şifreniz başarıyla değiştirildi....");
 const QString IlkSifreZorunlu = QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor...");
 
-// The customer record has one password column per terminal, sifre1 to sifre5.
-constexpr int IlkTerminal = 1;
-constexpr int SonTerminal = 5;
-
 } // namespace
 
 SifreDegistir::SifreDegistir(Connection &db, const TProgramUser &kullanici, Dialogs &dialogs, bool zorunlu)
@@ -40,15 +36,19 @@ std::optional<SifreKutusu> SifreDegistir::Tamam(const QString &eski, const QStri
   if (yeni == eski)
     return reddet(AyniSifre, SifreKutusu::YeniSifre);
 
-  const bool plasiyer = plasiyerKaydinda();
   // Digests are stored in upper case; a differently written one is a different password.
-  const QString kayitli = plasiyer ? plasiyerOzeti() : musteriOzeti();
-  if (kayitli != SifreMD5(eski))
+  switch (sifreyiDegistir(SifreMD5(eski), SifreMD5(yeni))) {
+  case Sonuc::Degisti:
+    break;
+  case Sonuc::EskiSifreYanlis:
     return reddet(EskiSifreYanlis, SifreKutusu::EskiSifre);
-  if (plasiyer)
-    plasiyerOzetiYaz(SifreMD5(yeni));
-  else
-    musteriOzetiYaz(SifreMD5(yeni));
+  case Sonuc::MusteriKaydiYok:
+    throw ProgramHatasi(
+        QStringLiteral("'%1' kodlu müşteri kaydı bulunamadı; şifre değiştirilemedi.").arg(kullanici_.CariKodu));
+  case Sonuc::SifreAlaniYok:
+    throw ProgramHatasi(QStringLiteral("Terminal %1 için müşteri kaydında şifre alanı yok; şifre değiştirilemedi.")
+                            .arg(kullanici_.TerninalNo));
+  }
 
   dialogs_.MesajGoster(Degisti, Bilgi);
   zorunlu_ = false;
@@ -67,46 +67,27 @@ bool SifreDegistir::plasiyerKaydinda() const {
   return tipi != 0 && tipi != 3 && tipi != 4;
 }
 
-QString SifreDegistir::plasiyerOzeti() {
-  const ResultSet sonuc = Statement(db_, QStringLiteral("select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu"))
-                              .text(QStringLiteral("kodu"), kullanici_.KullaniciKodu)
-                              .open();
-  // A login code without a row has no password that could match.
-  return sonuc.isEmpty() ? QString() : sonuc.first().text(QStringLiteral("sifre"));
-}
-
-void SifreDegistir::plasiyerOzetiYaz(const QString &ozet) {
-  Statement(db_, QStringLiteral("update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu"))
-      .text(QStringLiteral("sifre"), ozet)
-      .text(QStringLiteral("kodu"), kullanici_.KullaniciKodu)
-      .execute();
-}
-
-// The column name goes into the statement text, so it is built from a checked number and
-// never from anything typed.
-QString SifreDegistir::musteriSifreSutunu() const {
-  const int terminal = kullanici_.TerninalNo;
-  if (terminal < IlkTerminal || terminal > SonTerminal)
-    throw ProgramHatasi(QStringLiteral("Terminal %1 için müşteri kaydında şifre alanı yok; şifre değiştirilemedi.")
-                            .arg(terminal));
-  return QStringLiteral("sifre%1").arg(terminal);
-}
-
-QString SifreDegistir::musteriOzeti() {
-  const QString sutun = musteriSifreSutunu();
-  const ResultSet sonuc =
-      Statement(db_, QStringLiteral("select sifre1,sifre2,sifre3,sifre4,sifre5 from tb_carisabit where cari_kod=:cari_kod"))
-          .text(QStringLiteral("cari_kod"), kullanici_.CariKodu)
-          .open();
-  if (sonuc.isEmpty())
-    throw ProgramHatasi(
-        QStringLiteral("'%1' kodlu müşteri kaydı bulunamadı; şifre değiştirilemedi.").arg(kullanici_.CariKodu));
-  return sonuc.first().text(sutun);
-}
-
-void SifreDegistir::musteriOzetiYaz(const QString &ozet) {
-  Statement(db_, QStringLiteral("update tb_carisabit set %1=:sifre where cari_kod=:cari_kod").arg(musteriSifreSutunu()))
-      .text(QStringLiteral("sifre"), ozet)
-      .text(QStringLiteral("cari_kod"), kullanici_.CariKodu)
-      .execute();
+SifreDegistir::Sonuc SifreDegistir::sifreyiDegistir(const QString &eskiOzet, const QString &yeniOzet) {
+  const bool plasiyer = plasiyerKaydinda();
+  const qint64 sonuc = Statement(db_, QStringLiteral("EXEC ap_SifreDegistir :KOD,:PLASIYERMI,:TERMINALNO,:ESKI,:YENI"))
+                           .text(QStringLiteral("KOD"), plasiyer ? kullanici_.KullaniciKodu : kullanici_.CariKodu)
+                           .boolean(QStringLiteral("PLASIYERMI"), plasiyer)
+                           .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
+                           .text(QStringLiteral("ESKI"), eskiOzet)
+                           .text(QStringLiteral("YENI"), yeniOzet)
+                           .open()
+                           .first()
+                           .integer(QStringLiteral("SONUC"));
+  switch (sonuc) {
+  case 0:
+    return Sonuc::Degisti;
+  case 1:
+    return Sonuc::EskiSifreYanlis;
+  case 2:
+    return Sonuc::MusteriKaydiYok;
+  case 3:
+    return Sonuc::SifreAlaniYok;
+  default:
+    throw ProgramHatasi(QStringLiteral("Şifre değiştirme beklenmeyen bir sonuç verdi (%1).").arg(sonuc));
+  }
 }

@@ -12,7 +12,8 @@ enum class SifreKutusu { EskiSifre, YeniSifre, SifreTekrari };
 
 // Changing the logged-in user's own password. A salesman's digest is kept in the
 // salesman table under his login code; a customer's (and the kinds 3 and 4) in the
-// customer record, one column per terminal of the customer.
+// customer record, one column per terminal of the customer. The database checks the old
+// digest and stores the new one (ap_SifreDegistir): the program never reads the digests.
 class SifreDegistir {
 public:
   // zorunlu: the change follows a login with the initial password and cannot be skipped.
@@ -29,12 +30,11 @@ public:
   bool Zorunlu() const { return zorunlu_; }
 
 private:
+  // What the database answered to a change.
+  enum class Sonuc { Degisti, EskiSifreYanlis, MusteriKaydiYok, SifreAlaniYok };
+
   bool plasiyerKaydinda() const;
-  QString plasiyerOzeti();
-  void plasiyerOzetiYaz(const QString &ozet);
-  QString musteriSifreSutunu() const;
-  QString musteriOzeti();
-  void musteriOzetiYaz(const QString &ozet);
+  Sonuc sifreyiDegistir(const QString &eskiOzet, const QString &yeniOzet);
 
   Connection &db_;
   const TProgramUser &kullanici_;

@@ -50,6 +50,7 @@ void PostgresDialectTest::placeholder_data() {
   QTest::newRow("real") << int(QMetaType::Double) << QString() << "CAST(? AS double precision)";
   QTest::newRow("date-time") << int(QMetaType::QDateTime) << QString() << "CAST(? AS timestamp(3))";
   QTest::newRow("date") << int(QMetaType::QDate) << QString() << "CAST(? AS date)";
+  QTest::newRow("bytes") << int(QMetaType::QByteArray) << QString() << "CAST(? AS bytea)";
   QTest::newRow("declared wins") << int(QMetaType::QString) << "integer" << "CAST(? AS integer)";
 }
 

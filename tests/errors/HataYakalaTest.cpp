@@ -1,5 +1,8 @@
 #include "HataYakala.h"
+#include "Hatalar.h"
 #include "ScriptedDialogs.h"
+#include "Statement.h"
+#include "TestVeritabani.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,11 +20,38 @@ private Q_SLOTS:
     QTest::newRow("10053") << "Socket Error # 10053" << true;
     QTest::newRow("küçük harfle başlayan dördüncü") << "socket Error # 10054" << false;
     QTest::newRow("başka hata") << "Field 'X' not found" << false;
+    QTest::newRow("sunucu kapandı") << "server closed the connection unexpectedly\n\tThis probably means..." << true;
   }
   void baglantiKopmasiImzalari() {
     QFETCH(QString, mesaj);
     QFETCH(bool, kopma);
     QCOMPARE(HataKontrol(mesaj), kopma);
+  }
+
+  // On the server engine: the real error of a statement whose connection the server ended
+  // is recognised as a lost connection, and a new connection works again.
+  void sunucuBaglantisiKopunca() {
+    if (!TestVeritabani::sunucuda())
+      QSKIP("runs on the server engine only");
+    TestVeritabani v;
+    const qint64 pid = Statement(v.db(), QStringLiteral("SELECT pg_backend_pid() AS pid")).open().first().integer(
+        QStringLiteral("pid"));
+    {
+      Connection sahip(QStringLiteral("sahip"));
+      sahip.configure(v.sahipAyarlari());
+      sahip.open();
+      Statement(sahip, QStringLiteral("SELECT pg_terminate_backend(:pid)")).integer(QStringLiteral("pid"), pid).open();
+    }
+    QString mesaj;
+    try {
+      Statement(v.db(), QStringLiteral("SELECT 1 AS bir")).open();
+    } catch (const VeritabaniHatasi &e) {
+      mesaj = e.mesaj();
+    }
+    QVERIFY2(HataKontrol(mesaj), qPrintable(mesaj));
+    v.db().close();
+    v.db().open();
+    QCOMPARE(Statement(v.db(), QStringLiteral("SELECT 1 AS bir")).open().first().integer(QStringLiteral("bir")), 1);
   }
 
   void hatalarGosterilipSiraylaLoglanir() {

@@ -150,44 +150,45 @@ fiyat AS MATERIALIZED (
   LEFT JOIN tb_stokozet z ON z.stok_id = k.stok_id
   LEFT JOIN TB_CARIISKONTO i ON i.CARI_KOD = COALESCE(:CARIKOD, '') AND i.MARKA = s.marka
 )
+-- The result columns keep the letter case the embedded procedure gives them (quoted names).
 SELECT s.stok_kodu AS stok_kodu,
        s.stok_adi AS stok_adi,
        s.uretici_kodu AS uretici_kodu,
-       s.marka AS Marka,
+       s.marka AS "Marka",
        COALESCE(f.arac_marka, '') AS arac_marka,
-       COALESCE(f.resim, 0) AS IMG,
+       COALESCE(f.resim, 0) AS "IMG",
        CASE WHEN f.muadil_id IS NOT NULL THEN 1 ELSE 0 END AS muadil,
        COALESCE(CAST(f.muadil_id AS text), '') AS muadil_kod,
        COALESCE(f.tamamlayici, 0) AS tamamlayici,
-       s.kdv_orani AS KDV_ORANI,
+       s.kdv_orani AS "KDV_ORANI",
        s.olcu_br1 AS olcu_br1,
        s.br1_payda AS br1_payda,
-       s.br2_payda AS BR2_PAYDA,
+       s.br2_payda AS "BR2_PAYDA",
        s.stok_durum AS stok_durum,
        s.stok_durum1 AS stok_durum1,
        s.stok_durum2 AS stok_durum2,
        s.stok_bakiye AS stok_bakiye,
        s.stok_bakiye1 AS stok_bakiye1,
        s.stok_bakiye2 AS stok_bakiye2,
-       f.kampanya AS KAMPANYA,
-       s.dov_fiat AS DOV_FIAT,
-       COALESCE(dv.DOVIZ_ACIKLAMA, '') AS DOVIZ_ACIKLAMA,
+       f.kampanya AS "KAMPANYA",
+       s.dov_fiat AS "DOV_FIAT",
+       COALESCE(dv.DOVIZ_ACIKLAMA, '') AS "DOVIZ_ACIKLAMA",
        f.liste_fiat AS liste_fiat,
        f.oran1 AS oran1,
        f.oran2 AS oran2,
        f.oran3 AS oran3,
        f.oran4 AS oran4,
-       f.oran5 AS ORAN5,
-       f.oran6 AS ORAN6,
+       f.oran5 AS "ORAN5",
+       f.oran6 AS "ORAN6",
        ((1 - f.oran1 / 100) * (1 - f.oran2 / 100) * (1 - f.oran3 / 100) * (1 - f.oran4 / 100)
         * (1 - f.oran5 / 100) * (1 - f.oran6 / 100)) * f.liste_fiat AS netmaliyet,
        ((1 - f.oran1 / 100) * (1 - f.oran2 / 100) * (1 - f.oran3 / 100) * (1 - f.oran4 / 100)
-        * (1 - f.oran5 / 100) * (1 - f.oran6 / 100)) * f.liste_fiat * (1 + s.kdv_orani / 100) AS KDVNETMALIYET,
+        * (1 - f.oran5 / 100) * (1 - f.oran6 / 100)) * f.liste_fiat * (1 + s.kdv_orani / 100) AS "KDVNETMALIYET",
        ((1 - f.oran1 / 100) * (1 - f.oran2 / 100) * (1 - f.oran3 / 100) * (1 - f.oran4 / 100)
         * (1 - f.oran5 / 100) * (1 - f.oran6 / 100)) * f.liste_fiat * (1 + s.kdv_orani / 100) * c.carpan
          AS sizin_fiat,
        s.raf_kodu AS raf_kodu,
-       s.satis_fiat2 AS SATIS_FIAT2
+       s.satis_fiat2 AS "SATIS_FIAT2"
 FROM fiyat f
 CROSS JOIN cari c
 JOIN tb_stoksabit s ON s.stok_id = f.stok_id

@@ -103,7 +103,7 @@ private Q_SLOTS:
                                   "(1-isk5/100)*(1-isk6/100)*(kdv_orani/100)) as kdv",
                                   " from tb_siparisdetay", "WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no"})
             .text("cari_kodu", "BAYI01")
-            .text("siparis_no", QString::number(no))
+            .integer("siparis_no", no)
             .open()
             .first();
     QVERIFY(yakin(yeniden.real("Bruttutar"), brut));
@@ -181,19 +181,51 @@ private Q_SLOTS:
   // A failure at any step leaves neither the order nor a change to the basket, and the
   // same basket can be sent again once the cause is gone.
   void hataYarimBirakmaz_data() {
-    QTest::addColumn<QString>("tetikleyici");
-    QTest::newRow("başlık") << "BEFORE INSERT ON tb_siparis BEGIN SELECT RAISE(ABORT, 'disk dolu'); END";
-    QTest::newRow("ikinci satır") << "BEFORE INSERT ON tb_siparisdetay WHEN new.stok_kodu = 'O''NEIL-1' "
-                                     "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END";
-    QTest::newRow("sepetten silme") << "BEFORE DELETE ON tb_sepet BEGIN SELECT RAISE(ABORT, 'disk dolu'); END";
+    QTest::addColumn<QString>("olay");
+    QTest::addColumn<QString>("kosul");
+    QTest::newRow("başlık") << "BEFORE INSERT ON tb_siparis" << "";
+    QTest::newRow("ikinci satır") << "BEFORE INSERT ON tb_siparisdetay" << "new.stok_kodu = 'O''NEIL-1'";
+    QTest::newRow("sepetten silme") << "BEFORE DELETE ON tb_sepet" << "";
+  }
+
+  // A failing write where the disk would fail: a trigger that aborts the statement. On the
+  // server it is made with the owner's rights, which the workstation does not have.
+  void hataTetikleyicisi(const QString &olay, const QString &kosul) {
+    if (!TestVeritabani::sunucuda()) {
+      const QString ne = kosul.isEmpty() ? QString() : " WHEN " + kosul;
+      Statement(v->db(), "CREATE TRIGGER tr_hata " + olay + ne + " BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
+          .execute();
+      return;
+    }
+    Connection sahip(QStringLiteral("sahip"));
+    sahip.configure(v->sahipAyarlari());
+    sahip.open();
+    Statement(sahip, "CREATE FUNCTION tf_hata() RETURNS trigger LANGUAGE plpgsql AS "
+                     "$$BEGIN RAISE EXCEPTION 'disk dolu'; END$$")
+        .execute();
+    const QString ne = kosul.isEmpty() ? QString() : " WHEN (" + kosul + ")";
+    Statement(sahip, "CREATE TRIGGER tr_hata " + olay + " FOR EACH ROW" + ne + " EXECUTE FUNCTION tf_hata()").execute();
+  }
+
+  void hataTetikleyicisiniKaldir(const QString &olay) {
+    if (!TestVeritabani::sunucuda()) {
+      Statement(v->db(), "DROP TRIGGER tr_hata").execute();
+      return;
+    }
+    Connection sahip(QStringLiteral("sahip"));
+    sahip.configure(v->sahipAyarlari());
+    sahip.open();
+    Statement(sahip, "DROP TRIGGER tr_hata ON " + olay.section(u' ', -1)).execute();
+    Statement(sahip, "DROP FUNCTION tf_hata()").execute();
   }
 
   void hataYarimBirakmaz() {
-    QFETCH(QString, tetikleyici);
+    QFETCH(QString, olay);
+    QFETCH(QString, kosul);
     Connection &db = v->db();
     sepet();
     const QStringList sepetOnce = sepetIcerigi(db);
-    Statement(db, "CREATE TRIGGER tr_hata " + tetikleyici).execute();
+    hataTetikleyicisi(olay, kosul);
 
     QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, siparisKaydet(db, Kimlik{}, false));
     QVERIFY(!db.inTransaction());
@@ -201,7 +233,7 @@ private Q_SLOTS:
     QCOMPARE(adet(db, "tb_siparisdetay"), 0);
     QCOMPARE(sepetIcerigi(db), sepetOnce);
 
-    Statement(db, "DROP TRIGGER tr_hata").execute();
+    hataTetikleyicisiniKaldir(olay);
     QVERIFY(siparisKaydet(db, Kimlik{}, false) > 0);
     QCOMPARE(adet(db, "tb_siparisdetay"), 2);
   }

@@ -68,8 +68,11 @@ void doldur(Connection &db) {
   calistir(db, QStringLiteral("INSERT INTO TB_STOKARAC VALUES ('KVB-100', 1), ('KVB-1001', 2), ('ANK-200', 3), "
                               "('ANK-201', 4)"));
   calistir(db, QStringLiteral("INSERT INTO TB_KAMPANYA VALUES ('ANK-200', 2, 0, 15), ('TRX-300', 1, 500, 0)"));
-  calistir(db, QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES "
-                              "('KVB-100', 'KVB-100_1.jpg', x'FFD8'), ('KVB-100', 'KVB-100_2.png', x'8950')"));
+  Statement(db, QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES "
+                               "('KVB-100', 'KVB-100_1.jpg', :jpg), ('KVB-100', 'KVB-100_2.png', :png)"))
+      .bytes(QStringLiteral("jpg"), QByteArray::fromHex("FFD8"))
+      .bytes(QStringLiteral("png"), QByteArray::fromHex("8950"))
+      .execute();
   calistir(db, QStringLiteral("INSERT INTO TBLSTOKBIL VALUES ('KVB-100', 'Çift olarak değiştiriniz.')"));
   calistir(db, QStringLiteral("INSERT INTO tb_muadil_urun (muadil_id, aciklama) VALUES (7, 'ŞAFT KAFASI')"));
   calistir(db, QStringLiteral("INSERT INTO tb_muadil_urundetay (muadil_id, stok_kodu) VALUES (7, 'ANK-200'), "

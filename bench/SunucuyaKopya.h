@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Connection.h"
+
+#include <QString>
+
+// The benchmarks compare both engines on the same data, and the demo generator writes
+// the embedded engine; this carries its rows over to a freshly migrated server database.
+namespace SunucuyaKopya {
+
+// A fresh server database `veritabani`, migrated, with `istasyonRolu` (created when
+// missing) granted the workstation's rights. `yonetici` connects to the cluster's
+// maintenance database "postgres" as a role that may create databases and roles.
+void veritabaniHazirla(const ConnectionSettings &yonetici, const QString &veritabani, const QString &istasyonRolu);
+
+// Copies every row of the server's tables from the embedded database file, column by
+// column where both have the column; the search index and the result summaries are
+// then rebuilt on the server in one pass, and the id sequences moved past the copied ids.
+// `sunucu` is connected as the database's owner.
+void kopyala(const QString &sqliteDosyasi, Connection &sunucu);
+
+} // namespace SunucuyaKopya

@@ -1,0 +1,3 @@
+-- Changing a user's own password goes through a procedure, so that the program never reads
+-- or writes the stored digests itself.
+-- PROCEDURES: ap_SifreDegistir
