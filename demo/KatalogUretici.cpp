@@ -63,6 +63,9 @@ void gruplar(Connection &db) {
     for (const AltGrup &a : g.altGruplar)
       alt.ekle({a.kod, g.kod, a.isim});
   }
+  // The sub-groups name their main group: the main groups go first.
+  ana.bitir();
+  alt.bitir();
 }
 
 void araclar(Connection &db) {
@@ -72,6 +75,7 @@ void araclar(Connection &db) {
   for (const AracMarkasi &m : KatalogVerisi::araclar())
     for (const QString &model : m.modeller)
       arac.ekle({m.marka, model});
+  arac.bitir();
 }
 
 void dovizler(Connection &db) {
@@ -81,6 +85,14 @@ void dovizler(Connection &db) {
                       {QStringLiteral("DOVIZ_ID"), QStringLiteral("DOVIZ_ACIKLAMA"), QStringLiteral("DOVIZ_DEGER")});
   for (const Doviz &d : KatalogVerisi::dovizler())
     doviz.ekle({d.id, d.aciklama, d.kur});
+  doviz.bitir();
+  // The currencies keep the numbers the parts' prices name; the server's key generator
+  // must go past them, or the first currency added there would take one of them. It is
+  // drawn from rather than set, which the workstation's login may do as well.
+  if (db.engine() == Engine::Postgres)
+    Statement(db, QStringLiteral("SELECT MAX(nextval(pg_get_serial_sequence('tb_doviz', 'doviz_id'))) AS son "
+                                 "FROM generate_series(1, (SELECT MAX(DOVIZ_ID) FROM TB_DOVIZ))"))
+        .open();
 }
 
 struct StokDurumu {
@@ -109,8 +121,10 @@ class GrupYazici {
 public:
   GrupYazici(Connection &db, const QString &grupTablosu, const QString &grupKolonu, const QString &uyeTablosu,
              const QString &uyeKolonu, int enCok)
-      : grup_(db, grupTablosu, {grupKolonu}), uye_(db, uyeTablosu, {uyeKolonu, QStringLiteral("stok_kodu")}),
+      : grup_(db, grupTablosu, {grupKolonu}, uyeKolonu), uye_(db, uyeTablosu, {uyeKolonu, QStringLiteral("stok_kodu")}),
         enCok_(enCok) {}
+
+  void bitir() { uye_.bitir(); }
 
   void ekle(const QString &aciklama, const QString &stokKodu) {
     Grup &g = gruplar_[aciklama];
@@ -173,6 +187,16 @@ public:
     }
     for (const Doviz &d : KatalogVerisi::dovizler())
       kur_.insert(d.id, d.kur);
+  }
+
+  void bitir() {
+    parca_.bitir();
+    arac_.bitir();
+    kampanya_.bitir();
+    not_.bitir();
+    resim_.bitir();
+    muadil_.bitir();
+    set_.bitir();
   }
 
   void uret(int sira) {
@@ -285,9 +309,14 @@ private:
   int resimliParca_ = 0;
 };
 
-// A large catalogue writes far more index pages than the engine keeps by default; a larger
-// page cache while it is written saves most of the reading back.
+// A large catalogue writes far more index pages than the embedded engine keeps by default;
+// a larger page cache while it is written saves most of the reading back. The server
+// engine sizes its own cache.
 template <typename F> void genisOnbellekle(Connection &db, F &&yaz) {
+  if (db.engine() != Engine::Sqlite) {
+    yaz();
+    return;
+  }
   const qint64 onceki =
       Statement(db, QStringLiteral("PRAGMA cache_size")).open().first().integer(QStringLiteral("cache_size"));
   const auto geriAl = [&] { Statement(db, QStringLiteral("PRAGMA cache_size = %1").arg(onceki)).execute(); };
@@ -311,6 +340,7 @@ void parcalar(Connection &db, int adet) {
       Parcalar uretici(db);
       for (int i = 0; i < adet; ++i)
         uretici.uret(i);
+      uretici.bitir();
     }
     Statement(db, QStringLiteral("EXEC ap_KatalogIndeksi")).execute();
   });
@@ -347,6 +377,7 @@ void cariIskontolari(Connection &db) {
       iskonto.ekle({cari, marka, oran1, oran2, oran3, oran4, oran5, 0.0});
     }
   }
+  iskonto.bitir();
 }
 
 void robot(Connection &db) {
@@ -355,6 +386,7 @@ void robot(Connection &db) {
   KatalogEkleme kelime(db, QStringLiteral("tb_robot"), {QStringLiteral("d_kelime"), QStringLiteral("y_kelime")});
   for (const RobotKelimesi &k : KatalogVerisi::robotKelimeleri())
     kelime.ekle({k.dogru, k.yanlislar});
+  kelime.bitir();
 }
 
 } // namespace

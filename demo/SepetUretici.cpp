@@ -22,7 +22,7 @@ bool bos(Connection &db, const QString &tablo) {
              .integer(QStringLiteral("dolu")) == 0;
 }
 
-QString gun(int fark) { return Saat::bugun().addDays(fark).toString(QStringLiteral("yyyy-MM-dd")); }
+QDate gun(int fark) { return Saat::bugun().addDays(fark); }
 
 struct Parca {
   QString kod;
@@ -73,8 +73,9 @@ private:
 
 void perakendeMusteri(Connection &db) {
   // The walk-in buyer: orders for him carry the buyer's identity, and nobody logs in as him.
-  Statement(db, QStringList{QStringLiteral("INSERT OR IGNORE INTO tb_carisabit (cari_kod, cari_isim, b2b_aktif)"),
-                            QStringLiteral("VALUES ('M', :isim, 'H')")})
+  Statement(db, QStringList{QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, b2b_aktif)"),
+                            QStringLiteral("SELECT 'M', :isim, 'H'"),
+                            QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM tb_carisabit WHERE cari_kod = 'M')")})
       .text(QStringLiteral("isim"), QStringLiteral("PERAKENDE MÜŞTERİ"))
       .execute();
 }
@@ -173,7 +174,7 @@ void erpSiparisleri(Connection &db, ParcaSecici &secici) {
                           QStringLiteral("VALUES (0, '6', :fis, :cari, :tarih, :tarih, 2, :pls)")})
         .text(QStringLiteral("fis"), QStringLiteral("A%1").arg(f + 1, 14, 10, QLatin1Char('0')))
         .text(QStringLiteral("cari"), QString::fromUtf8(fisler[f].cari))
-        .text(QStringLiteral("tarih"), gun(-fisler[f].gunOnce))
+        .date(QStringLiteral("tarih"), gun(-fisler[f].gunOnce))
         .text(QStringLiteral("pls"), QString::fromUtf8(fisler[f].plasiyer))
         .execute();
   }
@@ -204,8 +205,8 @@ void erpSiparisleri(Connection &db, ParcaSecici &secici) {
         .text(QStringLiteral("fis"), QStringLiteral("A%1").arg(s.fis + 1, 14, 10, QLatin1Char('0')))
         .integer(QStringLiteral("sira"), ++sira)
         .text(QStringLiteral("stok"), p.kod)
-        .text(QStringLiteral("tarih"), gun(-fis.gunOnce))
-        .text(QStringLiteral("teslimTarihi"), gun(-fis.gunOnce + 7))
+        .date(QStringLiteral("tarih"), gun(-fis.gunOnce))
+        .date(QStringLiteral("teslimTarihi"), gun(-fis.gunOnce + 7))
         .text(QStringLiteral("htur"), s.acik ? QStringLiteral("H") : QStringLiteral("K"))
         .real(QStringLiteral("miktar"), siparis)
         .real(QStringLiteral("teslim"), teslim)
@@ -258,8 +259,8 @@ void cariHareketler(Connection &db) {
                               QStringLiteral(" HAREKET_TURU, BORC, ALACAK)"),
                               QStringLiteral("VALUES (:cari, :tarih, :vade, :belge, :aciklama, :tur, :borc, :alacak)")})
         .text(QStringLiteral("cari"), QString::fromUtf8(h.cari))
-        .text(QStringLiteral("tarih"), gun(h.gun))
-        .text(QStringLiteral("vade"), gun(h.vade))
+        .date(QStringLiteral("tarih"), gun(h.gun))
+        .date(QStringLiteral("vade"), gun(h.vade))
         .text(QStringLiteral("belge"), fatura ? QStringLiteral("F%1").arg(belge, 14, 10, QLatin1Char('0'))
                                               : QStringLiteral("T%1").arg(belge, 14, 10, QLatin1Char('0')))
         .text(QStringLiteral("aciklama"), QString::fromUtf8(h.aciklama))
@@ -304,7 +305,7 @@ void takipListeleri(Connection &db, ParcaSecici &gelmeyen, ParcaSecici &gelen, D
 void erpSeriSayaci(Connection &db) {
   const QString seri = QStringLiteral("A");
   const qint64 enBuyuk =
-      Statement(db, QStringLiteral("SELECT IFNULL(MAX(CAST(SUBSTR(FATIRS_NO, 2) AS INTEGER)), 0) AS N "
+      Statement(db, QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(FATIRS_NO, 2) AS INTEGER)), 0) AS N "
                                    "FROM TBLSIPAMAS WHERE FATIRS_NO LIKE 'A%'"))
           .open()
           .first()

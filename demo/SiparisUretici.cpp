@@ -32,7 +32,8 @@ struct Siparis {
   const char *not_;
 };
 
-QString gun(int fark) { return Saat::bugun().addDays(fark).toString(QStringLiteral("yyyy-MM-dd")); }
+QDate gun(int fark) { return Saat::bugun().addDays(fark); }
+QDateTime zaman(int fark, QTime saat) { return QDateTime(gun(fark), saat); }
 
 // Parts the customer is priced for and that are in stock, in the catalogue's
 // order.
@@ -99,7 +100,7 @@ qint64 siparisYaz(Connection &db, const Siparis &s, const QVector<Satir> &liste)
   const Toplamlar t = toplamlar(liste, s.genel);
   const QString cari = QString::fromUtf8(s.cari);
   const bool kilitli = qstrcmp(s.kilitli, "E") == 0;
-  Statement(db, QStringList{QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, "
+  const qint64 no = Statement(db, QStringList{QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, "
                                            "kayit_tarih, tarih, plasiyermi,"),
                             QStringLiteral(" GONDERENID, terminal_no, siparis_not, brut_toplam, "
                                            "iskonto, kdv, genel_toplam,"),
@@ -113,10 +114,11 @@ qint64 siparisYaz(Connection &db, const Siparis &s, const QVector<Satir> &liste)
                             QStringLiteral(" :toplam, :g1, :g2, :g3, :t1, :t2, :t3, 'N', 'ARAS "
                                            "KARGO', 'CARİ HESAP', :durum,"),
                             QStringLiteral(" :onaylayan, :muhasebe, :kilitli, :sifre, :sebep, "
-                                           ":kilitleyen, :hata)")})
+                                           ":kilitleyen, :hata)"),
+                            QStringLiteral("RETURNING siparis_no AS no")})
       .text(QStringLiteral("cari"), cari)
-      .text(QStringLiteral("kayit"), gun(-s.gunOnce) + QStringLiteral(" 10:15:00.000"))
-      .text(QStringLiteral("tarih"), gun(-s.gunOnce))
+      .dateTime(QStringLiteral("kayit"), zaman(-s.gunOnce, QTime(10, 15)))
+      .date(QStringLiteral("tarih"), gun(-s.gunOnce))
       .text(QStringLiteral("not"), QString::fromUtf8(s.not_))
       .real(QStringLiteral("brut"), t.brut)
       .real(QStringLiteral("iskonto"), t.iskonto)
@@ -139,11 +141,9 @@ qint64 siparisYaz(Connection &db, const Siparis &s, const QVector<Satir> &liste)
       .text(QStringLiteral("hata"), qstrcmp(s.onaylanmis, "X") == 0
                                         ? QStringLiteral("Stok kartı depoda kapalı, sipariş belgesi kaydedilemedi")
                                         : QString())
-      .execute();
-  const qint64 no = Statement(db, QStringLiteral("SELECT MAX(siparis_no) AS no FROM tb_siparis"))
-                        .open()
-                        .first()
-                        .integer(QStringLiteral("no"));
+      .open()
+      .first()
+      .integer(QStringLiteral("no"));
   for (const Satir &satir : liste)
     Statement(db, QStringList{QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, "
                                              "kayit_tarih, stok_kodu, miktar,"),
@@ -157,7 +157,7 @@ qint64 siparisYaz(Connection &db, const Siparis &s, const QVector<Satir> &liste)
                               QStringLiteral(" :i4, :i5, :i6, :g1, :g2, :g3, :brut, "
                                              ":cari, :cari, :cari, 1)")})
         .integer(QStringLiteral("no"), no)
-        .text(QStringLiteral("kayit"), gun(-s.gunOnce) + QStringLiteral(" 10:15:00.000"))
+        .dateTime(QStringLiteral("kayit"), zaman(-s.gunOnce, QTime(10, 15)))
         .text(QStringLiteral("stok"), satir.stok)
         .real(QStringLiteral("miktar"), satir.miktar)
         .real(QStringLiteral("brut"), satir.brut)
@@ -189,7 +189,7 @@ void erpBelgesi(Connection &db, qint64 no, const Siparis &s, const QVector<Satir
                             QStringLiteral(" onay_tarih = :zaman, siparis_yanit = :yanit "
                                            "WHERE siparis_no = :no")})
       .text(QStringLiteral("belge"), belge)
-      .text(QStringLiteral("zaman"), gun(-s.gunOnce + 1) + QStringLiteral(" 09:30:00.000"))
+      .dateTime(QStringLiteral("zaman"), zaman(-s.gunOnce + 1, QTime(9, 30)))
       .text(QStringLiteral("yanit"), QStringLiteral("Siparişiniz yarın kargoya verilecektir."))
       .integer(QStringLiteral("no"), no)
       .execute();
@@ -202,7 +202,7 @@ void erpBelgesi(Connection &db, qint64 no, const Siparis &s, const QVector<Satir
                             QStringLiteral(" :kdv, :toplam)")})
       .text(QStringLiteral("belge"), belge)
       .text(QStringLiteral("cari"), cari)
-      .text(QStringLiteral("tarih"), gun(-s.gunOnce + 1))
+      .date(QStringLiteral("tarih"), gun(-s.gunOnce + 1))
       .text(QStringLiteral("no"), QString::number(no))
       .real(QStringLiteral("brut"), t.brut)
       .real(QStringLiteral("isk"), t.iskonto)
@@ -225,7 +225,7 @@ void erpBelgesi(Connection &db, qint64 no, const Siparis &s, const QVector<Satir
         .text(QStringLiteral("belge"), belge)
         .integer(QStringLiteral("sira"), ++sira)
         .text(QStringLiteral("stok"), satir.stok)
-        .text(QStringLiteral("tarih"), gun(-s.gunOnce + 1))
+        .date(QStringLiteral("tarih"), gun(-s.gunOnce + 1))
         .real(QStringLiteral("miktar"), satir.miktar)
         .real(QStringLiteral("brut"), satir.brut)
         .real(QStringLiteral("net"), satir.net())

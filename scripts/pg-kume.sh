@@ -27,6 +27,8 @@ case "$islem" in
       [ "$(id -u)" -eq 0 ] && chown postgres: "$klasor"
       "${calistir[@]}" "$bin/initdb" -D "$klasor" -U b2b_yonetici --auth=trust -E UTF8 --locale=C.UTF-8 >/dev/null
     fi
+    # A cluster that is already running (a second workstation of the demo) is used as it is.
+    if "${calistir[@]}" "$bin/pg_ctl" -D "$klasor" status >/dev/null 2>&1; then exit 0; fi
     "${calistir[@]}" "$bin/pg_ctl" -D "$klasor" -l "$klasor/sunucu.log" -w \
       -o "-p $port -k $klasor -c listen_addresses=127.0.0.1 -c max_connections=200 $hiz" start >/dev/null
     ;;

@@ -65,4 +65,13 @@ QString TProperties::AnahtarMetni() const {
 
 QString TProperties::VeritabaniKullanicisi() const { return SabitCoz(FUserName, AnahtarMetni()); }
 QString TProperties::VeritabaniSifresi() const { return SabitCoz(FPassword, AnahtarMetni()); }
-QString TProperties::VeritabaniAdi() const { return SabitCoz(FDatabase, AnahtarMetni()); }
+
+QString TProperties::VeritabaniAdi() const {
+  const QString kayitli = IniOku(ayarKlasoru_, AyarDosyasi, kConnect, QStringLiteral("Veritabani"), QString());
+  return kayitli.isEmpty() ? SabitCoz(FDatabase, AnahtarMetni()) : AyarCoz(kayitli, AnahtarMetni());
+}
+
+QString TProperties::Motor() const {
+  const QString kayitli = IniOku(ayarKlasoru_, AyarDosyasi, kConnect, QStringLiteral("Motor"), QString());
+  return kayitli.isEmpty() ? yerlesik_.Motor : kayitli;
+}

@@ -82,8 +82,11 @@ public:
   // The build's plain values, deciphered on demand and never stored.
   QString VeritabaniKullanicisi() const;
   QString VeritabaniSifresi() const;
+  // The workstation's [Connect] Veritabani where it names one, else the build's name.
   QString VeritabaniAdi() const;
-  QString Motor() const { return yerlesik_.Motor; }
+  // The workstation's [Connect] Motor where it names one, else the build's engine:
+  // "sqlite", "mssql" or "postgres".
+  QString Motor() const;
   QString GuncellemeSunucusu() const { return yerlesik_.GuncellemeSunucusu; }
   QString AyarKlasoru() const { return ayarKlasoru_; }
 

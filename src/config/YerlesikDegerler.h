@@ -17,7 +17,7 @@ struct YerlesikDegerler {
   QString HostSabit2;       // second fixed [Connect] Host value, forced at start (AyarCoz)
   QString PortVarsayilan;   // [Connect] Port when missing (AyarCoz)
   QByteArray AnahtarTablosu; // 16 bytes: mixing table of AnahtarUret
-  QString Motor;            // "sqlite" or "mssql"
+  QString Motor;            // "sqlite", "mssql" or "postgres"
   QString SunucuAdresi;     // default server address of the registry alias
   QString FCompanyWeb;      // the customer firm's web address, ending in "/"
   QString GuncellemeSunucusu; // maker's update host, e.g. "https://host"; empty: no update check

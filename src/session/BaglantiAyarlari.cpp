@@ -13,9 +13,12 @@ ConnectionSettings SirketBaglantiAyarlari(const TProperties &ayarlar, const QStr
     baglanti.databaseFile = VeritabaniDosyasi(ayarlar.VeritabaniAdi());
     return baglanti;
   }
-  if (motor != QLatin1String("mssql"))
+  if (motor == QLatin1String("mssql"))
+    baglanti.engine = Engine::SqlServer;
+  else if (motor == QLatin1String("postgres"))
+    baglanti.engine = Engine::Postgres;
+  else
     throw AyarHatasi(QStringLiteral("Bilinmeyen veritabanı motoru: %1").arg(motor));
-  baglanti.engine = Engine::SqlServer;
   baglanti.host = ayarlar.HostName();
   baglanti.port = ayarlar.Port();
   baglanti.database = ayarlar.VeritabaniAdi();

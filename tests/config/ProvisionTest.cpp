@@ -1,5 +1,6 @@
 #include "Ayarlar.h"
 #include "AyarlarKomutu.h"
+#include "BaglantiAyarlari.h"
 #include "DegerlerKomutu.h"
 #include "Hatalar.h"
 #include "IsIstasyonu.h"
@@ -82,15 +83,23 @@ private slots:
     QVERIFY(IniYaz(klasor.path(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"),
                    QStringLiteral("B-7")));
 
-    AyarDosyasiHazirla(degerler, {klasor.path(), IsIstasyonu{0, 1}, QStringLiteral("127.0.0.9"), 2544});
+    AyarDosyasiHazirla(degerler, {klasor.path(), IsIstasyonu{0, 1}, QStringLiteral("127.0.0.9"), 2544,
+                                  QStringLiteral("postgres"), QStringLiteral("b2b_sube")});
     {
       TProperties ayarlar(degerler, klasor.path());
-      QCOMPARE(ayarlar.Port(), 2544);
       ayarlar.setLocalConnection(true);
-      QCOMPARE(ayarlar.HostName(), QStringLiteral("127.0.0.9"));
+      const ConnectionSettings baglanti = SirketBaglantiAyarlari(ayarlar, QStringLiteral("PLS01"));
+      QCOMPARE(baglanti.engine, Engine::Postgres);
+      QCOMPARE(baglanti.host, QStringLiteral("127.0.0.9"));
+      QCOMPARE(baglanti.port, 2544);
+      QCOMPARE(baglanti.database, QStringLiteral("b2b_sube"));
+      QCOMPARE(baglanti.user, QStringLiteral("test"));
+      QCOMPARE(baglanti.password, QStringLiteral("parola, virgullu"));
     }
 
-    const AyarDosyasiIstegi varsayilanlarla{klasor.path(), IsIstasyonu{0, 1}, std::nullopt, std::nullopt};
+    // Provisioned again without them, the workstation follows the build's values again.
+    const AyarDosyasiIstegi varsayilanlarla{klasor.path(), IsIstasyonu{0, 1}, std::nullopt, std::nullopt,
+                                            std::nullopt, std::nullopt};
     AyarDosyasiHazirla(degerler, varsayilanlarla);
     QFile dosya(klasor.filePath(AyarDosyasi));
     QVERIFY(dosya.open(QIODevice::ReadOnly));
@@ -102,6 +111,8 @@ private slots:
 
     TProperties ayarlar(degerler, klasor.path());
     QCOMPARE(ayarlar.Port(), 1433);
+    QCOMPARE(ayarlar.Motor(), QStringLiteral("sqlite"));
+    QCOMPARE(ayarlar.VeritabaniAdi(), QStringLiteral("test.sqlite"));
     ayarlar.setLocalConnection(true);
     QCOMPARE(ayarlar.HostName(), QStringLiteral("127.0.0.1"));
     QCOMPARE(IniOku(klasor.path(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), {}),
@@ -131,6 +142,8 @@ private slots:
     QTest::newRow("terminal 0") << QStringList{"--giris-sekli", "1", "--terminal", "0"};
     QTest::newRow("terminal eksik") << QStringList{"--giris-sekli", "1"};
     QTest::newRow("port aralık dışı") << QStringList{"--giris-sekli", "1", "--terminal", "1", "--port", "70000"};
+    QTest::newRow("bilinmeyen motor") << QStringList{"--giris-sekli", "1", "--terminal", "1", "--motor", "oracle"};
+    QTest::newRow("boş veritabanı adı") << QStringList{"--giris-sekli", "1", "--terminal", "1", "--veritabani", ""};
   }
   void gecersizSecenekler() {
     QFETCH(QStringList, argumanlar);

@@ -16,9 +16,11 @@ void Yaz(const QString &klasor, const QString &bolum, const QString &anahtar, co
     throw AyarHatasi(QStringLiteral("%1/%2 yazılamadı").arg(klasor, AyarDosyasi));
 }
 
-void PortuKaldir(const QString &klasor) {
+// A value left out is taken away, so that a workstation provisioned again without it
+// follows the build once more.
+void Kaldir(const QString &klasor, const QString &anahtar) {
   QSettings ayarlar(klasor + QLatin1Char('/') + AyarDosyasi, QSettings::IniFormat);
-  ayarlar.remove(kConnect + QStringLiteral("/Port"));
+  ayarlar.remove(kConnect + QLatin1Char('/') + anahtar);
   ayarlar.sync();
   if (ayarlar.status() != QSettings::NoError)
     throw AyarHatasi(QStringLiteral("%1/%2 yazılamadı").arg(klasor, AyarDosyasi));
@@ -42,7 +44,16 @@ void AyarDosyasiHazirla(const YerlesikDegerler &degerler, const AyarDosyasiIsteg
   if (istek.port)
     Yaz(istek.klasor, kConnect, QStringLiteral("Port"), AyarKodla(QString::number(*istek.port), anahtar));
   else
-    PortuKaldir(istek.klasor);
+    Kaldir(istek.klasor, QStringLiteral("Port"));
+  // The engine's name is no secret; the database's name is kept like the addresses.
+  if (istek.motor)
+    Yaz(istek.klasor, kConnect, QStringLiteral("Motor"), *istek.motor);
+  else
+    Kaldir(istek.klasor, QStringLiteral("Motor"));
+  if (istek.veritabani)
+    Yaz(istek.klasor, kConnect, QStringLiteral("Veritabani"), AyarKodla(*istek.veritabani, anahtar));
+  else
+    Kaldir(istek.klasor, QStringLiteral("Veritabani"));
   if (!istek.isIstasyonu.Yaz(istek.klasor))
     throw AyarHatasi(QStringLiteral("%1/%2 yazılamadı").arg(istek.klasor, AyarDosyasi));
 }
@@ -56,6 +67,9 @@ int ayarlarKomutu(const QStringList &argumanlar) {
       {QStringLiteral("terminal"), QStringLiteral("Terminal numarası (1 ve üstü)."), QStringLiteral("N")},
       {QStringLiteral("host-local"), QStringLiteral("Yerel ağdaki sunucu adresi."), QStringLiteral("ADRES")},
       {QStringLiteral("port"), QStringLiteral("Sunucu portu."), QStringLiteral("N")},
+      {QStringLiteral("motor"), QStringLiteral("Veritabanı motoru: sqlite, mssql ya da postgres."),
+       QStringLiteral("MOTOR")},
+      {QStringLiteral("veritabani"), QStringLiteral("Sunucudaki veritabanının adı."), QStringLiteral("AD")},
   });
   if (!SecenekleriAyristir(ayristirici, argumanlar,
                            {QStringLiteral("degerler"), QStringLiteral("klasor"),
@@ -81,6 +95,21 @@ int ayarlarKomutu(const QStringList &argumanlar) {
     istek.port = Sayi(ayristirici.value(QStringLiteral("port")));
     if (!istek.port || *istek.port < 1 || *istek.port > 65535) {
       HataYaz(QStringLiteral("--port 1 ile 65535 arasında bir sayı olmalı"));
+      return 2;
+    }
+  }
+
+  if (ayristirici.isSet(QStringLiteral("motor"))) {
+    istek.motor = ayristirici.value(QStringLiteral("motor"));
+    if (!Motorlar.contains(*istek.motor)) {
+      HataYaz(QStringLiteral("--motor %1 olmalı").arg(Motorlar.join(QStringLiteral(", "))));
+      return 2;
+    }
+  }
+  if (ayristirici.isSet(QStringLiteral("veritabani"))) {
+    istek.veritabani = ayristirici.value(QStringLiteral("veritabani"));
+    if (istek.veritabani->isEmpty()) {
+      HataYaz(QStringLiteral("--veritabani boş olamaz"));
       return 2;
     }
   }

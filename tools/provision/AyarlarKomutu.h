@@ -15,7 +15,12 @@ struct AyarDosyasiIstegi {
   IsIstasyonu isIstasyonu;
   std::optional<QString> yerelAdres; // Host_Local; missing: the build's first fixed address
   std::optional<int> port;           // missing: no Port key, the build's default applies
+  std::optional<QString> motor;      // missing: no Motor key, the build's engine applies
+  std::optional<QString> veritabani; // missing: no Veritabani key, the build's name applies
 };
+
+// The engines a workstation may name.
+inline const QStringList Motorlar = {QStringLiteral("sqlite"), QStringLiteral("mssql"), QStringLiteral("postgres")};
 
 // Throws AyarHatasi when the file cannot be written.
 void AyarDosyasiHazirla(const YerlesikDegerler &degerler, const AyarDosyasiIstegi &istek);

@@ -18,14 +18,17 @@ const char kKullanim[] =
     "      değerler dosyasını yazar.\n"
     "\n"
     "  ayarlar --degerler DEGERLER.ini --klasor KLASOR --giris-sekli 0|1 --terminal N\n"
-    "          [--host-local ADRES] [--port N]\n"
-    "      KLASOR/Ayarlar.ini dosyasını hazırlar: sunucu adresleri, port ve iş istasyonu\n"
-    "      (0 plasiyer, 1 müşteri; terminal numarası). --host-local verilmezse yapının ilk\n"
-    "      sabit adresi, --port verilmezse yapının varsayılan portu geçerli olur.\n"
+    "          [--host-local ADRES] [--port N] [--motor sqlite|mssql|postgres] [--veritabani AD]\n"
+    "      KLASOR/Ayarlar.ini dosyasını hazırlar: sunucu adresleri, port, veritabanı motoru\n"
+    "      ve adı, iş istasyonu (0 plasiyer, 1 müşteri; terminal numarası). Verilmeyen\n"
+    "      adres, port, motor ve veritabanı adı için yapının değerleri geçerli olur.\n"
     "      Kullanıcının hatırlanan giriş bilgilerine ([Giris]) dokunmaz.\n"
     "\n"
-    "  veritabani ...\n"
-    "      Gömülü tanıtım veritabanını oluşturur ya da günceller.\n";
+    "  veritabani --degerler DEGERLER.ini [--parca N] [--motor sqlite|postgres]\n"
+    "          [--sunucu ADRES] [--port N] [--veritabani AD] [--yonetici ROL] [--sahip ROL]\n"
+    "      Tanıtım veritabanını oluşturur ya da yerinde günceller ve demo verisini doldurur:\n"
+    "      gömülü motorda kullanıcının veri klasöründe, PostgreSQL'de sunucuda (sahip ve iş\n"
+    "      istasyonu rolleriyle). Yönetici parolası gerekirse PGPASSWORD'dan okunur.\n";
 
 } // namespace
 

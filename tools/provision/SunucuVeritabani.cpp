@@ -1,0 +1,120 @@
+#include "SunucuVeritabani.h"
+
+#include "Connection.h"
+#include "Hatalar.h"
+#include "SchemaMigrator.h"
+#include "Statement.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+ConnectionSettings yoneticiAyari(const SunucuIstegi &istek, const QString &veritabani) {
+  ConnectionSettings ayar;
+  ayar.engine = Engine::Postgres;
+  ayar.host = istek.sunucu;
+  ayar.port = istek.port;
+  ayar.database = veritabani;
+  ayar.user = istek.yonetici;
+  ayar.applicationName = QStringLiteral("b2b-provision");
+  return ayar;
+}
+
+void calistir(Connection &db, const QString &sql) { Statement(db, sql).execute(); }
+
+// A run again over an existing database meets much that is already there; the server's
+// notices about it ("already exists, skipping") would bury the progress lines.
+void baglan(Connection &db, const ConnectionSettings &ayar) {
+  db.configure(ayar);
+  db.open();
+  calistir(db, QStringLiteral("SET client_min_messages = warning"));
+}
+
+bool rolVar(Connection &db, const QString &rol) {
+  return !Statement(db, QStringLiteral("SELECT 1 AS var FROM pg_roles WHERE rolname = :ad")).text(QStringLiteral("ad"), rol).open().isEmpty();
+}
+
+void roller(Connection &db, const SunucuIstegi &istek) {
+  if (!rolVar(db, istek.sahip))
+    calistir(db, QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(istek.sahip));
+  // The administrator acts as the owner (and may give it a database) through membership.
+  calistir(db, QStringLiteral("GRANT %1 TO CURRENT_USER").arg(istek.sahip));
+  if (!rolVar(db, istek.istasyonRolu))
+    calistir(db, QStringLiteral("CREATE ROLE %1 LOGIN").arg(istek.istasyonRolu));
+
+  // The password travels as a bound value and only the server puts it into the role's
+  // statement, so no statement text that a log or an error message may show holds it.
+  // The engine's message is left out for the same reason.
+  try {
+    transactionIcinde(db, [&] {
+      Statement(db, QStringLiteral("SELECT set_config('b2b.istasyon_parolasi', :parola, true) AS ayar"))
+          .text(QStringLiteral("parola"), istek.istasyonSifresi)
+          .open();
+      calistir(db, QStringLiteral("DO $$BEGIN EXECUTE format('ALTER ROLE %I PASSWORD %L', '%1', "
+                                  "NULLIF(current_setting('b2b.istasyon_parolasi'), '')); END$$")
+                       .arg(istek.istasyonRolu));
+    });
+  } catch (const VeritabaniHatasi &) {
+    throw VeritabaniHatasi(QStringLiteral("%1 rolünün parolası atanamadı").arg(istek.istasyonRolu));
+  }
+}
+
+// Returns whether the database was created.
+bool veritabani(Connection &db, const SunucuIstegi &istek) {
+  const bool yeni = Statement(db, QStringLiteral("SELECT 1 AS var FROM pg_database WHERE datname = :ad"))
+                        .text(QStringLiteral("ad"), istek.veritabani)
+                        .open()
+                        .isEmpty();
+  if (yeni)
+    calistir(db, QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(istek.veritabani, istek.sahip));
+  // Every role may connect to a new database and make temporary tables in it; here only
+  // the workstations connect, and they make nothing.
+  calistir(db, QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(istek.veritabani));
+  calistir(db, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(istek.veritabani, istek.istasyonRolu));
+  return yeni;
+}
+
+} // namespace
+
+bool SunucuAdiGecerli(const QString &ad) {
+  static const QRegularExpression desen(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
+  return desen.match(ad).hasMatch();
+}
+
+void SunucuVeritabaniHazirla(const SunucuIstegi &istek, const std::function<void(const QString &)> &bildir) {
+  const QString adlar[][2] = {{istek.veritabani, QStringLiteral("Veritabanı adı")},
+                              {istek.sahip, QStringLiteral("Sahip rolü")},
+                              {istek.istasyonRolu, QStringLiteral("İş istasyonu rolü")}};
+  for (const auto &[ad, ne] : adlar)
+    if (!SunucuAdiGecerli(ad))
+      throw AyarHatasi(
+          QStringLiteral("%1 '%2' küçük harfle başlayıp küçük harf, rakam ve _ ile sürmeli").arg(ne, ad));
+  if (istek.sahip == istek.istasyonRolu)
+    throw AyarHatasi(QStringLiteral("Sahip rolü ile iş istasyonu rolü ayrı olmalı"));
+
+  bool yeni = false;
+  {
+    Connection yonetim(QStringLiteral("provision-yonetim"));
+    baglan(yonetim, yoneticiAyari(istek, QStringLiteral("postgres")));
+    bildir(QStringLiteral("Sunucuya bağlanıldı: %1:%2 (%3)").arg(istek.sunucu).arg(istek.port).arg(istek.yonetici));
+    roller(yonetim, istek);
+    bildir(QStringLiteral("Roller hazır: sahip %1, iş istasyonu %2").arg(istek.sahip, istek.istasyonRolu));
+    yeni = veritabani(yonetim, istek);
+  }
+  bildir(yeni ? QStringLiteral("Veritabanı oluşturuldu: %1").arg(istek.veritabani)
+              : QStringLiteral("Veritabanı yerinde güncelleniyor: %1").arg(istek.veritabani));
+
+  Connection db(QStringLiteral("provision-veritabani"));
+  baglan(db, yoneticiAyari(istek, istek.veritabani));
+  // Everything the migrations make belongs to the owner, whoever runs the tool.
+  calistir(db, QStringLiteral("SET ROLE %1").arg(istek.sahip));
+  calistir(db, QStringLiteral("REVOKE ALL ON SCHEMA public FROM PUBLIC"));
+  calistir(db, QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(istek.istasyonRolu));
+  const int uygulanan = SchemaMigrator::upgrade(db);
+  bildir(uygulanan > 0 ? QStringLiteral("Şema güncellendi: %1 değişiklik, sürüm %2").arg(uygulanan).arg(SchemaMigrator::currentVersion(db))
+                       : QStringLiteral("Şema güncel: sürüm %1").arg(SchemaMigrator::currentVersion(db)));
+  SchemaMigrator::grantWorkstation(db, istek.istasyonRolu);
+  bildir(QStringLiteral("İş istasyonu rolünün yetkileri verildi"));
+  DemoUretici::doldur(db, istek.boyut);
+  bildir(QStringLiteral("Demo verisi hazır"));
+}
