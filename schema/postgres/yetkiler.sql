@@ -50,6 +50,15 @@ BEGIN
   END IF;
 
   EXECUTE format('GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO %I', rol);
-  EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO %I', rol);
+  -- The program's own functions; an extension's functions are its owner's to grant.
+  FOR nesne IN
+    SELECT p.oid::regprocedure AS imza
+    FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+    WHERE n.nspname = 'public'
+      AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_proc'::regclass AND d.objid = p.oid
+                                                  AND d.deptype = 'e')
+  LOOP
+    EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO %I', nesne.imza, rol);
+  END LOOP;
 END
 $$;

@@ -143,7 +143,9 @@ bool Connection::isOpen() const {
 bool Connection::serverReachable() const {
   if (settings_.engine == Engine::Sqlite)
     return QFileInfo::exists(settings_.databaseFile);
-  return PortKontrol(settings_.host, settings_.port);
+  // Bounded by the connection's own time-out: a host that does not answer must not keep
+  // the login waiting for the operating system's minutes-long connect time-out.
+  return PortKontrol(settings_.host, settings_.port, settings_.timeoutSeconds * 1000);
 }
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }

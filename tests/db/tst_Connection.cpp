@@ -18,6 +18,8 @@ private slots:
   void embeddedSettings();
   void transactions();
   void portKontrol();
+  void silentServerEndsTheLoginAttempt();
+  void postgresOptionsCarryNoForeignOption();
 };
 
 void ConnectionTest::odbcQuote_data() {
@@ -128,6 +130,34 @@ void ConnectionTest::portKontrol() {
   QVERIFY(!PortKontrol("", port));
   QVERIFY(!PortKontrol("127.0.0.1", 0));
   QVERIFY(!PortKontrol("127.0.0.1", 70000));
+}
+
+// A server that takes the connection and then says nothing (a hung machine, a wrong port
+// behind a firewall that accepts) ends the attempt with the connection's own time-out
+// instead of keeping the login waiting.
+void ConnectionTest::silentServerEndsTheLoginAttempt() {
+  QTcpServer sessiz;
+  QVERIFY(sessiz.listen(QHostAddress::LocalHost));
+  ConnectionSettings ayar;
+  ayar.engine = Engine::Postgres;
+  ayar.host = QStringLiteral("127.0.0.1");
+  ayar.port = sessiz.serverPort();
+  ayar.database = QStringLiteral("b2b");
+  ayar.user = QStringLiteral("istasyon");
+  ayar.timeoutSeconds = 1;
+  Connection db(QStringLiteral("sessiz"));
+  db.configure(ayar);
+  QVERIFY(db.serverReachable());
+  QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, db.open());
+  QVERIFY(!db.isOpen());
+}
+
+void ConnectionTest::postgresOptionsCarryNoForeignOption() {
+  ConnectionSettings ayar;
+  ayar.timeoutSeconds = 4;
+  ayar.applicationName = QStringLiteral("BAYI01' options='-c x=1;sslmode=disable");
+  QCOMPARE(postgresConnectOptions(ayar),
+           QStringLiteral("connect_timeout=4;options='-c jit=off';application_name=BAYI01options-cx1sslmodedisable"));
 }
 
 QTEST_GUILESS_MAIN(ConnectionTest)

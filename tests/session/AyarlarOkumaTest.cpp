@@ -14,6 +14,7 @@ private Q_SLOTS:
   void demoSatiriOkunur() {
     TestKurulumu kurulum;
     TProperties ozellikler(kurulum.yerlesik(), kurulum.klasor());
+    B2B_YALNIZ_GOMULU("copies the row from the embedded demo database's file");
     TestVeritabani bos;
     Connection &db = bos.db();
     Statement(db, QStringLiteral("ATTACH DATABASE :dosya AS demo")).text(QStringLiteral("dosya"), kurulum.veritabani()).execute();

@@ -304,8 +304,10 @@ CREATE INDEX ix_sepet_cari ON tb_sepet (cari_kodu, stok_kodu);
 -- the workstations may not read the digests. SONUC: 0 success, 2 a definitions problem
 -- (terminal number outside 1..5, account switched off), 7 wrong password. An unknown code
 -- answers 7 exactly like a wrong password, and nothing of the account is returned unless
--- the password is right, so the login never tells which codes exist. The code is found
--- whatever the case of its letters.
+-- the password is right, so the login never tells which codes exist. The code must be
+-- typed as it is stored: the program goes on with the code as typed, and on this server
+-- every other table compares codes exactly (the unique indexes on upper() keep two codes
+-- from differing in case alone).
 CREATE FUNCTION af_LoginKontrol(giriskodu text, pass text, terminalno bigint, isplasiyer integer)
 RETURNS TABLE (SONUC integer, CARIDURUM text, NETSISADI text, NETSISFIFRE text, KULLANICITIPI integer,
                PLSKISIT text, PLSKODU text)
@@ -325,7 +327,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
          THEN c.cari_durumu END,
     NULL::text, NULL::text, NULL::integer, NULL::text, NULL::text
   FROM (SELECT 1) AS tek
-  LEFT JOIN tb_carisabit c ON upper(c.cari_kod) = upper(giriskodu)
+  LEFT JOIN tb_carisabit c ON c.cari_kod = giriskodu
   WHERE isplasiyer = 0
   UNION ALL
   SELECT
@@ -341,7 +343,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
     CASE WHEN p.sifre IS NOT DISTINCT FROM pass THEN p.PLSKISIT END,
     CASE WHEN p.sifre IS NOT DISTINCT FROM pass THEN p.PLSKODU END
   FROM (SELECT 1) AS tek
-  LEFT JOIN tb_plasiyer p ON upper(p.plasiyer_giris_kodu) = upper(giriskodu)
+  LEFT JOIN tb_plasiyer p ON p.plasiyer_giris_kodu = giriskodu
   WHERE isplasiyer <> 0
 $$;
 REVOKE ALL ON FUNCTION af_LoginKontrol(text, text, bigint, integer) FROM PUBLIC;

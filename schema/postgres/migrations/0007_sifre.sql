@@ -16,13 +16,13 @@ AS $$
 BEGIN
   IF COALESCE(p_plasiyermi, 0) <> 0 THEN
     UPDATE tb_plasiyer SET sifre = p_yeni
-     WHERE upper(plasiyer_giris_kodu) = upper(p_kod) AND sifre = p_eski;
+     WHERE plasiyer_giris_kodu = p_kod AND sifre = p_eski;
     RETURN CASE WHEN FOUND THEN 0 ELSE 1 END;
   END IF;
   IF p_terminal_no IS NULL OR p_terminal_no NOT BETWEEN 1 AND 5 THEN
     RETURN 3;
   END IF;
-  IF NOT EXISTS (SELECT 1 FROM tb_carisabit WHERE upper(cari_kod) = upper(p_kod)) THEN
+  IF NOT EXISTS (SELECT 1 FROM tb_carisabit WHERE cari_kod = p_kod) THEN
     RETURN 2;
   END IF;
   UPDATE tb_carisabit
@@ -31,7 +31,7 @@ BEGIN
          sifre3 = CASE p_terminal_no WHEN 3 THEN p_yeni ELSE sifre3 END,
          sifre4 = CASE p_terminal_no WHEN 4 THEN p_yeni ELSE sifre4 END,
          sifre5 = CASE p_terminal_no WHEN 5 THEN p_yeni ELSE sifre5 END
-   WHERE upper(cari_kod) = upper(p_kod)
+   WHERE cari_kod = p_kod
      AND CASE p_terminal_no WHEN 1 THEN sifre1 WHEN 2 THEN sifre2 WHEN 3 THEN sifre3
                             WHEN 4 THEN sifre4 WHEN 5 THEN sifre5 END = p_eski;
   RETURN CASE WHEN FOUND THEN 0 ELSE 1 END;

@@ -23,7 +23,7 @@ QByteArray ozet(Connection &db) {
       "SELECT * FROM tb_stoksabit ORDER BY stok_id",
       "SELECT * FROM TB_STOKARAC ORDER BY STOK_KODU, ARAC_ID",
       "SELECT * FROM TB_KAMPANYA ORDER BY STOK_KODU",
-      "SELECT KOD, DOSYAADI, hex(BILGI) FROM TBLEVRAK ORDER BY INCKEYNO",
+      "SELECT KOD, DOSYAADI, BILGI FROM TBLEVRAK ORDER BY INCKEYNO",
       "SELECT * FROM TBLSTOKBIL ORDER BY STOK_KODU",
       "SELECT u.aciklama, d.stok_kodu FROM tb_muadil_urundetay d JOIN tb_muadil_urun u USING (muadil_id) "
       "ORDER BY d.inckeyno",
@@ -34,8 +34,11 @@ QByteArray ozet(Connection &db) {
   for (const char *sql : sorgular) {
     const ResultSet r = Statement(db, QString::fromLatin1(sql)).open();
     for (int i = 0; i < r.size(); ++i)
-      for (const QString &kolon : r.columns())
-        h.addData(r.row(i).text(kolon).toUtf8() + '\x1f');
+      for (const QString &kolon : r.columns()) {
+        const QVariant deger = r.row(i).value(kolon);
+        h.addData((deger.typeId() == QMetaType::QByteArray ? deger.toByteArray().toHex() : r.row(i).text(kolon).toUtf8()) +
+                  '\x1f');
+      }
   }
   return h.result();
 }
