@@ -4,13 +4,6 @@
 
 #include <QLocale>
 
-namespace {
-const QLocale &turkce() {
-  static const QLocale yerel(QLocale::Turkish, QLocale::Turkey);
-  return yerel;
-}
-} // namespace
-
 QString SepetBicim::tutarTL(double deger) { return Bicim::tutar(deger) + QStringLiteral(" TL"); }
 
 QString SepetBicim::sayi(double deger) {

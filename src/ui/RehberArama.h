@@ -15,9 +15,12 @@ class Connection;
 // own SQL and carries no values; a fragment made from a user's data names its values as
 // parameters, so a quote in a code can neither break nor change the statement.
 struct RehberKisiti {
+  RehberKisiti() = default;
+  RehberKisiti(QStringList parcalar, QVector<QPair<QString, QString>> degerler = {})
+      : parcalar(std::move(parcalar)), degerler(std::move(degerler)) {}
+
   QStringList parcalar;
   QVector<QPair<QString, QString>> degerler;
-  bool operator==(const RehberKisiti &) const = default;
 };
 
 // The lookup's search: every filled search box is a contains-match on its column, both
