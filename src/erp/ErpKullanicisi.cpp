@@ -12,7 +12,8 @@ QString ErpKullanicisi::sifreOzeti(const QString &tuz, const QString &sifre) {
 
 void ErpKullanicisi::dogrula(Connection &db, const QString &kullanici, const QString &sifre) {
   const ResultSet kayit =
-      Statement(db, QStringLiteral("SELECT TUZ, SIFRE_OZET FROM TBLERPKULLANICI WHERE KULLANICI = :kullanici"))
+      // The ERP takes its user names in any letter case, on every engine.
+      Statement(db, QStringLiteral("SELECT TUZ, SIFRE_OZET FROM TBLERPKULLANICI WHERE UPPER(KULLANICI) = UPPER(:kullanici)"))
           .text(QStringLiteral("kullanici"), kullanici)
           .open();
   // One message for an unknown user and a wrong password, so neither is revealed.

@@ -21,6 +21,7 @@ class SepetOrtami {
 public:
   SepetOrtami();
   Connection &db() { return veritabani_.db(); }
+  TestVeritabani &veritabani() { return veritabani_; }
 
   // BAYI01 at terminal 2; salesman PLS01 working for BAYI01; office user MERKEZ.
   static TProgramUser musteri();

@@ -170,9 +170,7 @@ private slots:
     const TProgramUser kullanici = SepetOrtami::musteri();
     o.satirEkle(kullanici, QStringLiteral("ALTI"), 6);
     o.satirEkle(kullanici, QStringLiteral("TEK"), 1);
-    Statement(o.db(), QStringLiteral("CREATE TRIGGER bozuk BEFORE INSERT ON tb_siparisdetay"
-                                     " BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"))
-        .execute();
+    o.veritabani().hataEkle(QStringLiteral("BEFORE INSERT ON tb_siparisdetay"));
     Gonderim g{o, kullanici};
     QVERIFY(!g.gonder());
     QCOMPARE(o.dialogs.messages, (QList<QPair<QString, int>>{{Kaydedilemedi, Dikkat}}));

@@ -111,12 +111,12 @@ private slots:
     QVERIFY(kapaliydi);
     QVERIFY(zamanlayici.isActive());
 
-    Statement(o.db(), QStringLiteral("ALTER TABLE tb_stoktakiplistesi RENAME TO eski_takip")).execute();
+    Statement(o.veritabani().sahip(), QStringLiteral("ALTER TABLE tb_stoktakiplistesi RENAME TO eski_takip")).execute();
     TakipListesiDenetle(o.db(), QStringLiteral("BAYI01"), zamanlayici, goster);
     QVERIFY(!zamanlayici.isActive());
     QVERIFY(o.dialogs.messages.isEmpty());
 
-    Statement(o.db(), QStringLiteral("ALTER TABLE eski_takip RENAME TO tb_stoktakiplistesi")).execute();
+    Statement(o.veritabani().sahip(), QStringLiteral("ALTER TABLE eski_takip RENAME TO tb_stoktakiplistesi")).execute();
     TakipListesiDenetle(o.db(), QStringLiteral("BAYI01"), zamanlayici, goster);
     QVERIFY(zamanlayici.isActive());
     QCOMPARE(zamanlayici.interval(), 7200000);

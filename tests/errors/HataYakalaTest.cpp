@@ -40,7 +40,7 @@ private Q_SLOTS:
       Connection sahip(QStringLiteral("sahip"));
       sahip.configure(v.sahipAyarlari());
       sahip.open();
-      Statement(sahip, QStringLiteral("SELECT pg_terminate_backend(:pid)")).integer(QStringLiteral("pid"), pid).open();
+      Statement(sahip, QStringLiteral("SELECT pg_terminate_backend(CAST(:pid AS integer))")).integer(QStringLiteral("pid"), pid).open();
     }
     QString mesaj;
     try {

@@ -216,10 +216,7 @@ private Q_SLOTS:
     s.muhasebeOnay = QStringLiteral("E");
     s.satirlar = {Satir{}, Satir{}};
     const qint64 no = yaz(o.v.db(), s);
-    Statement(o.v.db(),
-              QStringList{QStringLiteral("CREATE TRIGGER yanit_red BEFORE UPDATE OF siparis_yanit ON tb_siparis"),
-                          QStringLiteral("WHEN NEW.siparis_yanit = 'hata' BEGIN SELECT RAISE(ABORT, 'red'); END")})
-        .execute();
+    o.v.hataEkle(QStringLiteral("BEFORE UPDATE OF siparis_yanit ON tb_siparis"), QStringLiteral("NEW.siparis_yanit = 'hata'"));
     AktarimAyarlari elle = Ortam::ayarlar();
     elle.seriOtomatik = false;
     o.dialogs.answers = {true, true};

@@ -271,10 +271,7 @@ private Q_SLOTS:
 
     // A refused change is rolled back and reported; the line keeps its
     // quantity.
-    Statement(t.db(), QStringList{QStringLiteral("CREATE TRIGGER miktar_red BEFORE UPDATE OF miktar "
-                                                 "ON tb_siparisdetay"),
-                                  QStringLiteral("WHEN NEW.miktar > 100 BEGIN SELECT RAISE(ABORT, 'red'); END")})
-        .execute();
+    t.hataEkle(QStringLiteral("BEFORE UPDATE OF miktar ON tb_siparisdetay"), QStringLiteral("NEW.miktar > 100"));
     QVERIFY(!detay.miktarGuncelle(satir, 500));
     QVERIFY(!t.db().inTransaction());
     QCOMPARE(dialogs.messages, (QList<QPair<QString, int>>{{QStringLiteral("İşlem Tamamlanamadı.."), int(Dikkat)}}));

@@ -7,8 +7,8 @@
 namespace SiparisFikstur {
 
 qint64 yaz(Connection &db, const Siparis &s) {
-  Statement(db, QStringLiteral("INSERT OR IGNORE INTO tb_carisabit (cari_kod, "
-                               "cari_isim) VALUES (:cari, 'Kuzey Oto')"))
+  Statement(db, QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim) SELECT :cari, 'Kuzey Oto' "
+                               "WHERE NOT EXISTS (SELECT 1 FROM tb_carisabit WHERE cari_kod = :cari)"))
       .text(QStringLiteral("cari"), s.cari)
       .execute();
   Statement(db, QStringList{QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, "
@@ -29,7 +29,7 @@ qint64 yaz(Connection &db, const Siparis &s) {
                         .first()
                         .integer(QStringLiteral("no"));
   for (const Satir &satir : s.satirlar) {
-    const qint64 parca = Statement(db, QStringLiteral("SELECT IFNULL(MAX(stok_id), 0) + 1 AS id FROM tb_stoksabit"))
+    const qint64 parca = Statement(db, QStringLiteral("SELECT ISNULL(MAX(stok_id), 0) + 1 AS id FROM tb_stoksabit"))
                              .open()
                              .first()
                              .integer(QStringLiteral("id"));

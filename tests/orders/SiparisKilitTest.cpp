@@ -13,8 +13,8 @@ namespace {
 // The order's lock as the list reads it.
 SiparisKilit::Kilit oku(Connection &db, qint64 no) {
   return {baslik(db, no, QStringLiteral("kilitli")).toString(), no,
-          baslik(db, no, QStringLiteral("IFNULL(kilit_sifre, '')")).toString(),
-          baslik(db, no, QStringLiteral("IFNULL(kilit_aciklama, '')")).toString()};
+          baslik(db, no, QStringLiteral("ISNULL(kilit_sifre, '')")).toString(),
+          baslik(db, no, QStringLiteral("ISNULL(kilit_aciklama, '')")).toString()};
 }
 } // namespace
 

@@ -30,11 +30,11 @@ QList<qint64> numaralar(const ResultSet &r) {
 // An ERP order line: ordered, delivered, open or closed, dated.
 void erpSatiri(Connection &db, const QString &fis, const QString &cari, const QString &tarih, double miktar,
                double teslim, const QString &htur = QStringLiteral("H")) {
-  Statement(db, QStringLiteral("INSERT OR IGNORE INTO TBLSIPAMAS (FATIRS_NO, "
-                               "CARI_KODU, TARIH) VALUES (:fis, :cari, :t)"))
+  Statement(db, QStringLiteral("INSERT INTO TBLSIPAMAS (FATIRS_NO, CARI_KODU, TARIH) SELECT :fis, :cari, :t "
+                               "WHERE NOT EXISTS (SELECT 1 FROM TBLSIPAMAS WHERE FATIRS_NO = :fis)"))
       .text(QStringLiteral("fis"), fis)
       .text(QStringLiteral("cari"), cari)
-      .text(QStringLiteral("t"), tarih)
+      .date(QStringLiteral("t"), QDate::fromString(tarih, Qt::ISODate))
       .execute();
   Statement(db, QStringList{QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, "
                                            "STHAR_TARIH, STHAR_HTUR, STHAR_GCMIK,"),
@@ -42,7 +42,7 @@ void erpSatiri(Connection &db, const QString &fis, const QString &cari, const QS
                             QStringLiteral("VALUES (:fis, 'P1', :t, :htur, :miktar, "
                                            ":teslim, 10, :cari, :cari)")})
       .text(QStringLiteral("fis"), fis)
-      .text(QStringLiteral("t"), tarih)
+      .date(QStringLiteral("t"), QDate::fromString(tarih, Qt::ISODate))
       .text(QStringLiteral("htur"), htur)
       .real(QStringLiteral("miktar"), miktar)
       .real(QStringLiteral("teslim"), teslim)
@@ -230,7 +230,7 @@ private Q_SLOTS:
     QVERIFY(okuma.bildirim.sesCal);
 
     // A failed reading is silent and gives no alert.
-    Statement(t.db(), QStringLiteral("DELETE FROM sema_prosedur WHERE ad = 'ap_BekleyenSiparis'")).execute();
+    Statement(t.sahip(), QStringLiteral("DELETE FROM sema_prosedur WHERE ad = 'ap_BekleyenSiparis'")).execute();
     okuma = SiparisOnay::ListeyiOku(t.db(), durum);
     QVERIFY(!okuma.liste);
     QVERIFY(!okuma.bildirim.sesCal && !okuma.bildirim.mesajGoster);

@@ -54,15 +54,16 @@ qint64 siparis(Connection &db, const QString &cari, const QString &durum, const 
 void erpSatiri(Connection &db, const QString &fis, const QString &cari, const QString &tarih, double miktar,
                double teslim, double fiyat) {
   Statement(db,
-            QStringLiteral("INSERT OR IGNORE INTO TBLSIPAMAS (FATIRS_NO, CARI_KODU, TARIH) VALUES (:fis, :cari, :t)"))
+            QStringLiteral("INSERT INTO TBLSIPAMAS (FATIRS_NO, CARI_KODU, TARIH) SELECT :fis, :cari, :t "
+                           "WHERE NOT EXISTS (SELECT 1 FROM TBLSIPAMAS WHERE FATIRS_NO = :fis)"))
       .text(QStringLiteral("fis"), fis)
       .text(QStringLiteral("cari"), cari)
-      .text(QStringLiteral("t"), tarih)
+      .date(QStringLiteral("t"), QDate::fromString(tarih, Qt::ISODate))
       .execute();
   Statement(db, QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_TARIH, STHAR_GCMIK, FIRMA_DOVTUT, "
                                "STHAR_NF, STHAR_CARIKOD) VALUES (:fis, 'P1', :t, :miktar, :teslim, :fiyat, :cari)"))
       .text(QStringLiteral("fis"), fis)
-      .text(QStringLiteral("t"), tarih)
+      .date(QStringLiteral("t"), QDate::fromString(tarih, Qt::ISODate))
       .real(QStringLiteral("miktar"), miktar)
       .real(QStringLiteral("teslim"), teslim)
       .real(QStringLiteral("fiyat"), fiyat)

@@ -98,6 +98,7 @@ TestVeritabani::TestVeritabani() {
 
 TestVeritabani::~TestVeritabani() {
   db_.reset();
+  sahip_.reset();
   if (sunucuVeritabani_.isEmpty())
     return;
   try {
@@ -117,3 +118,37 @@ ConnectionSettings TestVeritabani::settings() const {
 }
 
 ConnectionSettings TestVeritabani::sahipAyarlari() const { return sunucuAyari(sunucuVeritabani_, yonetici()); }
+
+Connection &TestVeritabani::sahip() {
+  if (sunucuVeritabani_.isEmpty())
+    return *db_;
+  if (!sahip_) {
+    sahip_ = std::make_unique<Connection>(yeniBaglantiAdi());
+    sahip_->configure(sahipAyarlari());
+    sahip_->open();
+  }
+  return *sahip_;
+}
+
+void TestVeritabani::hataEkle(const QString &olay, const QString &kosul) {
+  if (!sunucuda()) {
+    const QString ne = kosul.isEmpty() ? QString() : QStringLiteral(" WHEN ") + kosul;
+    Statement(*db_, QStringLiteral("CREATE TRIGGER tr_hata ") + olay + ne +
+                        QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"))
+        .execute();
+    return;
+  }
+  Statement(sahip(), QStringLiteral("CREATE OR REPLACE FUNCTION tf_hata() RETURNS trigger LANGUAGE plpgsql AS "
+                                    "$$BEGIN RAISE EXCEPTION 'disk dolu'; END$$"))
+      .execute();
+  const QString ne = kosul.isEmpty() ? QString() : QStringLiteral(" WHEN (") + kosul + u')';
+  Statement(sahip(), QStringLiteral("CREATE TRIGGER tr_hata ") + olay + QStringLiteral(" FOR EACH ROW") + ne +
+                         QStringLiteral(" EXECUTE FUNCTION tf_hata()"))
+      .execute();
+}
+
+void TestVeritabani::hataKaldir(const QString &olay) {
+  const QString tablo = olay.section(u' ', -1);
+  Statement(sahip(), sunucuda() ? QStringLiteral("DROP TRIGGER tr_hata ON ") + tablo : QStringLiteral("DROP TRIGGER tr_hata"))
+      .execute();
+}

@@ -30,12 +30,22 @@ public:
   // The owner's connection settings to this test's server database (for checks that
   // need the owner's rights); only on the server engine.
   ConnectionSettings sahipAyarlari() const;
+  // A connection with the owner's rights, for a test that changes the schema (on the
+  // embedded engine the test's own connection).
+  Connection &sahip();
+
+  // A failing disk where a test wants one: every row of `olay` ("BEFORE INSERT ON
+  // tb_siparis") for which `kosul` holds (always, when empty) aborts its statement with
+  // "disk dolu", until hataKaldir.
+  void hataEkle(const QString &olay, const QString &kosul = QString());
+  void hataKaldir(const QString &olay);
 
 private:
   QTemporaryDir dir_;
   QString file_;
   QString sunucuVeritabani_;
   std::unique_ptr<Connection> db_;
+  std::unique_ptr<Connection> sahip_;
 };
 
 // Skips the test case where it cannot run on the engine under test.

@@ -122,17 +122,17 @@ private slots:
     QTest::addColumn<QString>("kosul");
     QTest::newRow("hepsi boş: tümü sıralı") << QStringList() << QStringList() << "1=1";
     QTest::newRow("yildiz Yıldız'ı bulur") << QStringList{"cari_isim=yildiz"} << QStringList()
-                                           << "instr(cari_isim, 'Yıldız') > 0";
+                                           << "cari_isim LIKE '%Yıldız%'";
     QTest::newRow("ş Ş'yi bulur") << QStringList{"cari_isim=şahin"} << QStringList()
-                                  << "instr(cari_isim, 'Şahin') > 0";
+                                  << "cari_isim LIKE '%Şahin%'";
     QTest::newRow("istanbul İSTANBUL'u bulur") << QStringList{"il=istanbul"} << QStringList() << "il = 'İSTANBUL'";
     QTest::newRow("iki kutu birlikte") << QStringList{"cari_isim=oto", "il=izmir"} << QStringList()
-                                       << "cari_isim LIKE '%oto%' AND il = 'İZMİR'";
+                                       << "upper(cari_isim) LIKE '%OTO%' AND il = 'İZMİR'";
     QTest::newRow("tırnaklı metin") << QStringList{"cari_isim=o'neil"} << QStringList() << "cari_kod = 'ONEIL'";
     QTest::newRow("kısıt") << QStringList() << QStringList{" and plasiyer_kodu='P01'"} << "plasiyer_kodu = 'P01'";
     QTest::newRow("metin ve sırayla birleşen kısıtlar")
         << QStringList{"cari_isim=şahin"} << QStringList{" and plasiyer_kodu='P01'", " and cari_durumu='A'"}
-        << "instr(cari_isim, 'Şahin') > 0 AND plasiyer_kodu = 'P01' AND cari_durumu = 'A'";
+        << "cari_isim LIKE '%Şahin%' AND plasiyer_kodu = 'P01' AND cari_durumu = 'A'";
   }
   void cariArama() {
     QFETCH(QStringList, kutular);
@@ -217,7 +217,7 @@ private slots:
     QTest::keyClicks(kutu(*p, QStringLiteral("cari_isim")), QStringLiteral("yildiz"));
     QTest::keyClick(kutu(*p, QStringLiteral("cari_isim")), Qt::Key_Return);
     const QStringList bulunan = sutun(*p, 0);
-    QCOMPARE(bulunan, o.kodlar(QStringLiteral("instr(cari_isim, 'Yıldız') > 0")));
+    QCOMPARE(bulunan, o.kodlar(QStringLiteral("cari_isim LIKE '%Yıldız%'")));
     QVERIFY(bulunan.size() >= 2);
     QVERIFY(grid(*p)->hasFocus());
     QVERIFY(!dugme(*p, QStringLiteral("btnBul"))->isDefault());

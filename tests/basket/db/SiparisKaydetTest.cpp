@@ -188,44 +188,13 @@ private Q_SLOTS:
     QTest::newRow("sepetten silme") << "BEFORE DELETE ON tb_sepet" << "";
   }
 
-  // A failing write where the disk would fail: a trigger that aborts the statement. On the
-  // server it is made with the owner's rights, which the workstation does not have.
-  void hataTetikleyicisi(const QString &olay, const QString &kosul) {
-    if (!TestVeritabani::sunucuda()) {
-      const QString ne = kosul.isEmpty() ? QString() : " WHEN " + kosul;
-      Statement(v->db(), "CREATE TRIGGER tr_hata " + olay + ne + " BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
-          .execute();
-      return;
-    }
-    Connection sahip(QStringLiteral("sahip"));
-    sahip.configure(v->sahipAyarlari());
-    sahip.open();
-    Statement(sahip, "CREATE FUNCTION tf_hata() RETURNS trigger LANGUAGE plpgsql AS "
-                     "$$BEGIN RAISE EXCEPTION 'disk dolu'; END$$")
-        .execute();
-    const QString ne = kosul.isEmpty() ? QString() : " WHEN (" + kosul + ")";
-    Statement(sahip, "CREATE TRIGGER tr_hata " + olay + " FOR EACH ROW" + ne + " EXECUTE FUNCTION tf_hata()").execute();
-  }
-
-  void hataTetikleyicisiniKaldir(const QString &olay) {
-    if (!TestVeritabani::sunucuda()) {
-      Statement(v->db(), "DROP TRIGGER tr_hata").execute();
-      return;
-    }
-    Connection sahip(QStringLiteral("sahip"));
-    sahip.configure(v->sahipAyarlari());
-    sahip.open();
-    Statement(sahip, "DROP TRIGGER tr_hata ON " + olay.section(u' ', -1)).execute();
-    Statement(sahip, "DROP FUNCTION tf_hata()").execute();
-  }
-
   void hataYarimBirakmaz() {
     QFETCH(QString, olay);
     QFETCH(QString, kosul);
     Connection &db = v->db();
     sepet();
     const QStringList sepetOnce = sepetIcerigi(db);
-    hataTetikleyicisi(olay, kosul);
+    v->hataEkle(olay, kosul);
 
     QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, siparisKaydet(db, Kimlik{}, false));
     QVERIFY(!db.inTransaction());
@@ -233,7 +202,7 @@ private Q_SLOTS:
     QCOMPARE(adet(db, "tb_siparisdetay"), 0);
     QCOMPARE(sepetIcerigi(db), sepetOnce);
 
-    hataTetikleyicisiniKaldir(olay);
+    v->hataKaldir(olay);
     QVERIFY(siparisKaydet(db, Kimlik{}, false) > 0);
     QCOMPARE(adet(db, "tb_siparisdetay"), 2);
   }
