@@ -27,8 +27,8 @@ void SepetSatiriEkle(Connection &db, const TProgramUser &kullanici, const SepetS
       .execute();
 }
 
-void SepetSatiriGuncelle(Connection &db, const TProgramUser &kullanici, qint64 inckeyno, const SepetSatiri &satir) {
-  Statement(db,
+int SepetSatiriGuncelle(Connection &db, const TProgramUser &kullanici, qint64 inckeyno, const SepetSatiri &satir) {
+  return Statement(db,
             QStringList{QStringLiteral("update tb_sepet set"), QStringLiteral("     miktar=:miktar,"),
                         QStringLiteral("     cep_isk=:cep_isk,"), QStringLiteral("     plasiyermi=:plasiyermi,"),
                         QStringLiteral("     plasiyer_kodu=:plasiyer_kodu,"),

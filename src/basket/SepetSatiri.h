@@ -23,5 +23,6 @@ struct SepetSatiri {
 
 // A new line in the current customer's basket.
 void SepetSatiriEkle(Connection &db, const TProgramUser &kullanici, const SepetSatiri &satir);
-// Rewrites an existing line; its tick, customer and part stay as they are.
-void SepetSatiriGuncelle(Connection &db, const TProgramUser &kullanici, qint64 inckeyno, const SepetSatiri &satir);
+// Rewrites an existing line; its tick, customer and part stay as they are. Returns the
+// number of lines changed: 0 when the line has left the basket meanwhile.
+int SepetSatiriGuncelle(Connection &db, const TProgramUser &kullanici, qint64 inckeyno, const SepetSatiri &satir);

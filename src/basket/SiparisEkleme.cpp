@@ -39,9 +39,9 @@ SiparisKurali TSiparisEkleme::Onayla(const SiparisGirdisi &girdi) {
   }
   const SepetSatiri satir{stok_.StokKodu,         girdi.miktar,   girdi.cepIsk,
                           YaziciKodu(kullanici_), girdi.satirNot, girdi.acilSevk};
-  if (stok_.Yeni)
+  // The line found a moment ago may have left the basket since (another workstation sent
+  // the order): the part then goes in as a new line rather than nowhere.
+  if (stok_.Yeni || SepetSatiriGuncelle(db_, kullanici_, stok_.KayitNumarasi, satir) == 0)
     SepetSatiriEkle(db_, kullanici_, satir);
-  else
-    SepetSatiriGuncelle(db_, kullanici_, stok_.KayitNumarasi, satir);
   return kural;
 }

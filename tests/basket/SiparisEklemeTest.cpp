@@ -119,6 +119,23 @@ private slots:
              QStringList{QStringLiteral("%1|18|10|E|PLS01|1|PLS01|yeni|0|0").arg(anahtar)});
   }
 
+  // The line the dialog was filled from leaves the basket before the answer (another
+  // workstation sent the order): the answer becomes a new line instead of vanishing.
+  void gidenSatirYeniSatirOlur() {
+    SepetOrtami o;
+    o.satirEkle(SepetOrtami::musteri(), QStringLiteral("ALTI"), 12, 0);
+    const TProgramUser kullanici = SepetOrtami::plasiyer();
+    QVERIFY(SepeteEklemeHazirla(o.db(), kullanici, o.ayar, o.dialogs, o.stok, QStringLiteral("ALTI"), GonderimSepet));
+    TSiparisEkleme islem(o.db(), kullanici, o.dialogs, o.stok);
+    islem.SepetKontrol();
+    QVERIFY(!o.stok.Yeni);
+    Statement(o.db(), QStringLiteral("DELETE FROM tb_sepet")).execute();
+
+    QCOMPARE(islem.Onayla({18, 0, QStringLiteral("yeni"), false}), SiparisKurali::Uygun);
+    QCOMPARE(o.satirlar(QStringLiteral("SELECT stok_kodu, miktar, plasiyer_kodu, sp_not FROM tb_sepet")),
+             QStringList{QStringLiteral("ALTI|18|PLS01|yeni")});
+  }
+
   void yeniSatirBosBaslar() {
     SepetOrtami o;
     o.stok.StokKodu = QStringLiteral("TEK");
