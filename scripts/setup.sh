@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libssl-dev openssl libcurl4-openssl-dev libxlsxwriter-dev
   qtkeychain-qt6-dev libgl-dev
   postgresql postgresql-contrib
+  clang-format-19 clang-tidy-19
 )
 
 missing=()

@@ -28,7 +28,7 @@ QString GirisResmiIndir(const QString &firmaWeb, const QString &programKlasoru) 
   if (cevap->error() != QNetworkReply::NoError)
     return {};
 
-  const QString yol = klasor.filePath(QStringLiteral("Media/Giris.jpg"));
+  QString yol = klasor.filePath(QStringLiteral("Media/Giris.jpg"));
   QFile dosya(yol);
   if (!dosya.open(QIODevice::WriteOnly) || dosya.write(cevap->readAll()) < 0)
     return {};

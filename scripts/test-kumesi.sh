@@ -1,0 +1,15 @@
+# Sourced by the test scripts: starts a throwaway PostgreSQL cluster on a random local port,
+# points the server-engine tests at it (B2B_TEST_PG_HOST/PORT/USER) and removes it when the
+# sourcing script exits.
+# The cluster is stopped through an absolute path: the sourcing script may change folders.
+pg_kume="$(realpath scripts/pg-kume.sh)"
+kume="$(mktemp -d /tmp/b2b-test-pg.XXXXXX)"
+chmod 755 "$kume"
+durdur() {
+  bash "$pg_kume" durdur "$kume/veri" || true
+  rm -rf "$kume"
+}
+trap durdur EXIT
+port=$((56000 + RANDOM % 4000))
+bash "$pg_kume" baslat "$kume/veri" "$port" --hizli
+export B2B_TEST_PG_HOST=127.0.0.1 B2B_TEST_PG_PORT="$port" B2B_TEST_PG_USER=b2b_yonetici
