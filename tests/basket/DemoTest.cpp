@@ -9,7 +9,7 @@
 #include "TestKurulumu.h"
 #include "VadeKontrol.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The basket on the demo installation with the distributor's own settings, as a newcomer
 // meets it.

@@ -22,7 +22,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // The part ALTI prepared as the basket's add flow leaves it for the dialog.

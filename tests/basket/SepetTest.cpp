@@ -4,7 +4,7 @@
 #include "SepetOrtami.h"
 #include "Statement.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList kodlar(const ResultSet &satirlar) {

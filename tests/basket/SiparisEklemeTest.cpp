@@ -3,7 +3,7 @@
 #include "SepeteEkleme.h"
 #include "Statement.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString KatMesaji = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");

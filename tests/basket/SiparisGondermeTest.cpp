@@ -4,7 +4,7 @@
 #include "SepetOrtami.h"
 #include "Statement.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString IsaretYok = QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz...");

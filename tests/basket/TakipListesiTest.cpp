@@ -3,7 +3,7 @@
 #include "Statement.h"
 
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QVector<GelenTakip> kalemler(const ResultSet &gelenler, const QStringList &isaretli) {

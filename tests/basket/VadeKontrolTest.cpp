@@ -3,7 +3,7 @@
 #include "SepetOrtami.h"
 #include "Statement.h"
 
-#include <QtTest>
+#include <QTest>
 
 class VadeKontrolTest : public QObject {
   Q_OBJECT

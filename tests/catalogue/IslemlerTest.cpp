@@ -7,7 +7,7 @@
 #include "Tamamlayici.h"
 #include "UrunResimleri.h"
 
-#include <QtTest>
+#include <QTest>
 
 class IslemlerTest : public QObject {
   Q_OBJECT

@@ -13,7 +13,7 @@
 #include "UrunResimleri.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(AramaKriterleri)
 

@@ -23,7 +23,8 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

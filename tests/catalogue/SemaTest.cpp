@@ -9,7 +9,7 @@
 #include "TestVeritabani.h"
 #include "UrunResimleri.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The catalogue operations against the program's own schema and search procedure, on a
 // small fixture: C1 has 10 % + 10 % on every brand; P1 (KVB, 100 TL, minimum 6, pocket

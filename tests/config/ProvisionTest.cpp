@@ -8,7 +8,7 @@
 #include "TProperties.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "TestDegerleri.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QCryptographicHash>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "TestDegerleri.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class YerlesikTest : public QObject {
   Q_OBJECT

@@ -5,7 +5,7 @@
 #include "Statement.h"
 
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 class ConnectionTest : public QObject {
   Q_OBJECT

@@ -3,7 +3,7 @@
 #include "ProcedureRunner.h"
 #include "Statement.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 qint64 adet(Connection &db, const QString &kod) {

@@ -3,7 +3,7 @@
 #include "SchemaMigrator.h"
 #include "Statement.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // A writable copy of the tests' schema, so a case can add the next migration to it.

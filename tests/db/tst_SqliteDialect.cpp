@@ -4,7 +4,7 @@
 #include "Saat.h"
 #include "Statement.h"
 
-#include <QtTest>
+#include <QTest>
 
 class SqliteDialectTest : public QObject {
   Q_OBJECT

@@ -2,7 +2,7 @@
 #include "Hatalar.h"
 #include "Statement.h"
 
-#include <QtTest>
+#include <QTest>
 
 class StatementTest : public QObject {
   Q_OBJECT

@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 // Start-up of the real main window on the offscreen platform, the login answered as a
 // user would type it.

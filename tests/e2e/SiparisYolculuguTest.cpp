@@ -22,7 +22,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 // An order's whole road on the real main windows of two workstations: the dealer logs in,
 // searches, puts two parts into the basket through the add-to-basket dialog and sends the

@@ -9,7 +9,7 @@
 #include "Statement.h"
 #include "TestVeritabani.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 DemoUretici::Boyut boyut() {

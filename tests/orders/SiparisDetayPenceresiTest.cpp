@@ -21,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace SiparisFikstur;
 

@@ -5,7 +5,7 @@
 #include "Statement.h"
 #include "TestVeritabani.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace SiparisFikstur;
 

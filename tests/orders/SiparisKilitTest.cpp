@@ -4,7 +4,7 @@
 #include "Statement.h"
 #include "TestVeritabani.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace SiparisFikstur;
 using SiparisKilit::Sonuc;

@@ -17,7 +17,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace SiparisFikstur;
 

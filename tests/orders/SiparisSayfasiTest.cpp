@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // The texts a model shows in one column, top to bottom.

@@ -1,7 +1,7 @@
 #include "AramaPlani.h"
 #include "KuralVakalari.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 AramaSozlugu ornekSozluk() {

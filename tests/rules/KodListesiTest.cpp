@@ -1,7 +1,7 @@
 #include "KodListesi.h"
 #include "KuralVakalari.h"
 
-#include <QtTest>
+#include <QTest>
 
 class KodListesiTest : public QObject {
   Q_OBJECT

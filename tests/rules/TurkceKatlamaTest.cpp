@@ -1,7 +1,7 @@
 #include "KuralVakalari.h"
 #include "TurkceKatlama.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TurkceKatlamaTest : public QObject {
   Q_OBJECT

@@ -1,7 +1,7 @@
 #include "KuralVakalari.h"
 #include "Yaslandirma.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QDate Bugun(2025, 6, 30);

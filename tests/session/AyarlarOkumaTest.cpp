@@ -5,7 +5,7 @@
 #include "TestKurulumu.h"
 #include "TestVeritabani.h"
 
-#include <QtTest>
+#include <QTest>
 
 class AyarlarOkumaTest : public QObject {
   Q_OBJECT

@@ -8,7 +8,7 @@
 #include "TestKurulumu.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 class GirisTest : public QObject {
   Q_OBJECT

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class PopupMessageTest : public QObject {
   Q_OBJECT

@@ -11,7 +11,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 using Mesajlar = QList<QPair<QString, int>>;

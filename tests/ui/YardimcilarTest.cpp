@@ -5,7 +5,7 @@
 #include "TutarYazi.h"
 
 #include <QComboBox>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include "TestVeritabani.h"
 
 #include <QCryptographicHash>
-#include <QtTest>
+#include <QTest>
 
 using namespace SepetFikstur;
 

@@ -3,7 +3,7 @@
 #include "Statement.h"
 #include "TestVeritabani.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace SepetFikstur;
 

@@ -2,7 +2,7 @@
 #include "Statement.h"
 #include "TestVeritabani.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QDate Bugun(2025, 6, 30);

@@ -5,7 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 constexpr int Parca = 400;

@@ -2,7 +2,7 @@
 #include "Statement.h"
 #include "TestVeritabani.h"
 
-#include <QtTest>
+#include <QTest>
 
 using KatalogFikstur::ara;
 using KatalogFikstur::Kriter;
