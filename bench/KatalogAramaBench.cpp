@@ -148,23 +148,24 @@ ResultSet taramaIle(Connection &db, const Arama &a) {
   const QString durum = a.stokdurum.isEmpty()
                             ? QString()
                             : QStringList{QStringLiteral("1VAR"), QStringLiteral("2KRT"), QStringLiteral("3YOL"),
-                                          QStringLiteral("4SU"), QStringLiteral("5YOK"), QStringLiteral("3ARA")}
+                                          QStringLiteral("4SU"),  QStringLiteral("5YOK"), QStringLiteral("3ARA")}
                                   .at(a.stokdurum.mid(1).toInt() - 1);
-  return Statement(db, QStringList{
-                           QStringLiteral("SELECT v.* FROM VW_LISTE v"),
-                           QStringLiteral("WHERE (:METIN = '' OR v.stok_kodu LIKE :DESEN OR v.stok_adi LIKE :DESEN"),
-                           QStringLiteral("       OR v.uretici_kodu LIKE :DESEN OR v.oem_kodu LIKE :DESEN)"),
-                           QStringLiteral("  AND (:MARKA = '' OR v.MARKA = :MARKA)"),
-                           QStringLiteral("  AND (:ANAGRUP = '' OR v.grup_kodu LIKE :ANAGRUP)"),
-                           QStringLiteral("  AND (:ALTGRUP1 = '' OR v.kod_1 = :ALTGRUP1)"),
-                           QStringLiteral("  AND (:DURUM = '' OR v.stok_durum = :DURUM)"),
-                           QStringLiteral("  AND (:KMP = 0 OR EXISTS (SELECT 1 FROM TB_KAMPANYA k"),
-                           QStringLiteral("       WHERE k.STOK_KODU = v.stok_kodu))"),
-                           QStringLiteral("  AND (:ARACMARKA = '' OR EXISTS (SELECT 1 FROM TB_STOKARAC sa"),
-                           QStringLiteral("       JOIN TB_ARAC ar ON ar.ARAC_ID = sa.ARAC_ID WHERE sa.STOK_KODU = v.stok_kodu"),
-                           QStringLiteral("       AND ar.MARKA = :ARACMARKA AND (:ARACMODEL = '' OR ar.MODEL = :ARACMODEL)))"),
-                           QStringLiteral("ORDER BY v.stok_adi"),
-                           QStringLiteral("LIMIT 500")})
+  return Statement(
+             db, QStringList{QStringLiteral("SELECT v.* FROM VW_LISTE v"),
+                             QStringLiteral("WHERE (:METIN = '' OR v.stok_kodu LIKE :DESEN OR v.stok_adi LIKE :DESEN"),
+                             QStringLiteral("       OR v.uretici_kodu LIKE :DESEN OR v.oem_kodu LIKE :DESEN)"),
+                             QStringLiteral("  AND (:MARKA = '' OR v.MARKA = :MARKA)"),
+                             QStringLiteral("  AND (:ANAGRUP = '' OR v.grup_kodu LIKE :ANAGRUP)"),
+                             QStringLiteral("  AND (:ALTGRUP1 = '' OR v.kod_1 = :ALTGRUP1)"),
+                             QStringLiteral("  AND (:DURUM = '' OR v.stok_durum = :DURUM)"),
+                             QStringLiteral("  AND (:KMP = 0 OR EXISTS (SELECT 1 FROM TB_KAMPANYA k"),
+                             QStringLiteral("       WHERE k.STOK_KODU = v.stok_kodu))"),
+                             QStringLiteral("  AND (:ARACMARKA = '' OR EXISTS (SELECT 1 FROM TB_STOKARAC sa"),
+                             QStringLiteral(
+                                 "       JOIN TB_ARAC ar ON ar.ARAC_ID = sa.ARAC_ID WHERE sa.STOK_KODU = v.stok_kodu"),
+                             QStringLiteral(
+                                 "       AND ar.MARKA = :ARACMARKA AND (:ARACMODEL = '' OR ar.MODEL = :ARACMODEL)))"),
+                             QStringLiteral("ORDER BY v.stok_adi"), QStringLiteral("LIMIT 500")})
       .text(QStringLiteral("METIN"), a.metin)
       .text(QStringLiteral("DESEN"), u'%' + a.metin + u'%')
       .text(QStringLiteral("MARKA"), a.marka)

@@ -87,12 +87,13 @@ void SunucuyaKopya::kopyala(const QString &sqliteDosyasi, Connection &sunucu) {
     if (tablo == QLatin1String("tb_stokarama") || tablo == QLatin1String("tb_stokozet"))
       continue;
     QSqlQuery kolonSorgusu(hedef);
-    kolonSorgusu.prepare(QStringLiteral("SELECT column_name, format_type(a.atttypid, a.atttypmod), c.is_identity"
-                                        " FROM information_schema.columns c"
-                                        " JOIN pg_attribute a ON a.attrelid = c.table_name::regclass"
-                                        "  AND a.attname = c.column_name"
-                                        " WHERE c.table_schema = 'public' AND c.table_name = ? AND c.is_generated = 'NEVER'"
-                                        " ORDER BY c.ordinal_position"));
+    kolonSorgusu.prepare(
+        QStringLiteral("SELECT column_name, format_type(a.atttypid, a.atttypmod), c.is_identity"
+                       " FROM information_schema.columns c"
+                       " JOIN pg_attribute a ON a.attrelid = c.table_name::regclass"
+                       "  AND a.attname = c.column_name"
+                       " WHERE c.table_schema = 'public' AND c.table_name = ? AND c.is_generated = 'NEVER'"
+                       " ORDER BY c.ordinal_position"));
     kolonSorgusu.addBindValue(tablo);
     if (!kolonSorgusu.exec())
       throw VeritabaniHatasi(kolonSorgusu.lastError().text());

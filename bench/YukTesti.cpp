@@ -126,8 +126,7 @@ double yuzdelik(QVector<double> sureler, double oran) {
 
 QStringList musteriler(Connection &db, int adet) {
   const ResultSet r =
-      Statement(db, QStringLiteral("SELECT cari_kod FROM tb_carisabit WHERE cari_kod <> 'M' ORDER BY cari_kod"))
-          .open();
+      Statement(db, QStringLiteral("SELECT cari_kod FROM tb_carisabit WHERE cari_kod <> 'M' ORDER BY cari_kod")).open();
   QStringList kodlar;
   for (int i = 0; i < r.size(); ++i)
     kodlar << r.row(i).text(QStringLiteral("cari_kod"));
@@ -241,11 +240,13 @@ void ofis(Connection &db, int istasyon, const QString &bitti, const QString &pdf
     int bekleyen = 0;
     for (int i = 0; liste && i < liste->size(); ++i) {
       const Row satir = liste->row(i);
-      if (satir.text(QStringLiteral("ONAYLANMIS")) != QLatin1String("H") || !SiparisOnay::siparisAcilabilir(satir, dialogs))
+      if (satir.text(QStringLiteral("ONAYLANMIS")) != QLatin1String("H") ||
+          !SiparisOnay::siparisAcilabilir(satir, dialogs))
         continue;
       ++bekleyen;
       const qint64 no = satir.integer(QStringLiteral("siparis_no"));
-      SiparisAktarimi aktarim(db, dialogs, aa, [&db, pdfKlasoru] { return std::make_unique<SirketErp>(db, pdfKlasoru); });
+      SiparisAktarimi aktarim(db, dialogs, aa,
+                              [&db, pdfKlasoru] { return std::make_unique<SirketErp>(db, pdfKlasoru); });
       QString belgeNo;
       if (!aktarim.NetsisAc(belgeNo))
         continue;
@@ -381,7 +382,9 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
   QElapsedTimer saat;
   saat.start();
   hazirla(b, parca, klasor.path());
-  cikti() << QStringLiteral("Veritabanı %1 sn'de hazırlandı (%2 parça)\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1).arg(parca);
+  cikti() << QStringLiteral("Veritabanı %1 sn'de hazırlandı (%2 parça)\n")
+                 .arg(saat.elapsed() / 1000.0, 0, 'f', 1)
+                 .arg(parca);
   const QVector<double> tek = tekKullanici(b);
   const double tekP50 = yuzdelik(tek, 0.5), tekP95 = yuzdelik(tek, 0.95);
   cikti() << QStringLiteral("Tek kullanıcı arama: ortanca %1 ms, p95 %2 ms (%3 ölçüm)\n")
@@ -396,9 +399,9 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--istasyon"), QString::number(i), QStringLiteral("--istasyonlar"), QString::number(toplam),
-              QStringLiteral("--tur"), QString::number(tur), QStringLiteral("--klasor"), klasor.path(),
-              QStringLiteral("--sunucu"), b.sunucu, QStringLiteral("--port"), QString::number(b.port)});
+             {QStringLiteral("--istasyon"), QString::number(i), QStringLiteral("--istasyonlar"),
+              QString::number(toplam), QStringLiteral("--tur"), QString::number(tur), QStringLiteral("--klasor"),
+              klasor.path(), QStringLiteral("--sunucu"), b.sunucu, QStringLiteral("--port"), QString::number(b.port)});
     surecler.push_back(std::move(p));
   }
   saat.restart();
@@ -464,7 +467,8 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
   cikti() << QStringLiteral("Birden çok belgeli sipariş %1, durumu ile belgesi uyuşmayan sipariş %2\n")
                  .arg(d.cokAktarim)
                  .arg(d.belgesiz);
-  cikti() << QStringLiteral("Yük altında arama: ortanca %1 ms, p95 %2 ms (%3 ölçüm); tek kullanıcının p95'inin %4 katı\n")
+  cikti() << QStringLiteral(
+                 "Yük altında arama: ortanca %1 ms, p95 %2 ms (%3 ölçüm); tek kullanıcının p95'inin %4 katı\n")
                  .arg(p50, 0, 'f', 1)
                  .arg(p95, 0, 'f', 1)
                  .arg(aramalar.size())
@@ -481,8 +485,8 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
                  .arg(p95, 0, 'f', 1)
                  .arg(tekP95, 0, 'f', 1);
   cikti().flush();
-  const bool tamam = !basarisiz && d.siparis == beklenen && d.cift == 0 &&
-                     d.kayip == 0 && d.cokAktarim == 0 && d.belgesiz == 0;
+  const bool tamam =
+      !basarisiz && d.siparis == beklenen && d.cift == 0 && d.kayip == 0 && d.cokAktarim == 0 && d.belgesiz == 0;
   return tamam ? 0 : 1;
 }
 

@@ -5,8 +5,8 @@
 #include "ErpUretici.h"
 #include "KatalogUretici.h"
 #include "SepetUretici.h"
-#include "SiparisUretici.h"
 #include "Sifreleme.h"
+#include "SiparisUretici.h"
 #include "Statement.h"
 
 #include <QCryptographicHash>
@@ -19,40 +19,41 @@ constexpr std::uint32_t Tohum = 20261213;
 // The demo's login digests: MD5 of the Windows-1254 bytes in upper-case hexadecimal,
 // as the login computes them.
 QString ozet(const QString &sifre) {
-  return QString::fromLatin1(
-      QCryptographicHash::hash(AnsiBaytlar(sifre), QCryptographicHash::Md5).toHex().toUpper());
+  return QString::fromLatin1(QCryptographicHash::hash(AnsiBaytlar(sifre), QCryptographicHash::Md5).toHex().toUpper());
 }
 
 bool bos(Connection &db, const QString &tablo) {
-  return Statement(db, QStringLiteral("SELECT COUNT(*) AS adet FROM ") + tablo).open().first().integer(
-             QStringLiteral("adet")) == 0;
+  return Statement(db, QStringLiteral("SELECT COUNT(*) AS adet FROM ") + tablo)
+             .open()
+             .first()
+             .integer(QStringLiteral("adet")) == 0;
 }
 
 void ayarlar(Connection &db) {
   if (!bos(db, QStringLiteral("tb_ayarlar")))
     return;
   // Every switch on, so that the demo shows everything the distributor can switch.
-  Statement(db, QStringList{
-                    QStringLiteral("INSERT INTO tb_ayarlar (teccat_adres, vtsunucu_dbase, WEBADRESI, SERINO,"),
-                    QStringLiteral(" MESAJ_GOSSIK, VERSIYON, YAZIHIZI, SUBE_KODU, DEPO_KODU, ISK1NAME, ISK2NAME,"),
-                    QStringLiteral(" ISK3NAME, ISK4NAME, ISK5NAME, ISK6NAME, KMPISKONTOSU, SANALPOS_ISACTIVE,"),
-                    QStringLiteral(" SANALPOS_WEB_ADRES, CEPISKNAME, DOVIZ_ISVISIBLE, FATURA_KILIT, FATURA_MESAJ,"),
-                    QStringLiteral(" TUM_KILIT, TUM_MESAJ, WEBOEM, BANNER_SURE, BANNER_TEKRAR, YAZI_TEKRAR,"),
-                    QStringLiteral(" VADE_UYARI, VADE_ALTLIMIT, VADE_GECMISGUN, VADE_MESAJ, SERIOTOGELSIN,"),
-                    QStringLiteral(" MUHASEBEONAY, YASLANDIRMACIKSIN, MUSTERIISIM, YURUYENYAZI, ALTBANNER,"),
-                    QStringLiteral(" FIYATSEKMESI, MUADILGELSIN, SIPARIS_UYARISI, USTBANNER)"),
-                    QStringLiteral("VALUES (:teccat, 'DEMOSIRKET', :web, 'A', 5, :versiyon, 120, 0, 1,"),
-                    QStringLiteral(" 'İsk.1', 'İsk.2', 'İsk.3', 'İsk.4', 'İsk.5', 'Kmp.İsk', 'Kampanya', 1,"),
-                    QStringLiteral(" :pos, 'Cep İsk.', 1, 1, :faturaMesaj, 1, :tumMesaj, 1, 8, 3, 2,"),
-                    QStringLiteral(" 1, 1000, 30, :vadeMesaj, 'E', 'E', 'E', 'E', 'E', 'E', 'E', 'E', 'E', 'E')")})
+  Statement(db,
+            QStringList{QStringLiteral("INSERT INTO tb_ayarlar (teccat_adres, vtsunucu_dbase, WEBADRESI, SERINO,"),
+                        QStringLiteral(" MESAJ_GOSSIK, VERSIYON, YAZIHIZI, SUBE_KODU, DEPO_KODU, ISK1NAME, ISK2NAME,"),
+                        QStringLiteral(" ISK3NAME, ISK4NAME, ISK5NAME, ISK6NAME, KMPISKONTOSU, SANALPOS_ISACTIVE,"),
+                        QStringLiteral(" SANALPOS_WEB_ADRES, CEPISKNAME, DOVIZ_ISVISIBLE, FATURA_KILIT, FATURA_MESAJ,"),
+                        QStringLiteral(" TUM_KILIT, TUM_MESAJ, WEBOEM, BANNER_SURE, BANNER_TEKRAR, YAZI_TEKRAR,"),
+                        QStringLiteral(" VADE_UYARI, VADE_ALTLIMIT, VADE_GECMISGUN, VADE_MESAJ, SERIOTOGELSIN,"),
+                        QStringLiteral(" MUHASEBEONAY, YASLANDIRMACIKSIN, MUSTERIISIM, YURUYENYAZI, ALTBANNER,"),
+                        QStringLiteral(" FIYATSEKMESI, MUADILGELSIN, SIPARIS_UYARISI, USTBANNER)"),
+                        QStringLiteral("VALUES (:teccat, 'DEMOSIRKET', :web, 'A', 5, :versiyon, 120, 0, 1,"),
+                        QStringLiteral(" 'İsk.1', 'İsk.2', 'İsk.3', 'İsk.4', 'İsk.5', 'Kmp.İsk', 'Kampanya', 1,"),
+                        QStringLiteral(" :pos, 'Cep İsk.', 1, 1, :faturaMesaj, 1, :tumMesaj, 1, 8, 3, 2,"),
+                        QStringLiteral(" 1, 1000, 30, :vadeMesaj, 'E', 'E', 'E', 'E', 'E', 'E', 'E', 'E', 'E', 'E')")})
       .text(QStringLiteral("teccat"), QStringLiteral("https://katalog.example.com/"))
       .text(QStringLiteral("web"), QStringLiteral("https://www.example.com/"))
       .text(QStringLiteral("versiyon"), QStringLiteral(B2B_VERSIYON))
       .text(QStringLiteral("pos"), QStringLiteral("https://pos.example.com/odeme"))
       .text(QStringLiteral("faturaMesaj"),
-            QStringLiteral("Vadesi geçmiş faturalarınız nedeniyle sipariş veremezsiniz. Lütfen muhasebe ile görüşünüz."))
-      .text(QStringLiteral("tumMesaj"),
-            QStringLiteral("Hesabınız kilitlidir. Lütfen satış temsilcinizle görüşünüz."))
+            QStringLiteral(
+                "Vadesi geçmiş faturalarınız nedeniyle sipariş veremezsiniz. Lütfen muhasebe ile görüşünüz."))
+      .text(QStringLiteral("tumMesaj"), QStringLiteral("Hesabınız kilitlidir. Lütfen satış temsilcinizle görüşünüz."))
       .text(QStringLiteral("vadeMesaj"),
             QStringLiteral("Vadesi geçmiş borcunuz bulunmaktadır. Lütfen ödemenizi yapınız."))
       .execute();
@@ -74,10 +75,10 @@ void plasiyerler(Connection &db) {
       {"ESKI", "Hasan Çelik", "eski", 1, "", "P03"},
   };
   for (const Plasiyer &p : liste) {
-    Statement(db, QStringList{
-                      QStringLiteral("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, sifre, aktif,"),
-                      QStringLiteral(" KULLANICITIPI, NETSISADI, NETSISFIFRE, PLSKISIT, PLSKODU)"),
-                      QStringLiteral("VALUES (:kod, :ad, :sifre, :aktif, :tipi, 'NETSIS', :erp, :kisit, :pls)")})
+    Statement(db,
+              QStringList{QStringLiteral("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, sifre, aktif,"),
+                          QStringLiteral(" KULLANICITIPI, NETSISADI, NETSISFIFRE, PLSKISIT, PLSKODU)"),
+                          QStringLiteral("VALUES (:kod, :ad, :sifre, :aktif, :tipi, 'NETSIS', :erp, :kisit, :pls)")})
         .text(QStringLiteral("kod"), QString::fromUtf8(p.kod))
         .text(QStringLiteral("ad"), QString::fromUtf8(p.ad))
         .text(QStringLiteral("sifre"), ozet(QString::fromUtf8(p.sifre)))
@@ -90,28 +91,29 @@ void plasiyerler(Connection &db) {
   }
 }
 
-const QStringList Iller = {QStringLiteral("İSTANBUL"), QStringLiteral("ANKARA"), QStringLiteral("İZMİR"),
-                           QStringLiteral("BURSA"),    QStringLiteral("KONYA"),  QStringLiteral("ŞANLIURFA"),
-                           QStringLiteral("ESKİŞEHİR"), QStringLiteral("MUĞLA"), QStringLiteral("ÇORUM")};
-const QStringList Ilceler = {QStringLiteral("MERKEZ"), QStringLiteral("SANAYİ"), QStringLiteral("OSMANGAZİ"),
+const QStringList Iller = {QStringLiteral("İSTANBUL"),  QStringLiteral("ANKARA"), QStringLiteral("İZMİR"),
+                           QStringLiteral("BURSA"),     QStringLiteral("KONYA"),  QStringLiteral("ŞANLIURFA"),
+                           QStringLiteral("ESKİŞEHİR"), QStringLiteral("MUĞLA"),  QStringLiteral("ÇORUM")};
+const QStringList Ilceler = {QStringLiteral("MERKEZ"),  QStringLiteral("SANAYİ"),  QStringLiteral("OSMANGAZİ"),
                              QStringLiteral("ÇANKAYA"), QStringLiteral("BORNOVA"), QStringLiteral("ÜMRANİYE")};
-const QStringList IsimBaslari = {QStringLiteral("Yıldız"), QStringLiteral("Özgür"), QStringLiteral("Güven"),
-                                 QStringLiteral("Doğan"),  QStringLiteral("Çağdaş"), QStringLiteral("Şahin"),
-                                 QStringLiteral("Işık"),   QStringLiteral("Akın"),  QStringLiteral("Kartal"),
+const QStringList IsimBaslari = {QStringLiteral("Yıldız"), QStringLiteral("Özgür"),   QStringLiteral("Güven"),
+                                 QStringLiteral("Doğan"),  QStringLiteral("Çağdaş"),  QStringLiteral("Şahin"),
+                                 QStringLiteral("Işık"),   QStringLiteral("Akın"),    QStringLiteral("Kartal"),
                                  QStringLiteral("Ege"),    QStringLiteral("Anadolu"), QStringLiteral("Marmara")};
-const QStringList IsimSonlari = {QStringLiteral("Oto Yedek Parça Ltd. Şti."), QStringLiteral("Otomotiv San. ve Tic. A.Ş."),
-                                 QStringLiteral("Oto Sanayi"), QStringLiteral("Motorlu Araçlar Ltd. Şti."),
+const QStringList IsimSonlari = {QStringLiteral("Oto Yedek Parça Ltd. Şti."),
+                                 QStringLiteral("Otomotiv San. ve Tic. A.Ş."), QStringLiteral("Oto Sanayi"),
+                                 QStringLiteral("Motorlu Araçlar Ltd. Şti."),
                                  QStringLiteral("Oto Elektrik ve Yedek Parça")};
 
 void musteriEkle(Connection &db, const QString &kod, const QString &isim, const QString &durum, const QString &aktif,
                  const QStringList &sifreler, DemoRastgele &r, int sira) {
   const QString il = r.sec(Iller);
-  Statement st(db, QStringList{
-                       QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, cari_durumu, kosul_kodu, adres1,"),
-                       QStringLiteral(" il, ilce, tel1, KULL1S, plasiyer_kodu, b2b_aktif, sifre1, sifre2, sifre3,"),
-                       QStringLiteral(" sifre4, sifre5)"),
-                       QStringLiteral("VALUES (:kod, :isim, :durum, :kosul, :adres, :il, :ilce, :tel, :kull1s, :pls,"),
-                       QStringLiteral(" :aktif, :s1, :s2, :s3, :s4, :s5)")});
+  Statement st(
+      db, QStringList{QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, cari_durumu, kosul_kodu, adres1,"),
+                      QStringLiteral(" il, ilce, tel1, KULL1S, plasiyer_kodu, b2b_aktif, sifre1, sifre2, sifre3,"),
+                      QStringLiteral(" sifre4, sifre5)"),
+                      QStringLiteral("VALUES (:kod, :isim, :durum, :kosul, :adres, :il, :ilce, :tel, :kull1s, :pls,"),
+                      QStringLiteral(" :aktif, :s1, :s2, :s3, :s4, :s5)")});
   st.text(QStringLiteral("kod"), kod)
       .text(QStringLiteral("isim"), isim)
       .text(QStringLiteral("durum"), durum)
@@ -119,7 +121,8 @@ void musteriEkle(Connection &db, const QString &kod, const QString &isim, const 
       .text(QStringLiteral("adres"), QStringLiteral("%1. Sokak No:%2").arg(r.aralik(1, 120)).arg(r.aralik(1, 90)))
       .text(QStringLiteral("il"), il)
       .text(QStringLiteral("ilce"), r.sec(Ilceler))
-      .text(QStringLiteral("tel"), QStringLiteral("0%1 %2 %3").arg(r.aralik(212, 488)).arg(r.aralik(200, 999)).arg(r.aralik(1000, 9999)))
+      .text(QStringLiteral("tel"),
+            QStringLiteral("0%1 %2 %3").arg(r.aralik(212, 488)).arg(r.aralik(200, 999)).arg(r.aralik(1000, 9999)))
       .text(QStringLiteral("kull1s"), QStringLiteral("Risk Grubu %1").arg(char('A' + sira % 3)))
       .text(QStringLiteral("pls"), sira % 2 == 0 ? QStringLiteral("P01") : QStringLiteral("P02"))
       .text(QStringLiteral("aktif"), aktif);

@@ -21,11 +21,12 @@ KatalogEkleme::KatalogEkleme(Connection &db, QString tablo, QStringList kolonlar
 KatalogEkleme::~KatalogEkleme() = default;
 
 QSqlQuery KatalogEkleme::hazirla(int satir) const {
-  const QString yerler =
-      QLatin1Char('(') + QStringList(kolonlar_.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
-  QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                    .arg(tablo_, kolonlar_.join(QStringLiteral(", ")),
-                         QStringList(satir, yerler).join(QStringLiteral(", ")));
+  const QString yerler = QLatin1Char('(') +
+                         QStringList(kolonlar_.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                         QLatin1Char(')');
+  QString sql =
+      QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+          .arg(tablo_, kolonlar_.join(QStringLiteral(", ")), QStringList(satir, yerler).join(QStringLiteral(", ")));
   if (!anahtar_.isEmpty())
     sql += QStringLiteral(" RETURNING ") + anahtar_;
   QSqlQuery sorgu(db_.database());

@@ -100,50 +100,52 @@ qint64 siparisYaz(Connection &db, const Siparis &s, const QVector<Satir> &liste)
   const Toplamlar t = toplamlar(liste, s.genel);
   const QString cari = QString::fromUtf8(s.cari);
   const bool kilitli = qstrcmp(s.kilitli, "E") == 0;
-  const qint64 no = Statement(db, QStringList{QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, "
-                                           "kayit_tarih, tarih, plasiyermi,"),
-                            QStringLiteral(" GONDERENID, terminal_no, siparis_not, brut_toplam, "
-                                           "iskonto, kdv, genel_toplam,"),
-                            QStringLiteral(" genel_isk1o, genel_isk2o, genel_isk3o, genel_isk1t, "
-                                           "genel_isk2t, genel_isk3t,"),
-                            QStringLiteral(" SEVKTIPI, SEVKFIRMA, ODEMESEKLI, onaylanmis, "
-                                           "onaylayan, muhasebe_onay, kilitli,"),
-                            QStringLiteral(" kilit_sifre, kilit_aciklama, kilit_kullanici, HATAACK)"),
-                            QStringLiteral("VALUES (:cari, :cari, :kayit, :tarih, 'H', :cari, 1, "
-                                           ":not, :brut, :iskonto, :kdv,"),
-                            QStringLiteral(" :toplam, :g1, :g2, :g3, :t1, :t2, :t3, 'N', 'ARAS "
-                                           "KARGO', 'CARİ HESAP', :durum,"),
-                            QStringLiteral(" :onaylayan, :muhasebe, :kilitli, :sifre, :sebep, "
-                                           ":kilitleyen, :hata)"),
-                            QStringLiteral("RETURNING siparis_no AS no")})
-      .text(QStringLiteral("cari"), cari)
-      .dateTime(QStringLiteral("kayit"), zaman(-s.gunOnce, QTime(10, 15)))
-      .date(QStringLiteral("tarih"), gun(-s.gunOnce))
-      .text(QStringLiteral("not"), QString::fromUtf8(s.not_))
-      .real(QStringLiteral("brut"), t.brut)
-      .real(QStringLiteral("iskonto"), t.iskonto)
-      .real(QStringLiteral("kdv"), t.kdv)
-      .real(QStringLiteral("toplam"), t.genelToplam)
-      .real(QStringLiteral("g1"), s.genel[0])
-      .real(QStringLiteral("g2"), s.genel[1])
-      .real(QStringLiteral("g3"), s.genel[2])
-      .real(QStringLiteral("t1"), t.genelTutar[0])
-      .real(QStringLiteral("t2"), t.genelTutar[1])
-      .real(QStringLiteral("t3"), t.genelTutar[2])
-      .text(QStringLiteral("durum"), QString::fromUtf8(s.onaylanmis))
-      .text(QStringLiteral("onaylayan"),
-            qstrcmp(s.muhasebeOnay, "E") == 0 || qstrcmp(s.onaylanmis, "H") != 0 ? QStringLiteral("MERKEZ") : QString())
-      .text(QStringLiteral("muhasebe"), QString::fromUtf8(s.muhasebeOnay))
-      .text(QStringLiteral("kilitli"), QString::fromUtf8(s.kilitli))
-      .text(QStringLiteral("sifre"), kilitli ? kilitSifresi("1234") : QString())
-      .text(QStringLiteral("sebep"), kilitli ? QStringLiteral("Fiyatlar müşteriyle görüşülüyor") : QString())
-      .text(QStringLiteral("kilitleyen"), kilitli ? QStringLiteral("MERKEZ") : QString())
-      .text(QStringLiteral("hata"), qstrcmp(s.onaylanmis, "X") == 0
-                                        ? QStringLiteral("Stok kartı depoda kapalı, sipariş belgesi kaydedilemedi")
-                                        : QString())
-      .open()
-      .first()
-      .integer(QStringLiteral("no"));
+  const qint64 no =
+      Statement(db, QStringList{QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, "
+                                               "kayit_tarih, tarih, plasiyermi,"),
+                                QStringLiteral(" GONDERENID, terminal_no, siparis_not, brut_toplam, "
+                                               "iskonto, kdv, genel_toplam,"),
+                                QStringLiteral(" genel_isk1o, genel_isk2o, genel_isk3o, genel_isk1t, "
+                                               "genel_isk2t, genel_isk3t,"),
+                                QStringLiteral(" SEVKTIPI, SEVKFIRMA, ODEMESEKLI, onaylanmis, "
+                                               "onaylayan, muhasebe_onay, kilitli,"),
+                                QStringLiteral(" kilit_sifre, kilit_aciklama, kilit_kullanici, HATAACK)"),
+                                QStringLiteral("VALUES (:cari, :cari, :kayit, :tarih, 'H', :cari, 1, "
+                                               ":not, :brut, :iskonto, :kdv,"),
+                                QStringLiteral(" :toplam, :g1, :g2, :g3, :t1, :t2, :t3, 'N', 'ARAS "
+                                               "KARGO', 'CARİ HESAP', :durum,"),
+                                QStringLiteral(" :onaylayan, :muhasebe, :kilitli, :sifre, :sebep, "
+                                               ":kilitleyen, :hata)"),
+                                QStringLiteral("RETURNING siparis_no AS no")})
+          .text(QStringLiteral("cari"), cari)
+          .dateTime(QStringLiteral("kayit"), zaman(-s.gunOnce, QTime(10, 15)))
+          .date(QStringLiteral("tarih"), gun(-s.gunOnce))
+          .text(QStringLiteral("not"), QString::fromUtf8(s.not_))
+          .real(QStringLiteral("brut"), t.brut)
+          .real(QStringLiteral("iskonto"), t.iskonto)
+          .real(QStringLiteral("kdv"), t.kdv)
+          .real(QStringLiteral("toplam"), t.genelToplam)
+          .real(QStringLiteral("g1"), s.genel[0])
+          .real(QStringLiteral("g2"), s.genel[1])
+          .real(QStringLiteral("g3"), s.genel[2])
+          .real(QStringLiteral("t1"), t.genelTutar[0])
+          .real(QStringLiteral("t2"), t.genelTutar[1])
+          .real(QStringLiteral("t3"), t.genelTutar[2])
+          .text(QStringLiteral("durum"), QString::fromUtf8(s.onaylanmis))
+          .text(QStringLiteral("onaylayan"), qstrcmp(s.muhasebeOnay, "E") == 0 || qstrcmp(s.onaylanmis, "H") != 0
+                                                 ? QStringLiteral("MERKEZ")
+                                                 : QString())
+          .text(QStringLiteral("muhasebe"), QString::fromUtf8(s.muhasebeOnay))
+          .text(QStringLiteral("kilitli"), QString::fromUtf8(s.kilitli))
+          .text(QStringLiteral("sifre"), kilitli ? kilitSifresi("1234") : QString())
+          .text(QStringLiteral("sebep"), kilitli ? QStringLiteral("Fiyatlar müşteriyle görüşülüyor") : QString())
+          .text(QStringLiteral("kilitleyen"), kilitli ? QStringLiteral("MERKEZ") : QString())
+          .text(QStringLiteral("hata"), qstrcmp(s.onaylanmis, "X") == 0
+                                            ? QStringLiteral("Stok kartı depoda kapalı, sipariş belgesi kaydedilemedi")
+                                            : QString())
+          .open()
+          .first()
+          .integer(QStringLiteral("no"));
   for (const Satir &satir : liste)
     Statement(db, QStringList{QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, "
                                              "kayit_tarih, stok_kodu, miktar,"),

@@ -93,8 +93,8 @@ private:
       return metinYaz(satir, sutun, zaman.isValid() ? zaman.toString() : QString(), nullptr);
     const QDate gun = zaman.date();
     const QTime saat = zaman.time();
-    lxw_datetime deger{gun.year(), gun.month(), gun.day(), saat.hour(), saat.minute(),
-                       saat.second() + saat.msec() / 1000.0};
+    lxw_datetime deger{gun.year(),  gun.month(),   gun.day(),
+                       saat.hour(), saat.minute(), saat.second() + saat.msec() / 1000.0};
     return worksheet_write_datetime(sayfa_, satir, lxw_col_t(sutun), &deger, format) == LXW_NO_ERROR;
   }
 

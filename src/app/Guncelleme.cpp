@@ -25,8 +25,7 @@ const QString HttpHatasi = QStringLiteral("Sunucu %1 yanıtı verdi (%2).");
 
 // An unquoted value with commas comes back from the INI reader as a list.
 QString metin(const QVariant &deger) {
-  return deger.typeId() == QMetaType::QStringList ? deger.toStringList().join(QStringLiteral(", "))
-                                                  : deger.toString();
+  return deger.typeId() == QMetaType::QStringList ? deger.toStringList().join(QStringLiteral(", ")) : deger.toString();
 }
 
 void logYaz(const QString &klasor, const QString &adres, const GuncellemeBilgisi &bilgi) {
@@ -61,8 +60,8 @@ GuncellemeBilgisi yanitiOku(QNetworkReply &yanit) {
   const QVariant durum = yanit.attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (durum.isValid() && durum.toInt() >= 400) {
     GuncellemeBilgisi bilgi;
-    bilgi.hata = HttpHatasi.arg(durum.toInt())
-                     .arg(yanit.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    bilgi.hata =
+        HttpHatasi.arg(durum.toInt()).arg(yanit.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     return bilgi;
   }
   if (yanit.error() != QNetworkReply::NoError) {

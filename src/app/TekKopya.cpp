@@ -21,8 +21,7 @@ QString adUret(const QString &programYolu) {
 }
 } // namespace
 
-TekKopya::TekKopya(const QString &programYolu, QObject *parent)
-    : QObject(parent), sunucuAdi_(adUret(programYolu)) {}
+TekKopya::TekKopya(const QString &programYolu, QObject *parent) : QObject(parent), sunucuAdi_(adUret(programYolu)) {}
 
 TekKopya::~TekKopya() {
   if (sunucu_)

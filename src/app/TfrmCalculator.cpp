@@ -10,11 +10,8 @@ const QString Baslik = QStringLiteral("Hesap Makinası");
 
 // The keypad, row by row; each button sends its own caption as the key.
 const QString TusTakimi[] = {
-    QStringLiteral("C←±÷"),
-    QStringLiteral("789×"),
-    QStringLiteral("456−"),
-    QStringLiteral("123+"),
-    QStringLiteral("%0,="),
+    QStringLiteral("C←±÷"), QStringLiteral("789×"), QStringLiteral("456−"),
+    QStringLiteral("123+"), QStringLiteral("%0,="),
 };
 } // namespace
 

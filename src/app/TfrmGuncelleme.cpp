@@ -21,9 +21,8 @@ const QString Alinamadi = QStringLiteral("Güncelleme bilgisi alınamadı: %1");
 const QString Guncel = QStringLiteral("Kullandığınız sürüm güncel; kurmanız gereken bir sürüm yok.");
 const QString YeniSurum = QStringLiteral("Yeni sürüm %1 hazır.");
 const QString IstenenSurum = QStringLiteral("Kullanmanız istenen sürüm %1.");
-const QString KurulumAdimlari =
-    QStringLiteral(" Kurulum dosyasını indirin, programı kapatın ve kurulumu çalıştırın. "
-                   "Kurulum bitince programı yeniden açın.");
+const QString KurulumAdimlari = QStringLiteral(" Kurulum dosyasını indirin, programı kapatın ve kurulumu çalıştırın. "
+                                               "Kurulum bitince programı yeniden açın.");
 const QString Yenilikler = QStringLiteral("Yenilikler");
 const QString Indir = QStringLiteral("Kurulum Dosyasını İndir");
 const QString Kapat = QStringLiteral("Kapat");

@@ -1,37 +1,37 @@
 #include "TfrmListeMain.h"
 
 #include "Ayarlar.h"
+#include "DovizKuru.h"
 #include "Giris.h"
 #include "GirisYardimcilari.h"
+#include "GridExceleAktar.h"
 #include "Guncelleme.h"
 #include "HataYakala.h"
 #include "KapanisSorusu.h"
 #include "MusteriYukle.h"
 #include "PencereDialogs.h"
 #include "Renk.h"
+#include "Saat.h"
+#include "SiparisUyarisi.h"
+#include "SirketErp.h"
+#include "TFrmSiparisDetay.h"
+#include "TRehber.h"
+#include "TVarlikKanali.h"
 #include "TfrmAbout.h"
+#include "TfrmArama.h"
 #include "TfrmCalculator.h"
 #include "TfrmGirisEkrani.h"
 #include "TfrmGuncelleme.h"
-#include "TfrmPreloader.h"
-#include "DovizKuru.h"
-#include "GridExceleAktar.h"
-#include "TRehber.h"
-#include "TfrmArama.h"
-#include "TfrmSepet.h"
-#include "SirketErp.h"
-#include "SiparisUyarisi.h"
-#include "TFrmSiparisDetay.h"
-#include "TfrmSiparisOnay.h"
 #include "TfrmPlsSiparisBakiye.h"
+#include "TfrmPreloader.h"
+#include "TfrmSepet.h"
+#include "TfrmSiparisOnay.h"
 #include "TfrmSiparisler.h"
 #include "TfrmTakipListesiKontrol.h"
-#include "Saat.h"
-#include "VadeKontrol.h"
-#include "TVarlikKanali.h"
-#include "TfrmUserPasswordChange.h"
 #include "TfrmTusBilgi.h"
+#include "TfrmUserPasswordChange.h"
 #include "UzaktanYardim.h"
+#include "VadeKontrol.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,9 +93,8 @@ void TfrmListeMain::FormCreate() {
   });
 
   ZamanlayicilariKur();
-  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
-    durum == Qt::ApplicationActive ? ActivePrg() : DeactivePrg();
-  });
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState durum) { durum == Qt::ApplicationActive ? ActivePrg() : DeactivePrg(); });
 
   AraclariKur();
   SayfalariKur();
@@ -226,10 +225,13 @@ QTabWidget *TfrmListeMain::sekmeliSayfa(const QString &ad) {
 }
 
 void TfrmListeMain::AramaSayfasiniKur() {
-  aramaSayfasi_ = new TfrmArama(
-      AramaSayfasiBaglami{veri_->dbSirket, kullanici_, *ayarlar_, *dialogs_,
-                          {[this] { return BaglantiKontrol(); }, [this] { return aktifDakika(); }}},
-      sayfalar_);
+  aramaSayfasi_ =
+      new TfrmArama(AramaSayfasiBaglami{veri_->dbSirket,
+                                        kullanici_,
+                                        *ayarlar_,
+                                        *dialogs_,
+                                        {[this] { return BaglantiKontrol(); }, [this] { return aktifDakika(); }}},
+                    sayfalar_);
   sayfalar_->addWidget(aramaSayfasi_);
   btnArama_ = sayfaDugmesi(QStringLiteral("Arama"), aramaSayfasi_);
   connect(aramaSayfasi_, &TfrmArama::aramaSayfasiIstendi, this, [this] {
@@ -260,8 +262,8 @@ void TfrmListeMain::SepetSayfasiniKur() {
 }
 
 void TfrmListeMain::SiparisSayfasiniKur() {
-  siparisSayfasi_ = new TfrmSiparisler(SiparisSayfasiBaglami{veri_->dbSirket, kullanici_, bayraklar_, *dialogs_},
-                                       sayfalar_);
+  siparisSayfasi_ =
+      new TfrmSiparisler(SiparisSayfasiBaglami{veri_->dbSirket, kullanici_, bayraklar_, *dialogs_}, sayfalar_);
   sayfalar_->addWidget(siparisSayfasi_);
   sayfaDugmesi(QStringLiteral("Sipariş"), siparisSayfasi_);
   connect(siparisSayfasi_, &TfrmSiparisler::excelAktar, this, &TfrmListeMain::exceleAktar);
@@ -270,8 +272,8 @@ void TfrmListeMain::SiparisSayfasiniKur() {
 void TfrmListeMain::PlasiyerSayfasiniKur() {
   QTabWidget *plasiyerSayfasi = sekmeliSayfa(QStringLiteral("tabPlasiyer"));
   btnPlasiyer_ = sayfaDugmesi(QStringLiteral("Plasiyer"), plasiyerSayfasi);
-  auto *musteriBakiyeleri = new TfrmPlsSiparisBakiye(PlsSiparisBakiyeBaglami{veri_->dbSirket, kullanici_, bayraklar_},
-                                                     plasiyerSayfasi);
+  auto *musteriBakiyeleri =
+      new TfrmPlsSiparisBakiye(PlsSiparisBakiyeBaglami{veri_->dbSirket, kullanici_, bayraklar_}, plasiyerSayfasi);
   plasiyerSayfasi->addTab(musteriBakiyeleri, musteriBakiyeleri->windowTitle());
   connect(musteriBakiyeleri, &TfrmPlsSiparisBakiye::excelAktar, this, &TfrmListeMain::exceleAktar);
   auto *takipKontrol = new TfrmTakipListesiKontrol(veri_->dbSirket, plasiyerSayfasi);
@@ -282,10 +284,10 @@ void TfrmListeMain::PlasiyerSayfasiniKur() {
 void TfrmListeMain::SatisDestekSayfasiniKur() {
   satisDestekSayfasi_ = sekmeliSayfa(QStringLiteral("tabSatisDestek"));
   btnSatisDestek_ = sayfaDugmesi(QStringLiteral("Satış Destek"), satisDestekSayfasi_);
-  siparisOnaySayfasi_ = new TfrmSiparisOnay(
-      SiparisOnaySayfasiBaglami{veri_->dbSirket, kullanici_, *dialogs_, [this](qint64 no) { SiparisAc(no); },
-                                [this] { return bayraklar_.programAktif; }},
-      satisDestekSayfasi_);
+  siparisOnaySayfasi_ = new TfrmSiparisOnay(SiparisOnaySayfasiBaglami{veri_->dbSirket, kullanici_, *dialogs_,
+                                                                      [this](qint64 no) { SiparisAc(no); },
+                                                                      [this] { return bayraklar_.programAktif; }},
+                                            satisDestekSayfasi_);
   satisDestekSayfasi_->addTab(siparisOnaySayfasi_, QStringLiteral("Sipariş Onay"));
   siparisUyarisi_ = new SiparisUyarisi(this);
   connect(siparisOnaySayfasi_, &TfrmSiparisOnay::bildirim, siparisUyarisi_, &SiparisUyarisi::goster);
@@ -315,10 +317,10 @@ void TfrmListeMain::GorunumAyarla() {
   if (!restoreGeometry(tercihler.value(QStringLiteral("AnaPencere/Geometri")).toByteArray()))
     resize(1280, 800);
   aramaSayfasi_->GridDurumuYukle(tercihler.value(QStringLiteral("Arama/Kolonlar")).toByteArray());
-  const GridRenkleri renkler{RenkCevir(p.FP_GridFirstColor), RenkCevir(p.FP_GridNextColor),
-                            RenkCevir(p.FP_GridCostCoulmn), RenkCevir(p.FP_GridKmpColor),
-                            RenkCevir(p.FP_GridActiveColor), RenkCevir(p.FP_GridActiveTextColor),
-                            RenkCevir(p.FP_HeaderTextColor)};
+  const GridRenkleri renkler{RenkCevir(p.FP_GridFirstColor),  RenkCevir(p.FP_GridNextColor),
+                             RenkCevir(p.FP_GridCostCoulmn),  RenkCevir(p.FP_GridKmpColor),
+                             RenkCevir(p.FP_GridActiveColor), RenkCevir(p.FP_GridActiveTextColor),
+                             RenkCevir(p.FP_HeaderTextColor)};
   aramaSayfasi_->setGridRenkleri(renkler);
   sepetSayfasi_->setGridRenkleri(renkler);
 
@@ -485,8 +487,13 @@ void TfrmListeMain::SiparisAc(qint64 siparisNo) {
   Connection &db = veri_->dbSirket;
   // Printed ERP documents are kept with the user's data, as PDF files.
   const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
-  TFrmSiparisDetay pencere(SiparisDetayBaglami{db, *dialogs_, aktarim, ayar_.Yaslandirma,
-                                               [&db, belgeKlasoru] { return std::make_unique<SirketErp>(db, belgeKlasoru); },
+  TFrmSiparisDetay pencere(SiparisDetayBaglami{db,
+                                               *dialogs_,
+                                               aktarim,
+                                               ayar_.Yaslandirma,
+                                               [&db, belgeKlasoru] {
+                                                 return std::make_unique<SirketErp>(db, belgeKlasoru);
+                                               },
                                                {}},
                            siparisNo, this);
   pencere.exec();
@@ -545,8 +552,8 @@ void TfrmListeMain::ProgramClose() {
   kapandi_ = true;
   veri_->tmrKontrol.stop();
   kanal_->Kapat();
-  for (QTimer *t : {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_,
-                    tmrFooter_, tmrAktif_})
+  for (QTimer *t :
+       {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_, tmrFooter_, tmrAktif_})
     t->stop();
   if (veri_->dbSirket.isOpen())
     veri_->dbSirket.close();

@@ -26,8 +26,7 @@ QFont soruYazisi() {
 }
 } // namespace
 
-TfrmSorgu::TfrmSorgu(const QString &metin, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+TfrmSorgu::TfrmSorgu(const QString &metin, QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setWindowTitle(Baslik);
   setFixedSize(Genislik, Yukseklik);
 

@@ -24,9 +24,9 @@ int main(int argc, char *argv[]) {
 
   std::unique_ptr<TfrmListeMain> anaPencere;
   try {
-    anaPencere = std::make_unique<TfrmListeMain>(AnaPencereKurulumu{
-        YerlesikDegerler::Derleme(), ProgramKlasoru(), nullptr,
-        [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }});
+    anaPencere = std::make_unique<TfrmListeMain>(
+        AnaPencereKurulumu{YerlesikDegerler::Derleme(), ProgramKlasoru(), nullptr,
+                           [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }});
   } catch (const ProgramHatasi &hata) {
     // Nothing of the program exists yet to show it: the plain system message box.
     QMessageBox::critical(nullptr, QStringLiteral("Hata"), hata.mesaj());

@@ -104,5 +104,6 @@ bool TSepetIslemleri::SepetSil(const ResultSet &satirlar, bool tumu) {
 }
 
 RehberKisiti TSepetIslemleri::PlasiyerSepetKisiti() const {
-  return {{QStringLiteral("and plasiyer_kodu=:KISIT_PLASIYER")}, {{QStringLiteral("KISIT_PLASIYER"), kullanici_.KullaniciKodu}}};
+  return {{QStringLiteral("and plasiyer_kodu=:KISIT_PLASIYER")},
+          {{QStringLiteral("KISIT_PLASIYER"), kullanici_.KullaniciKodu}}};
 }

@@ -17,8 +17,8 @@ const QVector<ListeKolonu> &SepetKolonlari() {
       {QStringLiteral("grdv_spt_tarih"), QStringLiteral("kayit_zamani"), QStringLiteral("Tarih Saat"), B::Tarih, 80},
       {QStringLiteral("Grdv_Spt_Marka"), QStringLiteral("marka"), QStringLiteral("Tedarikçi"), B::Metin, 90},
       {QStringLiteral("Grdv_Spt_Miktar"), QStringLiteral("miktar"), QStringLiteral("Miktar"), B::Sayi, 55},
-      {QStringLiteral("grdv_Spt_stokdurum"), QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), B::Simge,
-       55, StokDurumHucresi},
+      {QStringLiteral("grdv_Spt_stokdurum"), QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), B::Simge, 55,
+       StokDurumHucresi},
       {QStringLiteral("grdv_Spt_birim"), QStringLiteral("olcu_br1"), QStringLiteral("Birim"), B::Metin, 45},
       {QStringLiteral("Grdv_Spt_ListeFiyati"), QStringLiteral("Liste_fiat"), QStringLiteral("Liste Fiyatı"), B::Tutar,
        80},
@@ -64,7 +64,8 @@ const QVector<ListeKolonu> &MusteriTakipKolonlari() {
       {QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 110},
       {QStringLiteral("stok_Adi"), QStringLiteral("stok_Adi"), QStringLiteral("Stok Adı"), B::Metin, 240},
       {QStringLiteral("miktar"), QStringLiteral("miktar"), QStringLiteral("Miktar"), B::Tutar, 70},
-      {QStringLiteral("stok_durum"), QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), B::Simge, 70, StokDurumHucresi},
+      {QStringLiteral("stok_durum"), QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), B::Simge, 70,
+       StokDurumHucresi},
   };
   return kolonlar;
 }

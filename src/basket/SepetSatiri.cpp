@@ -29,12 +29,13 @@ void SepetSatiriEkle(Connection &db, const TProgramUser &kullanici, const SepetS
 
 int SepetSatiriGuncelle(Connection &db, const TProgramUser &kullanici, qint64 inckeyno, const SepetSatiri &satir) {
   return Statement(db,
-            QStringList{QStringLiteral("update tb_sepet set"), QStringLiteral("     miktar=:miktar,"),
-                        QStringLiteral("     cep_isk=:cep_isk,"), QStringLiteral("     plasiyermi=:plasiyermi,"),
-                        QStringLiteral("     plasiyer_kodu=:plasiyer_kodu,"),
-                        QStringLiteral("     terminal_no=:terminal_no,"), QStringLiteral("     kayit_id=:kayit_id,"),
-                        QStringLiteral("     sp_not =:sp_not,"), QStringLiteral("    ACILSEVK =:ACILSEVK"),
-                        QStringLiteral("where "), QStringLiteral("    inckeyno =:inckeyno")})
+                   QStringList{QStringLiteral("update tb_sepet set"), QStringLiteral("     miktar=:miktar,"),
+                               QStringLiteral("     cep_isk=:cep_isk,"), QStringLiteral("     plasiyermi=:plasiyermi,"),
+                               QStringLiteral("     plasiyer_kodu=:plasiyer_kodu,"),
+                               QStringLiteral("     terminal_no=:terminal_no,"),
+                               QStringLiteral("     kayit_id=:kayit_id,"), QStringLiteral("     sp_not =:sp_not,"),
+                               QStringLiteral("    ACILSEVK =:ACILSEVK"), QStringLiteral("where "),
+                               QStringLiteral("    inckeyno =:inckeyno")})
       .real(QStringLiteral("miktar"), satir.miktar)
       .real(QStringLiteral("cep_isk"), satir.cepIsk)
       .text(QStringLiteral("plasiyermi"), kullanici.Plasiyermi)

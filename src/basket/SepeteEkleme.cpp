@@ -88,8 +88,9 @@ bool SepeteEklemeHazirla(Connection &db, const TProgramUser &kullanici, const TA
                       QStringLiteral(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
     return false;
   if (stok.ListeFiat == 0) {
-    dialogs.MesajGoster(
-        QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız."), Dikkat);
+    dialogs.MesajGoster(QStringLiteral(
+                            "Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız."),
+                        Dikkat);
     return false;
   }
   return true;

@@ -41,27 +41,29 @@ bool TSiparisGonderme::HemenSiparis(const GonderilecekSepet &sepet) {
 
   qint64 siparisNo = 0;
   try {
-    siparisNo = Statement(db_, QStringList{QStringLiteral("EXEC ap_SiparisKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,"
-                                              ":TUMU,:SIPARISNOT,"),
-                               QStringLiteral(":ODEMESEKLI,:SEVKFIRMA,:EKSIPNO,:CARIISIM,:ADRES,:ILCEIL,:VERGIDANO,"
-                                              ":GONDERENID")})
-        .text(QStringLiteral("CARIKOD"), kullanici_.CariKodu)
-        .text(QStringLiteral("PLASIYERMI"), kullanici_.Plasiyermi)
-        .text(QStringLiteral("PLASIYERKODU"), kullanici_.PlasiyerKodu)
-        .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
-        .boolean(QStringLiteral("TUMU"), sepet.tumu)
-        .text(QStringLiteral("SIPARISNOT"), sepet.siparisNot)
-        .text(QStringLiteral("ODEMESEKLI"), bilgi->odemeSekli)
-        .text(QStringLiteral("SEVKFIRMA"), bilgi->sevkFirma)
-        .text(QStringLiteral("EKSIPNO"), bilgi->ekSipNo)
-        .text(QStringLiteral("CARIISIM"), cari.isim)
-        .text(QStringLiteral("ADRES"), cari.adres)
-        .text(QStringLiteral("ILCEIL"), cari.ilceIl)
-        .text(QStringLiteral("VERGIDANO"), cari.vergiDairesi)
-        .text(QStringLiteral("GONDERENID"), YaziciKodu(kullanici_))
-        .open()
-        .first()
-        .integer(QStringLiteral("SIPARISNO"));
+    siparisNo =
+        Statement(db_,
+                  QStringList{QStringLiteral("EXEC ap_SiparisKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,"
+                                             ":TUMU,:SIPARISNOT,"),
+                              QStringLiteral(":ODEMESEKLI,:SEVKFIRMA,:EKSIPNO,:CARIISIM,:ADRES,:ILCEIL,:VERGIDANO,"
+                                             ":GONDERENID")})
+            .text(QStringLiteral("CARIKOD"), kullanici_.CariKodu)
+            .text(QStringLiteral("PLASIYERMI"), kullanici_.Plasiyermi)
+            .text(QStringLiteral("PLASIYERKODU"), kullanici_.PlasiyerKodu)
+            .integer(QStringLiteral("TERMINALNO"), kullanici_.TerninalNo)
+            .boolean(QStringLiteral("TUMU"), sepet.tumu)
+            .text(QStringLiteral("SIPARISNOT"), sepet.siparisNot)
+            .text(QStringLiteral("ODEMESEKLI"), bilgi->odemeSekli)
+            .text(QStringLiteral("SEVKFIRMA"), bilgi->sevkFirma)
+            .text(QStringLiteral("EKSIPNO"), bilgi->ekSipNo)
+            .text(QStringLiteral("CARIISIM"), cari.isim)
+            .text(QStringLiteral("ADRES"), cari.adres)
+            .text(QStringLiteral("ILCEIL"), cari.ilceIl)
+            .text(QStringLiteral("VERGIDANO"), cari.vergiDairesi)
+            .text(QStringLiteral("GONDERENID"), YaziciKodu(kullanici_))
+            .open()
+            .first()
+            .integer(QStringLiteral("SIPARISNO"));
   } catch (const std::exception &) {
     // The procedure is one transaction: a failed order leaves neither an order nor a
     // changed basket behind, so the user may simply send again.

@@ -80,9 +80,7 @@ void TakipListesiDenetle(Connection &db, const QString &cariKodu, QTimer &zamanl
 }
 
 ResultSet MusteriTakipListesi(Connection &db, const QString &cariKodu) {
-  return Statement(db, QStringLiteral("EXEC ap_TakipListesi :CARIKOD"))
-      .text(QStringLiteral("CARIKOD"), cariKodu)
-      .open();
+  return Statement(db, QStringLiteral("EXEC ap_TakipListesi :CARIKOD")).text(QStringLiteral("CARIKOD"), cariKodu).open();
 }
 
 ResultSet TumTakipListeleri(Connection &db) { return Statement(db, QStringLiteral("EXEC ap_TakipListesiTum")).open(); }

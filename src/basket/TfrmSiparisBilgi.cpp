@@ -30,8 +30,10 @@ TfrmSiparisBilgi::TfrmSiparisBilgi(Connection &db, Dialogs &dialogs, QWidget *pa
 
   cmbOdemeTipi_ = new QComboBox(this);
   cmbOdemeTipi_->setObjectName(QStringLiteral("cmbOdemeTipi"));
-  const std::pair<const char *, const char *> odemeler[] = {
-      {"CARİ HESAP", "1"}, {"PEŞİN", "2"}, {"PTT", "3"}, {"BANKA", "4"}};
+  const std::pair<const char *, const char *> odemeler[] = {{"CARİ HESAP", "1"},
+                                                            {"PEŞİN", "2"},
+                                                            {"PTT", "3"},
+                                                            {"BANKA", "4"}};
   for (const auto &[metin, deger] : odemeler)
     cmbOdemeTipi_->addItem(QString::fromUtf8(metin), QString::fromLatin1(deger));
   duzen->addWidget(grup(QStringLiteral("Ödeme Şekli"), cmbOdemeTipi_, this));

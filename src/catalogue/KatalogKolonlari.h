@@ -19,9 +19,9 @@ enum class KolonTuru {
 
 // A column of the result grid, in view order.
 struct KatalogKolonu {
-  QString ad;      // object name
-  QString alan;    // field of the result row; empty when none is bound
-  QString baslik;  // initial caption
+  QString ad;     // object name
+  QString alan;   // field of the result row; empty when none is bound
+  QString baslik; // initial caption
   int genislik;
   KolonTuru tur;
   QString anahtar;     // kl_ switch that shows it; empty when no switch does

@@ -72,16 +72,16 @@ const QVector<KolonAnahtari> &KolonAnahtarlari() {
 
 TKolonAyarlari GridDegerleriOku(Connection &db, const TProgramUser &kullanici) {
   const AyarSatiri yer = Satir(kullanici);
-  return Oku(Statement(db, QStringList{
-                               QStringLiteral(
-                                   "SELECT kl_baslik,kl_carpan,kl_resim,kl_stok_kodu,kl_stok_adi,kl_marka,kl_arac,"
-                                   "kl_birim,kl_min_siparisadet,kl_stok_durumu,kl_bakiye,kl_liste_fiyati,"
-                                   "kl_ureticikodu,kl_isk1,kl_isk2,kl_isk3,kl_isk4,kl_isk5,kl_isk6,kl_net_maliyet,"
-                                   "kl_kdv_dahil_net_maliyet,kl_sizin_fiyatiniz,kl_muadil,kl_tamamlayici,"
-                                   "kl_kampanya_fiyati,kl_rafkodu,kl_kampanya,kl_dovizfiat,kl_doviztipi "),
-                               QStringLiteral("from %1 where %2=:KOD").arg(yer.tablo, yer.anahtarSutunu)})
-                .text(QStringLiteral("KOD"), yer.kod)
-                .open());
+  return Oku(
+      Statement(db, QStringList{QStringLiteral(
+                                    "SELECT kl_baslik,kl_carpan,kl_resim,kl_stok_kodu,kl_stok_adi,kl_marka,kl_arac,"
+                                    "kl_birim,kl_min_siparisadet,kl_stok_durumu,kl_bakiye,kl_liste_fiyati,"
+                                    "kl_ureticikodu,kl_isk1,kl_isk2,kl_isk3,kl_isk4,kl_isk5,kl_isk6,kl_net_maliyet,"
+                                    "kl_kdv_dahil_net_maliyet,kl_sizin_fiyatiniz,kl_muadil,kl_tamamlayici,"
+                                    "kl_kampanya_fiyati,kl_rafkodu,kl_kampanya,kl_dovizfiat,kl_doviztipi "),
+                                QStringLiteral("from %1 where %2=:KOD").arg(yer.tablo, yer.anahtarSutunu)})
+          .text(QStringLiteral("KOD"), yer.kod)
+          .open());
 }
 
 TKolonAyarlari KolonAyarlariYukle(Connection &db, const TProgramUser &kullanici) {

@@ -16,7 +16,8 @@ QStringList IlkSutun(const ResultSet &sonuc) {
 }
 
 ResultSet Markalar(Connection &db) {
-  return Statement(db, QStringLiteral("SELECT MARKA FROM VW_LISTE where ISNULL(MARKA,'')<>'' GROUP BY MARKA order by MARKA"))
+  return Statement(db, QStringLiteral(
+                           "SELECT MARKA FROM VW_LISTE where ISNULL(MARKA,'')<>'' GROUP BY MARKA order by MARKA"))
       .open();
 }
 
@@ -43,7 +44,8 @@ QStringList KriterListeleri::AracMarkalari(Connection &db) {
 QStringList KriterListeleri::AracModelleri(Connection &db, const QString &marka) {
   if (marka.isEmpty())
     return {};
-  return IlkSutun(Statement(db, QStringLiteral("EXEC ap_AracModel :MARKA")).text(QStringLiteral("MARKA"), marka).open());
+  return IlkSutun(
+      Statement(db, QStringLiteral("EXEC ap_AracModel :MARKA")).text(QStringLiteral("MARKA"), marka).open());
 }
 
 ResultSet KriterListeleri::AnaKategoriler(Connection &db) {

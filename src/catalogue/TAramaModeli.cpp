@@ -161,7 +161,9 @@ QVariant TAramaModeli::ipucu(const Row &satir, int kolon) const {
     const QVariant kdvli = deger(satir, QStringLiteral("KDVNETMALIYET"));
     return kdvli.isNull() ? QVariant() : Bicim::tutar(kdvli.toDouble());
   }
-  const auto varsa = [&v](const char *metin) { return v.toDouble() > 0 ? QVariant(QString::fromUtf8(metin)) : QVariant(); };
+  const auto varsa = [&v](const char *metin) {
+    return v.toDouble() > 0 ? QVariant(QString::fromUtf8(metin)) : QVariant();
+  };
   switch (tanim.tur) {
   case KolonTuru::Kampanya: {
     const QString metin = KampanyaIpucu(v.toInt());

@@ -4,13 +4,14 @@
 
 void TStok::BilgiGetir(Connection &db, const QString &cariKodu) {
   const ResultSet sonuc =
-      Statement(db, QStringList{QStringLiteral("SELECT *,dbo.af_IskontoKisiti(STOK_KODU) as KISIT,"),
-                                QStringLiteral("((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / "
-                                               "100) * (1 - ORAN5 / 100) * (1 - ORAN6 / 100)) * LISTE_FIAT AS NETMALIYET,"),
-                                QStringLiteral("((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / "
-                                               "100) * (1 - ORAN5 / 100) * (1 - ORAN6 / 100)) * LISTE_FIAT * (1  "
-                                               "+KDV_ORANI/100) AS KDVNETMALIYET"),
-                                QStringLiteral("FROM VW_SATIS WHERE STOK_KODU=:STOK_KODU AND CARI_KOD=:CARIKOD")})
+      Statement(db,
+                QStringList{QStringLiteral("SELECT *,dbo.af_IskontoKisiti(STOK_KODU) as KISIT,"),
+                            QStringLiteral("((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / "
+                                           "100) * (1 - ORAN5 / 100) * (1 - ORAN6 / 100)) * LISTE_FIAT AS NETMALIYET,"),
+                            QStringLiteral("((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / "
+                                           "100) * (1 - ORAN5 / 100) * (1 - ORAN6 / 100)) * LISTE_FIAT * (1  "
+                                           "+KDV_ORANI/100) AS KDVNETMALIYET"),
+                            QStringLiteral("FROM VW_SATIS WHERE STOK_KODU=:STOK_KODU AND CARI_KOD=:CARIKOD")})
           .text(QStringLiteral("STOK_KODU"), StokKodu)
           .text(QStringLiteral("CARIKOD"), cariKodu)
           .open();

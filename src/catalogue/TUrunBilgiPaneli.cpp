@@ -89,9 +89,8 @@ void TUrunBilgiPaneli::SatirGoster(const Row *satir) {
   numListeFiat_->setText(tutar("liste_fiat"));
   static const char *const oranlar[] = {"oran1", "oran2", "oran3", "oran4", "ORAN5", "ORAN6"};
   for (int i = 0; i < 6; ++i)
-    numIskonto_[i]->setText(satir && satir->has(QLatin1String(oranlar[i]))
-                                ? sayi(satir->real(QLatin1String(oranlar[i])))
-                                : QString());
+    numIskonto_[i]->setText(
+        satir && satir->has(QLatin1String(oranlar[i])) ? sayi(satir->real(QLatin1String(oranlar[i]))) : QString());
   numNetMaliyet_->setText(tutar("netmaliyet"));
   numKdvliNetMaliyet_->setText(tutar("KDVNETMALIYET"));
 }

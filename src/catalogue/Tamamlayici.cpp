@@ -10,9 +10,10 @@ ResultSet Tamamlayici::Gruplar(Connection &db, const QString &stokKodu) {
 }
 
 QStringList Tamamlayici::Uyeler(Connection &db, qint64 tamamlayiciId) {
-  const ResultSet sonuc = Statement(db, QStringLiteral("select stok_kodu from tb_tamamlayici_urundetay where tamamlayici_id=:id"))
-                              .integer(QStringLiteral("id"), tamamlayiciId)
-                              .open();
+  const ResultSet sonuc =
+      Statement(db, QStringLiteral("select stok_kodu from tb_tamamlayici_urundetay where tamamlayici_id=:id"))
+          .integer(QStringLiteral("id"), tamamlayiciId)
+          .open();
   QStringList kodlar;
   for (int i = 0; i < sonuc.size(); ++i)
     kodlar.append(sonuc.row(i).text(QStringLiteral("stok_kodu")));

@@ -129,7 +129,7 @@ void TfrmArama::MenuyuKur() {
   const auto satirIcin = [this](void (TfrmArama::*sinyal)(const QString &)) {
     return [this, sinyal] {
       if (const QString kod = SeciliStokKodu(); !kod.isEmpty())
-        emit (this->*sinyal)(kod);
+        emit(this->*sinyal)(kod);
     };
   };
   mnTakipListesi_ = girdi(QStringLiteral("Takip Listesine Ekle"), {}, satirIcin(&TfrmArama::takipListesineEkle));

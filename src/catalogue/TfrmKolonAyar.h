@@ -19,8 +19,8 @@ class TfrmKolonAyar : public QDialog {
   Q_OBJECT
 public:
   // uygula: applies the saved settings to the grids (GetGridValues).
-  TfrmKolonAyar(Connection &db, const TProgramUser &kullanici, const TProperties &ayarlar,
-                std::function<void()> uygula, QWidget *parent = nullptr);
+  TfrmKolonAyar(Connection &db, const TProgramUser &kullanici, const TProperties &ayarlar, std::function<void()> uygula,
+                QWidget *parent = nullptr);
 
 protected:
   void showEvent(QShowEvent *olay) override;

@@ -15,8 +15,8 @@ TfrmTamamlayiciUrun::TfrmTamamlayiciUrun(Connection &db, QString stokKodu, std::
   resize(360, 300);
   auto *duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(0, 0, 0, 0);
-  model_ = new TListeModeli({{QStringLiteral("aciklama"), QStringLiteral("aciklama"), QStringLiteral("Tamamlayıcı Ürün"),
-                              HucreBicimi::Metin, 360}},
+  model_ = new TListeModeli({{QStringLiteral("aciklama"), QStringLiteral("aciklama"),
+                              QStringLiteral("Tamamlayıcı Ürün"), HucreBicimi::Metin, 360}},
                             this);
   // A short list on one plain background, without stripes.
   model_->setSatirRenkleri(palette().color(QPalette::Base), palette().color(QPalette::Base));

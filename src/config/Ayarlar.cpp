@@ -25,8 +25,8 @@ void IniHatasiBildir() {
 
 QString ProgramKlasoru() { return QCoreApplication::applicationDirPath(); }
 
-QString IniOku(const QString &klasor, const QString &dosya, const QString &bolum,
-               const QString &anahtar, const QString &varsayilan) {
+QString IniOku(const QString &klasor, const QString &dosya, const QString &bolum, const QString &anahtar,
+               const QString &varsayilan) {
   try {
     const QSettings ayarlar(klasor + QLatin1Char('/') + dosya, QSettings::IniFormat);
     const QVariant deger = ayarlar.value(bolum + QLatin1Char('/') + anahtar);
@@ -46,8 +46,8 @@ QString IniOku(const QString &klasor, const QString &dosya, const QString &bolum
   }
 }
 
-bool IniYaz(const QString &klasor, const QString &dosya, const QString &bolum,
-            const QString &anahtar, const QString &deger) {
+bool IniYaz(const QString &klasor, const QString &dosya, const QString &bolum, const QString &anahtar,
+            const QString &deger) {
   try {
     QSettings ayarlar(klasor + QLatin1Char('/') + dosya, QSettings::IniFormat);
     ayarlar.setValue(bolum + QLatin1Char('/') + anahtar, deger);

@@ -11,11 +11,11 @@ QString ProgramKlasoru();
 
 // Reads [bolum] anahtar of klasor/dosya. A read error shows "Ini dosyadan okunamadı"
 // (titled "Hata") through the hook below and returns an empty text.
-QString IniOku(const QString &klasor, const QString &dosya, const QString &bolum,
-               const QString &anahtar, const QString &varsayilan);
+QString IniOku(const QString &klasor, const QString &dosya, const QString &bolum, const QString &anahtar,
+               const QString &varsayilan);
 // Writes the key, creating file and section; false on any error, nothing shown.
-bool IniYaz(const QString &klasor, const QString &dosya, const QString &bolum,
-            const QString &anahtar, const QString &deger);
+bool IniYaz(const QString &klasor, const QString &dosya, const QString &bolum, const QString &anahtar,
+            const QString &deger);
 
 // "-1" / "True" are true, "0" / "False" false; anything else gives the default.
 bool IniMantiksal(const QString &deger, bool varsayilan);

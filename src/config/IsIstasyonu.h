@@ -15,6 +15,6 @@ struct IsIstasyonu {
   bool Yaz(const QString &ayarKlasoru) const;
 };
 
-inline const QString IsIstasyonuEksikMesaji = QStringLiteral(
-    "Bu bilgisayarın iş istasyonu ayarları (giriş şekli ve terminal numarası) eksik. "
-    "Programın kurulumunu yapan firmaya başvurunuz.");
+inline const QString IsIstasyonuEksikMesaji =
+    QStringLiteral("Bu bilgisayarın iş istasyonu ayarları (giriş şekli ve terminal numarası) eksik. "
+                   "Programın kurulumunu yapan firmaya başvurunuz.");

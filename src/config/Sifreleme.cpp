@@ -16,10 +16,8 @@ namespace {
 // The program's own alphabet: the standard Base64 symbols in a fixed shuffled order, so
 // the encoded texts are not plain Base64 at a glance. Changing it breaks every stored
 // Kodla text (remembered passwords, the built-in program key).
-constexpr char kStandartAlfabe[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr char kProgramAlfabesi[] =
-    "AcxmNXZbno8rui9tdjpGWsEQvROwT1L5FSgl4hBPDUYyI6/+kM3Kq7zJC0eV2Hfa";
+constexpr char kStandartAlfabe[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kProgramAlfabesi[] = "AcxmNXZbno8rui9tdjpGWsEQvROwT1L5FSgl4hBPDUYyI6/+kM3Kq7zJC0eV2Hfa";
 static_assert(sizeof kStandartAlfabe == 65 && sizeof kProgramAlfabesi == 65);
 
 // The fixed half of the key-derivation block (the date enters as its day count since
@@ -38,17 +36,15 @@ QByteArray MetinAnahtari(const QString &anahtar) {
   const QByteArray metin = AnsiBaytlar(anahtar);
   QByteArray ozet(EVP_MAX_MD_SIZE, '\0');
   unsigned int uzunluk = 0;
-  if (EVP_Digest(metin.constData(), size_t(metin.size()),
-                 reinterpret_cast<unsigned char *>(ozet.data()), &uzunluk, EVP_md5(),
-                 nullptr) != 1)
+  if (EVP_Digest(metin.constData(), size_t(metin.size()), reinterpret_cast<unsigned char *>(ozet.data()), &uzunluk,
+                 EVP_md5(), nullptr) != 1)
     throw AyarHatasi(QStringLiteral("Şifre anahtarı üretilemedi"));
   ozet.truncate(int(uzunluk));
   return ozet;
 }
 
 // Whole blocks in, the same number of bytes out; padding is handled by the callers.
-QByteArray BloklariIsle(const EVP_CIPHER *yontem, const QByteArray &anahtar,
-                        const QByteArray &girdi, bool sifrele) {
+QByteArray BloklariIsle(const EVP_CIPHER *yontem, const QByteArray &anahtar, const QByteArray &girdi, bool sifrele) {
   std::unique_ptr<EVP_CIPHER_CTX, CipherCtxSil> ctx(EVP_CIPHER_CTX_new());
   QByteArray cikti(girdi.size() + EVP_MAX_BLOCK_LENGTH, '\0');
   int yazilan = 0;
@@ -59,8 +55,7 @@ QByteArray BloklariIsle(const EVP_CIPHER *yontem, const QByteArray &anahtar,
       ctx && anahtar.size() == EVP_CIPHER_get_key_length(yontem) &&
       EVP_CipherInit_ex(ctx.get(), yontem, nullptr, anahtarBaytlari, nullptr, sifrele ? 1 : 0) == 1 &&
       EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
-      EVP_CipherUpdate(ctx.get(), ciktiBaytlari, &yazilan,
-                       reinterpret_cast<const unsigned char *>(girdi.constData()),
+      EVP_CipherUpdate(ctx.get(), ciktiBaytlari, &yazilan, reinterpret_cast<const unsigned char *>(girdi.constData()),
                        int(girdi.size())) == 1 &&
       EVP_CipherFinal_ex(ctx.get(), ciktiBaytlari + yazilan, &son) == 1;
   if (!tamam)
@@ -70,8 +65,7 @@ QByteArray BloklariIsle(const EVP_CIPHER *yontem, const QByteArray &anahtar,
 }
 
 QString BlokCoz(const EVP_CIPHER *yontem, const QString &sifreli, const QString &anahtar) {
-  const auto cozulen = QByteArray::fromBase64Encoding(sifreli.toLatin1(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
+  const auto cozulen = QByteArray::fromBase64Encoding(sifreli.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   const int blok = EVP_CIPHER_get_block_size(yontem);
   if (!cozulen || cozulen.decoded.size() % blok != 0)
     throw AyarHatasi(QStringLiteral("Invalid file format"));
@@ -139,9 +133,8 @@ QString KodCoz(const QString &metin) {
   QByteArray standart;
   standart.reserve(metin.size());
   for (const QChar c : metin) {
-    const char *yer = c.unicode() < 0x80 && c.unicode() != 0
-                          ? std::strchr(kProgramAlfabesi, char(c.unicode()))
-                          : nullptr;
+    const char *yer =
+        c.unicode() < 0x80 && c.unicode() != 0 ? std::strchr(kProgramAlfabesi, char(c.unicode())) : nullptr;
     if (yer == nullptr)
       break;
     standart.append(kStandartAlfabe[yer - kProgramAlfabesi]);
@@ -155,22 +148,15 @@ QString AnahtarUret(const QString &cozulmusAnahtar, const QByteArray &karistirma
   BuyukSonlu(blok, kKontrolKelimesi, 2);
   BuyukSonlu(blok, quint16(kGunSayimiBaslangici.daysTo(kAnahtarTarihi)), 2);
   BuyukSonlu(blok, ElfOzeti(AnsiBaytlar(cozulmusAnahtar)), 4);
-  return QString::fromLatin1(
-      BloklariIsle(EVP_des_ede_ecb(), karistirmaTablosu, blok, true).toHex().toUpper());
+  return QString::fromLatin1(BloklariIsle(EVP_des_ede_ecb(), karistirmaTablosu, blok, true).toHex().toUpper());
 }
 
-QString AyarCoz(const QString &sifreli, const QString &anahtar) {
-  return BlokCoz(EVP_aes_128_ecb(), sifreli, anahtar);
-}
+QString AyarCoz(const QString &sifreli, const QString &anahtar) { return BlokCoz(EVP_aes_128_ecb(), sifreli, anahtar); }
 
 QString SabitCoz(const QString &sifreli, const QString &anahtar) {
   return BlokCoz(EVP_des_ede_ecb(), sifreli, anahtar);
 }
 
-QString AyarKodla(const QString &duz, const QString &anahtar) {
-  return BlokKodla(EVP_aes_128_ecb(), duz, anahtar);
-}
+QString AyarKodla(const QString &duz, const QString &anahtar) { return BlokKodla(EVP_aes_128_ecb(), duz, anahtar); }
 
-QString SabitKodla(const QString &duz, const QString &anahtar) {
-  return BlokKodla(EVP_des_ede_ecb(), duz, anahtar);
-}
+QString SabitKodla(const QString &duz, const QString &anahtar) { return BlokKodla(EVP_des_ede_ecb(), duz, anahtar); }

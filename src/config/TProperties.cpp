@@ -22,8 +22,7 @@ TProperties::TProperties(YerlesikDegerler yerlesik, QString ayarKlasoru)
   if (IniOku(ayarKlasoru_, AyarDosyasi, kConnect, QStringLiteral("Host"), QString()) != yerlesik_.HostSabit1)
     IniYaz(ayarKlasoru_, AyarDosyasi, kConnect, QStringLiteral("Host"), yerlesik_.HostSabit2);
 
-  SqlAliasYaz(yerlesik_.SunucuAdresi + kAliasPortu,
-              QStringLiteral("DBMSSOCN,") + yerlesik_.SunucuAdresi + kAliasPortu);
+  SqlAliasYaz(yerlesik_.SunucuAdresi + kAliasPortu, QStringLiteral("DBMSSOCN,") + yerlesik_.SunucuAdresi + kAliasPortu);
 
   FUserName = yerlesik_.FUserName;
   FPassword = yerlesik_.FPassword;
@@ -59,9 +58,7 @@ int TProperties::Port() const {
   return port;
 }
 
-QString TProperties::AnahtarMetni() const {
-  return AnahtarUret(KodCoz(FProgramKey), yerlesik_.AnahtarTablosu);
-}
+QString TProperties::AnahtarMetni() const { return AnahtarUret(KodCoz(FProgramKey), yerlesik_.AnahtarTablosu); }
 
 QString TProperties::VeritabaniKullanicisi() const { return SabitCoz(FUserName, AnahtarMetni()); }
 QString TProperties::VeritabaniSifresi() const { return SabitCoz(FPassword, AnahtarMetni()); }

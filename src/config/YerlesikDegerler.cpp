@@ -38,17 +38,16 @@ YerlesikDegerler YerlesikDegerler::Oku(const QString &dosyaYolu) {
   d.FCompanyWeb = metin("FCompanyWeb");
   d.GuncellemeSunucusu = metin("GuncellemeSunucusu");
   if (d.AnahtarTablosu.size() != kTabloUzunlugu)
-    throw AyarHatasi(
-        QStringLiteral("Yerleşik değerler dosyasındaki anahtar tablosu 32 onaltılık haneden oluşmalı: %1")
-            .arg(dosyaYolu));
+    throw AyarHatasi(QStringLiteral("Yerleşik değerler dosyasındaki anahtar tablosu 32 onaltılık haneden oluşmalı: %1")
+                         .arg(dosyaYolu));
   return d;
 }
 
 YerlesikDegerler YerlesikDegerler::Derleme() {
   if (!QFile::exists(kDerlemeDosyasi))
-    throw AyarHatasi(QStringLiteral(
-        "Programın yerleşik değerleri bu derlemede yok: program yerleşik değerler kütüphanesiyle "
-        "birlikte derlenmemiş."));
+    throw AyarHatasi(
+        QStringLiteral("Programın yerleşik değerleri bu derlemede yok: program yerleşik değerler kütüphanesiyle "
+                       "birlikte derlenmemiş."));
   return Oku(kDerlemeDosyasi);
 }
 

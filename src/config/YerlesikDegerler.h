@@ -7,19 +7,19 @@
 // file compiled into the program. Nothing here is plain text except the names of the
 // engine and the addresses that are not secret.
 struct YerlesikDegerler {
-  QString FUserName;        // database login, enciphered for SabitCoz
-  QString FPassword;        // database password, enciphered for SabitCoz
-  QString FDatabase;        // database name (the file name on the embedded engine), SabitCoz
-  QString FProgramKey;      // Kodla of the program key
-  QString FPOSKey;          // merchant key of the virtual-POS page
-  QString FEmailPass;       // Kodla of the error-report mail password
-  QString HostSabit1;       // first fixed [Connect] Host value (AyarCoz)
-  QString HostSabit2;       // second fixed [Connect] Host value, forced at start (AyarCoz)
-  QString PortVarsayilan;   // [Connect] Port when missing (AyarCoz)
-  QByteArray AnahtarTablosu; // 16 bytes: mixing table of AnahtarUret
-  QString Motor;            // "sqlite", "mssql" or "postgres"
-  QString SunucuAdresi;     // default server address of the registry alias
-  QString FCompanyWeb;      // the customer firm's web address, ending in "/"
+  QString FUserName;          // database login, enciphered for SabitCoz
+  QString FPassword;          // database password, enciphered for SabitCoz
+  QString FDatabase;          // database name (the file name on the embedded engine), SabitCoz
+  QString FProgramKey;        // Kodla of the program key
+  QString FPOSKey;            // merchant key of the virtual-POS page
+  QString FEmailPass;         // Kodla of the error-report mail password
+  QString HostSabit1;         // first fixed [Connect] Host value (AyarCoz)
+  QString HostSabit2;         // second fixed [Connect] Host value, forced at start (AyarCoz)
+  QString PortVarsayilan;     // [Connect] Port when missing (AyarCoz)
+  QByteArray AnahtarTablosu;  // 16 bytes: mixing table of AnahtarUret
+  QString Motor;              // "sqlite", "mssql" or "postgres"
+  QString SunucuAdresi;       // default server address of the registry alias
+  QString FCompanyWeb;        // the customer firm's web address, ending in "/"
   QString GuncellemeSunucusu; // maker's update host, e.g. "https://host"; empty: no update check
 
   // Reads the values file (INI, section [Yerlesik]); throws AyarHatasi when missing.

@@ -1,4 +1,3 @@
 #include "Hatalar.h"
 
-ProgramHatasi::ProgramHatasi(const QString &mesaj)
-    : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj) {}
+ProgramHatasi::ProgramHatasi(const QString &mesaj) : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj) {}

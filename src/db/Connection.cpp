@@ -31,9 +31,7 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db) {
 }
 } // namespace
 
-QString odbcQuote(const QString &value) {
-  return u'{' + QString(value).replace(u'}', QLatin1String("}}")) + u'}';
-}
+QString odbcQuote(const QString &value) { return u'{' + QString(value).replace(u'}', QLatin1String("}}")) + u'}'; }
 
 QString sqlServerConnectionText(const ConnectionSettings &s) {
   return QStringLiteral("DRIVER={FreeTDS};SERVER=%1;PORT=%2;DATABASE=%3;UID=%4;PWD=%5;APP=%6;"
@@ -123,8 +121,8 @@ void Connection::open() {
   } else {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
     db.setDatabaseName(sqlServerConnectionText(settings_));
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
-                             .arg(settings_.timeoutSeconds));
+    db.setConnectOptions(
+        QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(settings_.timeoutSeconds));
     if (!db.open())
       fail(db.lastError());
   }

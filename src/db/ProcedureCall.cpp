@@ -25,7 +25,8 @@ ProcedureCall ProcedureCall::parse(const QString &statement) {
   if (name < 0 || !isName(t.at(name)))
     return call;
   const int dot = nextSignificant(t, name);
-  if (dot == name + 1 && t.at(dot).is(u'.') && nameOf(t.at(name)).compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0) {
+  if (dot == name + 1 && t.at(dot).is(u'.') &&
+      nameOf(t.at(name)).compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0) {
     name = nextSignificant(t, dot);
     if (name != dot + 1 || !isName(t.at(name)))
       return call;

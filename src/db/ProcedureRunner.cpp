@@ -53,8 +53,8 @@ bool isOutputStatement(const QString &statement) {
 }
 
 // The value the call passes for one argument: a bound parameter, or a literal as is.
-QVariant argumentValue(const QString &procedure, const QString &argument,
-                       const QVector<Statement::Parameter> &bound, QMetaType::Type *type) {
+QVariant argumentValue(const QString &procedure, const QString &argument, const QVector<Statement::Parameter> &bound,
+                       QMetaType::Type *type) {
   static const QRegularExpression integer(QStringLiteral(R"(^[+-]?\d+$)"));
   static const QRegularExpression real(QStringLiteral(R"(^[+-]?(\d+\.\d*|\.\d+)$)"));
   if (argument.startsWith(u':')) {
@@ -126,8 +126,7 @@ ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments
 
   const QVector<DeclaredParameter> declared = declaredParameters(script);
   if (arguments.size() > declared.size())
-    throw VeritabaniHatasi(
-        QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(name));
+    throw VeritabaniHatasi(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(name));
   QVector<Statement::Parameter> parameters;
   for (int i = 0; i < declared.size(); ++i) {
     QMetaType::Type type = QMetaType::QString;

@@ -20,8 +20,7 @@ class ProcedureRunner {
 public:
   explicit ProcedureRunner(Connection &db) : db_(db) {}
 
-  ResultSet run(const QString &name, const QStringList &arguments,
-                const QVector<Statement::Parameter> &bound);
+  ResultSet run(const QString &name, const QStringList &arguments, const QVector<Statement::Parameter> &bound);
 
   // The script's statements in order, split where the engine sees a complete statement.
   static QStringList splitScript(const QString &script);

@@ -14,10 +14,10 @@ public:
   Row(const QHash<QString, int> *index, const QVector<QVariant> *values) : index_(*index), values_(*values) {}
   bool has(const QString &column) const;
   QVariant value(const QString &column) const;
-  QString text(const QString &column) const;    // NULL gives an empty text
-  qint64 integer(const QString &column) const;  // NULL gives 0
-  double real(const QString &column) const;     // NULL gives 0
-  bool boolean(const QString &column) const;    // bit columns: non-zero is true
+  QString text(const QString &column) const;   // NULL gives an empty text
+  qint64 integer(const QString &column) const; // NULL gives 0
+  double real(const QString &column) const;    // NULL gives 0
+  bool boolean(const QString &column) const;   // bit columns: non-zero is true
   QDateTime dateTime(const QString &column) const;
 
 private:

@@ -43,8 +43,7 @@ QString readText(const QString &path) {
 
 QStringList procedureNames(const QString &script) {
   static const QRegularExpression line(QStringLiteral(R"(^\s*--\s*PROCEDURES\s*:(.*)$)"),
-                                       QRegularExpression::MultilineOption |
-                                           QRegularExpression::CaseInsensitiveOption);
+                                       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
   QStringList names;
   for (auto it = line.globalMatch(script); it.hasNext();)
     for (const QString &name : it.next().captured(1).split(u',', Qt::SkipEmptyParts))
@@ -85,9 +84,10 @@ void runScript(Connection &db, const QString &script) {
 }
 
 void storeProcedure(Connection &db, const QString &name, const QString &text) {
-  const QString sql = onServer(db) ? QStringLiteral("INSERT INTO sema_prosedur(ad, metin) VALUES(:ad, :metin) "
-                                                    "ON CONFLICT (ad) DO UPDATE SET metin = EXCLUDED.metin")
-                                   : QStringLiteral("INSERT OR REPLACE INTO sema_prosedur(ad, metin) VALUES(:ad, :metin)");
+  const QString sql = onServer(db)
+                          ? QStringLiteral("INSERT INTO sema_prosedur(ad, metin) VALUES(:ad, :metin) "
+                                           "ON CONFLICT (ad) DO UPDATE SET metin = EXCLUDED.metin")
+                          : QStringLiteral("INSERT OR REPLACE INTO sema_prosedur(ad, metin) VALUES(:ad, :metin)");
   runSql(db, sql,
          {{QStringLiteral("ad"), QMetaType::QString, name}, {QStringLiteral("metin"), QMetaType::QString, text}});
 }
@@ -116,9 +116,9 @@ void apply(Connection &db, int version, const QString &path, const QString &sour
 } // namespace
 
 int SchemaMigrator::currentVersion(Connection &db) {
-  const QString exists = onServer(db)
-                             ? QStringLiteral("SELECT 1 WHERE to_regclass('sema_surum') IS NOT NULL")
-                             : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'");
+  const QString exists =
+      onServer(db) ? QStringLiteral("SELECT 1 WHERE to_regclass('sema_surum') IS NOT NULL")
+                   : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'");
   QSqlQuery table = runSql(db, exists, {});
   if (readResult(table).isEmpty())
     return 0;
@@ -134,9 +134,11 @@ int SchemaMigrator::latestVersion(const QString &source) {
 int SchemaMigrator::upgrade(Connection &db, const QString &givenSource) {
   const QString source = sourceFor(db, givenSource);
   runSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS sema_surum(surum INTEGER NOT NULL)"), {});
-  runSql(db, onServer(db) ? QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY, metin TEXT NOT NULL)")
-                          : QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY COLLATE NOCASE, "
-                                           "metin TEXT NOT NULL)"),
+  runSql(db,
+         onServer(db)
+             ? QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY, metin TEXT NOT NULL)")
+             : QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY COLLATE NOCASE, "
+                              "metin TEXT NOT NULL)"),
          {});
   const QMap<int, QString> all = migrations(source);
   const int from = currentVersion(db);

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 
 QDateTime parseSqlDateTime(const QString &text, Qt::TimeSpec timeSpec) {
-  static const QRegularExpression form(QStringLiteral(
-      R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,9}))?)?)?\s*$)"));
+  static const QRegularExpression form(
+      QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,9}))?)?)?\s*$)"));
   const QRegularExpressionMatch m = form.match(text);
   if (!m.hasMatch())
     return {};

@@ -129,8 +129,7 @@ void etiketFn(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
 }
 
 // Runs a query on the connection that called the function; each row goes to `satir`.
-template <typename F>
-void sorgula(sqlite3_context *ctx, const char *sql, const QString &deger, F &&satir) {
+template <typename F> void sorgula(sqlite3_context *ctx, const char *sql, const QString &deger, F &&satir) {
   sqlite3 *db = sqlite3_context_db_handle(ctx);
   sqlite3_stmt *ham = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &ham, nullptr) != SQLITE_OK)
@@ -157,9 +156,8 @@ AramaSozlugu sozluk(sqlite3_context *ctx, const QString &metin) {
   if (aramaKelimeleri(metin, {}).isEmpty())
     return {};
   QList<SozlukSatiri> satirlar;
-  sorgula(ctx, "SELECT d_kelime, y_kelime FROM tb_robot ORDER BY inckeyno", QString(), [&](sqlite3_stmt *stmt) {
-    satirlar.append({kolonMetni(stmt, 0), kolonMetni(stmt, 1)});
-  });
+  sorgula(ctx, "SELECT d_kelime, y_kelime FROM tb_robot ORDER BY inckeyno", QString(),
+          [&](sqlite3_stmt *stmt) { satirlar.append({kolonMetni(stmt, 0), kolonMetni(stmt, 1)}); });
   return aramaSozlugu(satirlar);
 }
 
@@ -238,11 +236,12 @@ void yaslandirmaToplamiFn(sqlite3_context *ctx, int argc, sqlite3_value **argv) 
             "SELECT IFNULL(VADE_TARIHI, TARIH), BORC FROM TBLCAHAR WHERE CARI_KOD = ?1 "
             "ORDER BY TARIH, INC_KEY_NUMBER",
             argText(argv[0]), [&](sqlite3_stmt *stmt) {
-              hareketler.append({parseSqlDateTime(kolonMetni(stmt, 0), Qt::UTC).date(), sqlite3_column_double(stmt, 1)});
+              hareketler.append(
+                  {parseSqlDateTime(kolonMetni(stmt, 0), Qt::UTC).date(), sqlite3_column_double(stmt, 1)});
             });
-    sqlite3_result_double(ctx, yaslandirmaToplami(hareketler, sqlite3_value_double(argv[1]),
-                                                  sqlite3_value_int64(argv[2]), sqlite3_value_int64(argv[3]),
-                                                  Saat::bugun()));
+    sqlite3_result_double(ctx,
+                          yaslandirmaToplami(hareketler, sqlite3_value_double(argv[1]), sqlite3_value_int64(argv[2]),
+                                             sqlite3_value_int64(argv[3]), Saat::bugun()));
   });
 }
 
@@ -254,8 +253,7 @@ void define(sqlite3 *db, const char *name, int argc, void (*fn)(sqlite3_context 
 }
 // The schema itself calls the search's folding functions (generated columns, triggers);
 // an engine that distrusts its schema accepts only functions marked harmless there.
-void defineForSchema(sqlite3 *db, const char *name, int argc,
-                     void (*fn)(sqlite3_context *, int, sqlite3_value **)) {
+void defineForSchema(sqlite3 *db, const char *name, int argc, void (*fn)(sqlite3_context *, int, sqlite3_value **)) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   if (sqlite3_create_function_v2(db, name, argc, flags, nullptr, fn, nullptr, nullptr, nullptr) != SQLITE_OK)
     throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(db)));

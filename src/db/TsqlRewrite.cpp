@@ -55,9 +55,8 @@ void rewriteSingleTokens(Tokens &t, const TsqlRewrite &engine) {
 // dbo.name and [dbo].name -> name
 void dropSchemaPrefix(Tokens &t) {
   for (int i = 0; i + 2 < t.size(); ++i) {
-    const bool dbo = t.at(i).isWord("dbo") ||
-                     (t.at(i).kind == SqlToken::Bracketed &&
-                      t.at(i).text.compare(QLatin1String("[dbo]"), Qt::CaseInsensitive) == 0);
+    const bool dbo = t.at(i).isWord("dbo") || (t.at(i).kind == SqlToken::Bracketed &&
+                                               t.at(i).text.compare(QLatin1String("[dbo]"), Qt::CaseInsensitive) == 0);
     const SqlToken &after = t.at(i + 2);
     if (dbo && t.at(i + 1).is(u'.') &&
         (after.kind == SqlToken::Word || after.kind == SqlToken::Bracketed || after.kind == SqlToken::Quoted))
@@ -73,8 +72,7 @@ void dropNolock(Tokens &t) {
     const int open = nextSignificant(t, i);
     const int hint = open < 0 ? -1 : nextSignificant(t, open);
     const int close = hint < 0 ? -1 : nextSignificant(t, hint);
-    if (close < 0 || !t.at(open).is(u'(') || !t.at(hint).isWord("NOLOCK") ||
-        !t.at(close).is(u')'))
+    if (close < 0 || !t.at(open).is(u'(') || !t.at(hint).isWord("NOLOCK") || !t.at(close).is(u')'))
       continue;
     int from = i;
     while (from > 0 && t.at(from - 1).kind == SqlToken::Space)

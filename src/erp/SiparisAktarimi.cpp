@@ -23,8 +23,7 @@ public:
 
 } // namespace
 
-SiparisAktarimi::SiparisAktarimi(Connection &db, Dialogs &dialogs, AktarimAyarlari ayarlar,
-                                 KernelUretici kernelUretici)
+SiparisAktarimi::SiparisAktarimi(Connection &db, Dialogs &dialogs, AktarimAyarlari ayarlar, KernelUretici kernelUretici)
     : db_(db), dialogs_(dialogs), ayarlar_(std::move(ayarlar)), kernelUretici_(std::move(kernelUretici)) {}
 
 SiparisAktarimi::~SiparisAktarimi() { NetsisKapat(); }
@@ -45,8 +44,8 @@ bool SiparisAktarimi::baglan(const std::function<void()> &sonra) {
     return false;
   }
   try {
-    sirket_ = kernel_->sirketAc(0, ayarlar_.aktarimSirketi, QStringLiteral("TEMELSET"), QString(), ayarlar_.erpKullanici,
-                                ayarlar_.erpSifre, ayarlar_.subeKodu);
+    sirket_ = kernel_->sirketAc(0, ayarlar_.aktarimSirketi, QStringLiteral("TEMELSET"), QString(),
+                                ayarlar_.erpKullanici, ayarlar_.erpSifre, ayarlar_.subeKodu);
     sonra();
   } catch (const std::exception &hata) {
     dialogs_.MesajGoster(QStringLiteral("Netsis Hata : ") + hataMetni(hata), Dikkat);
@@ -85,9 +84,10 @@ void SiparisAktarimi::KosulKontrol() {
 }
 
 bool SiparisAktarimi::AktarimKontrol(int siparisNo) {
-  const ResultSet durum = Statement(db_, QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :siparis_no"))
-                              .integer(QStringLiteral("siparis_no"), siparisNo)
-                              .open();
+  const ResultSet durum =
+      Statement(db_, QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :siparis_no"))
+          .integer(QStringLiteral("siparis_no"), siparisNo)
+          .open();
   return !durum.isEmpty() && durum.first().text(QStringLiteral("onaylanmis")) == QLatin1String("H");
 }
 
@@ -156,8 +156,8 @@ SiparisAktarimi::Sonuc SiparisAktarimi::Aktar(const AktarimGirdisi &girdi) {
   return Sonuc::Aktarildi;
 }
 
-void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const Row &b,
-                               const ResultSet &satirlar, bool kosullu) {
+void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const Row &b, const ResultSet &satirlar,
+                               bool kosullu) {
   belge.ilkAyar(0);
   ErpHeader &baslik = belge.baslik();
   baslik.setBelgeNo(girdi.belgeNo);
@@ -180,7 +180,7 @@ void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, 
       b.text(QStringLiteral("SEVKFIRMA")),
       b.text(QStringLiteral("ODEMESEKLI")),
       b.text(QStringLiteral("plasiyermi")) == QLatin1String("E") ? b.text(QStringLiteral("plasiyer_kodu"))
-                                                                  : b.text(QStringLiteral("kayit_carikodu")),
+                                                                 : b.text(QStringLiteral("kayit_carikodu")),
       not_.mid(0, 100),
       not_.mid(100, 100),
       not_.mid(200, 100),
@@ -214,21 +214,21 @@ void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, 
 }
 
 void SiparisAktarimi::isaretle(const AktarimGirdisi &girdi) {
-  const int degisen = Statement(db_, QStringList{QStringLiteral("UPDATE "), QStringLiteral("  tb_siparis  "),
-                                                 QStringLiteral("SET "), QStringLiteral("  siparis_yanit = :siparis_yanit,"),
-                                                 QStringLiteral("  onaylanmis = :onaylanmis,"),
-                                                 QStringLiteral("  onay_tarih = GETDATE(),"),
-                                                 QStringLiteral("  aktaran = :aktaran,"), QStringLiteral("  entegre = :entegre,"),
-                                                 QStringLiteral("  entegre_no = :entegre_no"), QStringLiteral("WHERE "),
-                                                 QStringLiteral("  siparis_no = :siparis_no"),
-                                                 QStringLiteral("  AND onaylanmis = 'H'")})
-                          .text(QStringLiteral("siparis_yanit"), girdi.cevap)
-                          .text(QStringLiteral("onaylanmis"), QStringLiteral("E"))
-                          .text(QStringLiteral("aktaran"), ayarlar_.kullaniciKodu)
-                          .text(QStringLiteral("entegre"), QStringLiteral("E"))
-                          .text(QStringLiteral("entegre_no"), girdi.belgeNo)
-                          .integer(QStringLiteral("siparis_no"), girdi.siparisNo)
-                          .execute();
+  const int degisen =
+      Statement(db_,
+                QStringList{QStringLiteral("UPDATE "), QStringLiteral("  tb_siparis  "), QStringLiteral("SET "),
+                            QStringLiteral("  siparis_yanit = :siparis_yanit,"),
+                            QStringLiteral("  onaylanmis = :onaylanmis,"), QStringLiteral("  onay_tarih = GETDATE(),"),
+                            QStringLiteral("  aktaran = :aktaran,"), QStringLiteral("  entegre = :entegre,"),
+                            QStringLiteral("  entegre_no = :entegre_no"), QStringLiteral("WHERE "),
+                            QStringLiteral("  siparis_no = :siparis_no"), QStringLiteral("  AND onaylanmis = 'H'")})
+          .text(QStringLiteral("siparis_yanit"), girdi.cevap)
+          .text(QStringLiteral("onaylanmis"), QStringLiteral("E"))
+          .text(QStringLiteral("aktaran"), ayarlar_.kullaniciKodu)
+          .text(QStringLiteral("entegre"), QStringLiteral("E"))
+          .text(QStringLiteral("entegre_no"), girdi.belgeNo)
+          .integer(QStringLiteral("siparis_no"), girdi.siparisNo)
+          .execute();
   if (degisen == 0)
     throw TekrarAktarimHatasi();
 }

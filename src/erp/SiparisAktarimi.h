@@ -38,11 +38,11 @@ class SiparisAktarimi {
 public:
   using KernelUretici = std::function<std::unique_ptr<ErpKernel>()>;
   enum class Sonuc {
-    Aktarildi,     // posted; the window closes
-    Durdu,         // stopped with a message; the window stays open
-    BelgeNoBos,    // no document number: the focus goes to it
+    Aktarildi,  // posted; the window closes
+    Durdu,      // stopped with a message; the window stays open
+    BelgeNoBos, // no document number: the focus goes to it
     PencereKapansin,
-    Basilamadi     // posted, but printing failed; the window stays open
+    Basilamadi // posted, but printing failed; the window stays open
   };
 
   SiparisAktarimi(Connection &db, Dialogs &dialogs, AktarimAyarlari ayarlar, KernelUretici kernelUretici);

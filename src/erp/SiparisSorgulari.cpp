@@ -8,9 +8,10 @@ ResultSet baslik(Connection &db, qint64 siparisNo) {
   return Statement(
              db,
              QStringList{
-                 QStringLiteral("select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS "
-                                "BIT) AS ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,"
-                                "muhasebe_onay,tb_siparis.kosul_kodu,"),
+                 QStringLiteral(
+                     "select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS "
+                     "BIT) AS ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,"
+                     "muhasebe_onay,tb_siparis.kosul_kodu,"),
                  QStringLiteral("  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis."
                                 "iskonto,ODEMESEKLI,EKSIPNO,CARIISIM,ADRES,ILCEIL,VERGIDANO,"),
                  QStringLiteral("  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,(brut_toplam-"
@@ -26,13 +27,13 @@ ResultSet baslik(Connection &db, qint64 siparisNo) {
 ResultSet satirlar(Connection &db, qint64 siparisNo) {
   return Statement(
              db,
-             QStringList{
-                 QStringLiteral("select  inckeyno,br1_payda,marka,siparis_no,tb_siparisdetay.stok_kodu,miktar,netfiyat,"
-                                "brutfiyat,tb_siparisdetay.kdv_orani,isk1,isk2,isk3,isk4,isk5,isk6,stok_bakiye,genel_isk1,"
-                                "genel_isk2,genel_isk3,sp_not,"),
-                 QStringLiteral("   cari_kodu,stok_adi,netfiyat*miktar as nettoplam,kosul_kodu,ACILSEVK from "
-                                "tb_siparisdetay,vw_liste where siparis_no=:siparis_no "),
-                 QStringLiteral("   and tb_siparisdetay.stok_kodu=vw_liste.stok_kodu order by inckeyno")})
+             QStringList{QStringLiteral(
+                             "select  inckeyno,br1_payda,marka,siparis_no,tb_siparisdetay.stok_kodu,miktar,netfiyat,"
+                             "brutfiyat,tb_siparisdetay.kdv_orani,isk1,isk2,isk3,isk4,isk5,isk6,stok_bakiye,genel_isk1,"
+                             "genel_isk2,genel_isk3,sp_not,"),
+                         QStringLiteral("   cari_kodu,stok_adi,netfiyat*miktar as nettoplam,kosul_kodu,ACILSEVK from "
+                                        "tb_siparisdetay,vw_liste where siparis_no=:siparis_no "),
+                         QStringLiteral("   and tb_siparisdetay.stok_kodu=vw_liste.stok_kodu order by inckeyno")})
       .integer(QStringLiteral("siparis_no"), siparisNo)
       .open();
 }

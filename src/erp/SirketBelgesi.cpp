@@ -76,7 +76,8 @@ void SirketBelgesi::baslikYaz() {
   }
   Statement st(db_,
                QStringList{QStringLiteral("INSERT INTO TBLSIPAMAS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH,"),
-                           QStringLiteral(" SIPARIS_TEST, TIPI, PLA_KODU, ACIKLAMA, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM,"),
+                           QStringLiteral(
+                               " SIPARIS_TEST, TIPI, PLA_KODU, ACIKLAMA, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM,"),
                            QStringLiteral(" %1)").arg(sutunlar.join(QStringLiteral(", "))),
                            QStringLiteral("VALUES (:sube, '6', :no, :cari, :tarih, :tarih, 2, :pls, :aciklama, :brut,"),
                            QStringLiteral(" :iskonto, :kdv, :toplam, %1)").arg(degerler.join(QStringLiteral(", ")))});

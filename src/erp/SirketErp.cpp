@@ -29,7 +29,8 @@ private:
 
 class SirketYazicisi : public ErpPrinter {
 public:
-  SirketYazicisi(Connection &db, int subeKodu, QString klasor) : db_(db), subeKodu_(subeKodu), klasor_(std::move(klasor)) {}
+  SirketYazicisi(Connection &db, int subeKodu, QString klasor)
+      : db_(db), subeKodu_(subeKodu), klasor_(std::move(klasor)) {}
   void yazdir(int belgeTuru, const QString &belgeNo, const QString &cariKodu) override {
     BelgeYazdirma::pdfYaz(db_, subeKodu_, belgeTuru, belgeNo, cariKodu, klasor_);
   }

@@ -50,8 +50,8 @@ TfrmSiparisKilit::TfrmSiparisKilit(Connection &db, Dialogs &dialogs, SiparisKili
 }
 
 void TfrmSiparisKilit::accept() {
-  const SiparisKilit::Sonuc sonuc = SiparisKilit::tamam(db_, dialogs_, kilit_, edtSifre_->text(),
-                                                        memAciklama_->toPlainText(), kullaniciKodu_);
+  const SiparisKilit::Sonuc sonuc =
+      SiparisKilit::tamam(db_, dialogs_, kilit_, edtSifre_->text(), memAciklama_->toPlainText(), kullaniciKodu_);
   if (!SiparisKilit::diyalogKapanir(sonuc)) {
     edtSifre_->setFocus();
     return;

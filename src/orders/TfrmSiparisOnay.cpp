@@ -118,8 +118,8 @@ TfrmSiparisOnay::TfrmSiparisOnay(SiparisOnaySayfasiBaglami baglam, QWidget *pare
   chkSes_ = acikAnahtar(QStringLiteral("Ses"), QStringLiteral("chkSes"), this);
   chkMesaj_ = acikAnahtar(QStringLiteral("Mesaj"), QStringLiteral("chkMesaj"), this);
   chkKilitliler_ = acikAnahtar(QStringLiteral("Kilitliler Gelmesin"), QStringLiteral("chkKilitliler"), this);
-  for (QWidget *w : std::initializer_list<QWidget *>{btnYenile, btnSiparisAc, btnKilitle, chkSes_, chkMesaj_,
-                                                    chkKilitliler_})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{btnYenile, btnSiparisAc, btnKilitle, chkSes_, chkMesaj_, chkKilitliler_})
     ust->addWidget(w);
   ust->addStretch(1);
   duzen->addLayout(ust);

@@ -97,7 +97,8 @@ QVector<ListeKolonu> BakiyeKolonlari() {
       {QStringLiteral("sthar_tarih"), QStringLiteral("sthar_tarih"), QStringLiteral("Tarihi"), B::Tarih, 80},
       {QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 110},
       {QStringLiteral("stok_Adi"), QStringLiteral("stok_Adi"), QStringLiteral("Stok Adı"), B::Metin, 220},
-      {QStringLiteral("STOK_DURUM"), QStringLiteral("STOK_DURUM"), QStringLiteral("Stok Durumu"), B::Simge, 70, StokDurumHucresi},
+      {QStringLiteral("STOK_DURUM"), QStringLiteral("STOK_DURUM"), QStringLiteral("Stok Durumu"), B::Simge, 70,
+       StokDurumHucresi},
       {QStringLiteral("STHAR_GCMIK"), QStringLiteral("STHAR_GCMIK"), QStringLiteral("Sipariş Miktarı"), B::Sayi, 80},
       {QStringLiteral("TESLIMMIK"), QStringLiteral("TESLIMMIK"), QStringLiteral("Gönderilen Miktar"), B::Sayi, 80},
       {QStringLiteral("KALANMIK"), QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), B::Sayi, 80},
@@ -132,8 +133,9 @@ TSiparisListesi::TSiparisListesi(const SiparisSayfasiBaglami &baglam, const QStr
   seciliSatirlar_->setFilterKeyColumn(satirlar_->KolonSirasi(SiparisNo));
   seciliSatirlar_->setSortLocaleAware(true);
   seciliSatirlar_->sort(satirlar_->KolonSirasi(StokAdi), Qt::AscendingOrder);
-  grdSatir_ = ListeGridi(
-      satirlar_, aktarildi ? QStringLiteral("grdOnayliSiparisDetay") : QStringLiteral("grdSiparisDetay"), grpSatir);
+  grdSatir_ =
+      ListeGridi(satirlar_, aktarildi ? QStringLiteral("grdOnayliSiparisDetay") : QStringLiteral("grdSiparisDetay"),
+                 grpSatir);
   // The grid shows the focused order's lines only: a new model drops the widths it had.
   grdSatir_->setModel(seciliSatirlar_);
   for (int i = 0; i < satirlar_->columnCount(); ++i)

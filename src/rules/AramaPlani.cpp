@@ -36,16 +36,18 @@ QStringList aramaKelimeleri(const QString &metin, const AramaSozlugu &sozluk) {
 
 bool kelimelerUyar(const QStringList &kelimeler, const QString &kodlar, const QString &ad) {
   auto icinde = [&](const QString &s) { return kodlar.contains(s) || ad.contains(s); };
-  const bool uzunVar = std::any_of(kelimeler.begin(), kelimeler.end(),
-                                   [](const QString &k) { return k.size() >= EnKisaIndeksMetni; });
+  const bool uzunVar =
+      std::any_of(kelimeler.begin(), kelimeler.end(), [](const QString &k) { return k.size() >= EnKisaIndeksMetni; });
   return uzunVar ? std::all_of(kelimeler.begin(), kelimeler.end(), icinde) : icinde(kelimeler.join(QString()));
 }
 
 QString stokDurumu(const QString &deger) {
-  static const QHash<QString, QString> kodlar = {
-      {QStringLiteral("S1"), QStringLiteral("1VAR")}, {QStringLiteral("S2"), QStringLiteral("2KRT")},
-      {QStringLiteral("S3"), QStringLiteral("3YOL")}, {QStringLiteral("S4"), QStringLiteral("4SU")},
-      {QStringLiteral("S5"), QStringLiteral("5YOK")}, {QStringLiteral("S6"), QStringLiteral("3ARA")}};
+  static const QHash<QString, QString> kodlar = {{QStringLiteral("S1"), QStringLiteral("1VAR")},
+                                                 {QStringLiteral("S2"), QStringLiteral("2KRT")},
+                                                 {QStringLiteral("S3"), QStringLiteral("3YOL")},
+                                                 {QStringLiteral("S4"), QStringLiteral("4SU")},
+                                                 {QStringLiteral("S5"), QStringLiteral("5YOK")},
+                                                 {QStringLiteral("S6"), QStringLiteral("3ARA")}};
   const QString kisa = deger.trimmed();
   return kodlar.value(kisa, kisa);
 }

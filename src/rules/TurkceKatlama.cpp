@@ -7,17 +7,29 @@ namespace {
 // The plain letter of a Turkish letter or of its code-page stand-in; 0 for any other.
 char16_t turkceHarf(char16_t c) {
   switch (c) {
-  case 0x015E: case 0x015F: case 0x00DE: case 0x00FE: // Ş ş Þ þ
+  case 0x015E:
+  case 0x015F:
+  case 0x00DE:
+  case 0x00FE: // Ş ş Þ þ
     return u'S';
-  case 0x0130: case 0x0131: case 0x00DD: case 0x00FD: // İ ı Ý ý
+  case 0x0130:
+  case 0x0131:
+  case 0x00DD:
+  case 0x00FD: // İ ı Ý ý
     return u'I';
-  case 0x011E: case 0x011F: case 0x00D0: case 0x00F0: // Ğ ğ Ð ð
+  case 0x011E:
+  case 0x011F:
+  case 0x00D0:
+  case 0x00F0: // Ğ ğ Ð ð
     return u'G';
-  case 0x00DC: case 0x00FC: // Ü ü
+  case 0x00DC:
+  case 0x00FC: // Ü ü
     return u'U';
-  case 0x00D6: case 0x00F6: // Ö ö
+  case 0x00D6:
+  case 0x00F6: // Ö ö
     return u'O';
-  case 0x00C7: case 0x00E7: // Ç ç
+  case 0x00C7:
+  case 0x00E7: // Ç ç
     return u'C';
   default:
     return 0;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-double yaslandirmaToplami(const QList<YaslandirmaHareketi> &hareketler, double bakiye, qint64 altGun,
-                          qint64 ustGun, QDate bugun) {
+double yaslandirmaToplami(const QList<YaslandirmaHareketi> &hareketler, double bakiye, qint64 altGun, qint64 ustGun,
+                          QDate bugun) {
   if (bakiye <= 0 || hareketler.isEmpty())
     return 0;
   // Amounts are compared to the cent, a half cent going to the even cent.

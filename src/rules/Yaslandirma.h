@@ -16,5 +16,5 @@ struct YaslandirmaHareketi {
 // in full until the one that covers what is left of the balance, which is open for that
 // rest, as the debt-aging report counts it. `hareketler` are oldest first (by date, then
 // by record). Nothing is past due of a balance of zero or less, or without movements.
-double yaslandirmaToplami(const QList<YaslandirmaHareketi> &hareketler, double bakiye, qint64 altGun,
-                          qint64 ustGun, QDate bugun);
+double yaslandirmaToplami(const QList<YaslandirmaHareketi> &hareketler, double bakiye, qint64 altGun, qint64 ustGun,
+                          QDate bugun);

@@ -18,7 +18,8 @@ QString GirisSonucMesaji(int sonuc) {
   case TanimlamaProblemi:
     return QStringLiteral("Tanımlamalarınızla ilgili bir problem var. Satıcınızı arayın");
   case SunucuyaUlasilamadi:
-    return QStringLiteral("Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz..");
+    return QStringLiteral(
+        "Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz..");
   case SifreYanlis:
     return QStringLiteral("Şifreniz yanlış tekrar deneyiniz...");
   case TerminalAyariYok:

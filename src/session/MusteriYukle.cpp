@@ -5,8 +5,10 @@
 
 QString MusteriYukle(Connection &db, TProgramUser &kullanici, const QString &cariKodu) {
   const ResultSet sonuc =
-      Statement(db, QStringList{QStringLiteral("select cari_durumu,kosul_kodu,cari_isim,adres1,il,ilce,tel1,KULL1S from tb_carisabit"),
-                                QStringLiteral(" where cari_kod=:cari_kod")})
+      Statement(db,
+                QStringList{QStringLiteral(
+                                "select cari_durumu,kosul_kodu,cari_isim,adres1,il,ilce,tel1,KULL1S from tb_carisabit"),
+                            QStringLiteral(" where cari_kod=:cari_kod")})
           .text(QStringLiteral("cari_kod"), cariKodu)
           .open();
   kullanici.CariKodu = cariKodu;

@@ -14,8 +14,7 @@ constexpr int kZamanAsimiMs = 3000;
 // Runs the job to its end within the time-out; true when it finished without error.
 // The job deletes itself when it finishes, also one that answers only after the
 // time-out; `sonuc` reads a successful job before that.
-template <typename Sonuc>
-bool Calistir(QKeychain::Job *is, const QString &kullaniciKodu, Sonuc sonuc) {
+template <typename Sonuc> bool Calistir(QKeychain::Job *is, const QString &kullaniciKodu, Sonuc sonuc) {
   is->setAutoDelete(true);
   is->setInsecureFallback(false);
   is->setKey(kullaniciKodu);
@@ -48,9 +47,8 @@ bool SifreyiSakla(const QString &kullaniciKodu, const QString &sifre) {
 
 std::optional<QString> SifreyiOku(const QString &kullaniciKodu) {
   std::optional<QString> sifre;
-  Calistir(new QKeychain::ReadPasswordJob(kServis), kullaniciKodu, [&](QKeychain::Job *biten) {
-    sifre = static_cast<QKeychain::ReadPasswordJob *>(biten)->textData();
-  });
+  Calistir(new QKeychain::ReadPasswordJob(kServis), kullaniciKodu,
+           [&](QKeychain::Job *biten) { sifre = static_cast<QKeychain::ReadPasswordJob *>(biten)->textData(); });
   return sifre;
 }
 

@@ -116,9 +116,12 @@ void TfrmGirisEkrani::showEvent(QShowEvent *olay) {
   resmiGoster();
   const QString klasor = b_.ayarlar.AyarKlasoru();
   edtKullaniciKodu_->setText(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("bayi_kodu"), QString()));
-  chkLocal_->setChecked(IniMantiksal(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("local"), QStringLiteral("False")), false));
-  chkSifre_->setChecked(IniMantiksal(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("PassChk"), QStringLiteral("False")), false));
-  edtKullaniciSifre_->setText(chkSifre_->isChecked() ? SifreyiOku(edtKullaniciKodu_->text()).value_or(QString()) : QString());
+  chkLocal_->setChecked(
+      IniMantiksal(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("local"), QStringLiteral("False")), false));
+  chkSifre_->setChecked(
+      IniMantiksal(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("PassChk"), QStringLiteral("False")), false));
+  edtKullaniciSifre_->setText(chkSifre_->isChecked() ? SifreyiOku(edtKullaniciKodu_->text()).value_or(QString())
+                                                     : QString());
   (edtKullaniciKodu_->text().isEmpty() ? edtKullaniciKodu_ : edtKullaniciSifre_)->setFocus();
 }
 

@@ -13,7 +13,8 @@ Statement TRehberArama::Sorgu(const QStringList &kutuMetinleri) const {
     if (kutuMetinleri.at(i).isEmpty())
       continue;
     const QString ad = QStringLiteral("ARA%1").arg(i);
-    satirlar.append(QStringLiteral(" and dbo.af_EngChange(%1,'') LIKE dbo.af_EngChange(:%2,'')").arg(Kolonlar.at(i), ad));
+    satirlar.append(
+        QStringLiteral(" and dbo.af_EngChange(%1,'') LIKE dbo.af_EngChange(:%2,'')").arg(Kolonlar.at(i), ad));
     degerler.append({ad, u'%' + TrHarfCevir(kutuMetinleri.at(i)) + u'%'});
   }
   if (!fKisit.isEmpty())

@@ -31,9 +31,9 @@ class TRehberArama {
 public:
   explicit TRehberArama(Connection &db) : db_(db) {}
 
-  QString TableName; // the text after "from ", e.g. "VW_CARI where 1=1"
-  QString SortField; // empty: no ORDER BY
-  QString fKisit;    // the restriction fragments, each beginning with "and"
+  QString TableName;    // the text after "from ", e.g. "VW_CARI where 1=1"
+  QString SortField;    // empty: no ORDER BY
+  QString fKisit;       // the restriction fragments, each beginning with "and"
   QStringList Kolonlar; // the search columns in creation order
 
   // Appends the fragments in list order with nothing in between.

@@ -18,8 +18,8 @@ enum class HucreBicimi {
   NetFiyat, // ",0.000;-,0.000"
   Tarih,    // the date of a date and time
   TarihSaat,
-  Simge,    // a coded value shown as its icon with its hint (the column's simge)
-  Onay      // check box storing 1 or 0, the grid's only editable cell
+  Simge, // a coded value shown as its icon with its hint (the column's simge)
+  Onay   // check box storing 1 or 0, the grid's only editable cell
 };
 
 // The icon resource and hint of a coded value; empty for a value that has none.

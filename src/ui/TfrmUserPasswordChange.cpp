@@ -87,7 +87,8 @@ void TfrmUserPasswordChange::done(int sonuc) {
 }
 
 void TfrmUserPasswordChange::Tamam() {
-  if (const auto geriDon = islem_.Tamam(edtOldPassword_->text(), edtNewPassword_->text(), edtConfirmPassword_->text())) {
+  if (const auto geriDon =
+          islem_.Tamam(edtOldPassword_->text(), edtNewPassword_->text(), edtConfirmPassword_->text())) {
     kutu(*geriDon)->setFocus();
     return;
   }

@@ -5,13 +5,25 @@
 #include <QLocale>
 
 namespace {
-const QString Rakamlar[10] = {QString(),          QStringLiteral("BİR"),   QStringLiteral("İKİ"),
-                              QStringLiteral("ÜÇ"), QStringLiteral("DÖRT"),  QStringLiteral("BEŞ"),
-                              QStringLiteral("ALTI"), QStringLiteral("YEDİ"), QStringLiteral("SEKİZ"),
+const QString Rakamlar[10] = {QString(),
+                              QStringLiteral("BİR"),
+                              QStringLiteral("İKİ"),
+                              QStringLiteral("ÜÇ"),
+                              QStringLiteral("DÖRT"),
+                              QStringLiteral("BEŞ"),
+                              QStringLiteral("ALTI"),
+                              QStringLiteral("YEDİ"),
+                              QStringLiteral("SEKİZ"),
                               QStringLiteral("DOKUZ")};
-const QString Onlar[10] = {QString(),            QStringLiteral("ON"),     QStringLiteral("YİRMİ"),
-                           QStringLiteral("OTUZ"), QStringLiteral("KIRK"),   QStringLiteral("ELLİ"),
-                           QStringLiteral("ALTMIŞ"), QStringLiteral("YETMİŞ"), QStringLiteral("SEKSEN"),
+const QString Onlar[10] = {QString(),
+                           QStringLiteral("ON"),
+                           QStringLiteral("YİRMİ"),
+                           QStringLiteral("OTUZ"),
+                           QStringLiteral("KIRK"),
+                           QStringLiteral("ELLİ"),
+                           QStringLiteral("ALTMIŞ"),
+                           QStringLiteral("YETMİŞ"),
+                           QStringLiteral("SEKSEN"),
                            QStringLiteral("DOKSAN")};
 // Six groups of three digits from the left of the 18-digit integer part.
 const QString GrupAdlari[6] = {QStringLiteral("KATRİLYON"), QStringLiteral("TRİLYON"), QStringLiteral("MİLYAR"),

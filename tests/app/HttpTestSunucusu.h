@@ -31,9 +31,8 @@ private:
       return;
     const QByteArray neden = durum_ == 200 ? "OK" : "Not Found";
     soket->write("HTTP/1.1 " + QByteArray::number(durum_) + ' ' + neden + "\r\n" +
-                 "Content-Type: text/plain; charset=utf-8\r\n" +
-                 "Content-Length: " + QByteArray::number(govde_.size()) + "\r\n" +
-                 "Connection: close\r\n\r\n" + govde_);
+                 "Content-Type: text/plain; charset=utf-8\r\n" + "Content-Length: " +
+                 QByteArray::number(govde_.size()) + "\r\n" + "Connection: close\r\n\r\n" + govde_);
     soket->disconnectFromHost();
   }
 

@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QSignalSpy>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 

@@ -21,8 +21,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 // The part ALTI prepared as the basket's add flow leaves it for the dialog.

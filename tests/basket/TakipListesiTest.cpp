@@ -2,8 +2,8 @@
 #include "SepetOrtami.h"
 #include "Statement.h"
 
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QVector<GelenTakip> kalemler(const ResultSet &gelenler, const QStringList &isaretli) {

@@ -121,7 +121,8 @@ private slots:
 
   void aracVeGrupListeleri() {
     KatalogOrtami o;
-    QCOMPARE(KriterListeleri::AracMarkalari(o.db()), (QStringList{QString(), QStringLiteral("FIAT"), QStringLiteral("FORD")}));
+    QCOMPARE(KriterListeleri::AracMarkalari(o.db()),
+             (QStringList{QString(), QStringLiteral("FIAT"), QStringLiteral("FORD")}));
     QCOMPARE(KriterListeleri::AracModelleri(o.db(), QStringLiteral("FORD")),
              (QStringList{QStringLiteral("FIESTA"), QStringLiteral("FOCUS")}));
     QVERIFY(KriterListeleri::AracModelleri(o.db(), QString()).isEmpty());
@@ -175,10 +176,12 @@ private slots:
     QVERIFY(yok.kl_baslik.isEmpty());
     QCOMPARE(yok.anahtar("kl_stok_kodu"), 0);
     KolonAyarlariKaydet(o.db(), kullanici, yok);
-    QCOMPARE(Statement(o.db(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_carisabit")).open().first().integer("n"), 1);
+    QCOMPARE(Statement(o.db(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_carisabit")).open().first().integer("n"),
+             1);
 
     // A code with a quote is a value like any other.
-    Statement(o.db(), QStringLiteral("INSERT INTO tb_carisabit (cari_kod, kl_baslik) VALUES ('YOK''01', 'X')")).execute();
+    Statement(o.db(), QStringLiteral("INSERT INTO tb_carisabit (cari_kod, kl_baslik) VALUES ('YOK''01', 'X')"))
+        .execute();
     QCOMPARE(GridDegerleriOku(o.db(), kullanici).kl_baslik, QStringLiteral("X"));
   }
 

@@ -77,5 +77,6 @@ QVector<QVariantMap> KatalogOrtami::listeCagrilari() {
 }
 
 int KatalogOrtami::aramaKayitSayisi() {
-  return int(Statement(*db_, QStringLiteral("SELECT COUNT(*) AS n FROM TB_ARAMA")).open().first().integer(QStringLiteral("n")));
+  return int(
+      Statement(*db_, QStringLiteral("SELECT COUNT(*) AS n FROM TB_ARAMA")).open().first().integer(QStringLiteral("n")));
 }

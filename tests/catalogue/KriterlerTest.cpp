@@ -190,8 +190,8 @@ private slots:
 
     // Three general discounts off: the whole band goes; one line discount left: its band
     // stays with only that box.
-    for (const char *ad : {"lblGenel1", "numGenel3", "pnlGenel1", "pnlGenel2", "grdv_Spt_isk1", "numSatir2",
-                           "grdv_spt_isk5"})
+    for (const char *ad :
+         {"lblGenel1", "numGenel3", "pnlGenel1", "pnlGenel2", "grdv_Spt_isk1", "numSatir2", "grdv_spt_isk5"})
       QVERIFY2(!g.value(QLatin1String(ad)), ad);
     for (const char *ad : {"pnlSatir1", "pnlSatir2", "numSatir1", "lblSatir3", "grdv_spt_KmpIsk"})
       QVERIFY2(g.value(QLatin1String(ad)), ad);
@@ -268,8 +268,9 @@ private slots:
   }
 
   void gridCizimi() {
-    const QStringList sutunlar{QStringLiteral("stok_kodu"), QStringLiteral("stok_durum"), QStringLiteral("KAMPANYA"),
-                               QStringLiteral("KDVNETMALIYET"), QStringLiteral("IMG"), QStringLiteral("muadil"),
+    const QStringList sutunlar{QStringLiteral("stok_kodu"), QStringLiteral("stok_durum"),
+                               QStringLiteral("KAMPANYA"),  QStringLiteral("KDVNETMALIYET"),
+                               QStringLiteral("IMG"),       QStringLiteral("muadil"),
                                QStringLiteral("sizin_fiat")};
     TAramaModeli model;
     model.Ac(ResultSet(sutunlar, {{"A", "1VAR", 0, 1234.5, 1, 0, 10},
@@ -306,8 +307,7 @@ private slots:
     QVERIFY(hucre(1, "grdAramaViewStokDurumu").data(Qt::DecorationRole).isNull());
     QVERIFY(hucre(1, "grdAramaViewStokDurumu").data(Qt::ToolTipRole).isNull());
     QCOMPARE(hucre(3, "grdAramaViewKampanya").data(Qt::ToolTipRole).toString(), QStringLiteral("Yüzde Kampanyası"));
-    QCOMPARE(hucre(2, "grdAramaViewKampanya").data(Qt::ToolTipRole).toString(),
-             QStringLiteral("Net Fiyat Kampanyası"));
+    QCOMPARE(hucre(2, "grdAramaViewKampanya").data(Qt::ToolTipRole).toString(), QStringLiteral("Net Fiyat Kampanyası"));
     QCOMPARE(hucre(0, "grdAramaViewResim").data(Qt::ToolTipRole).toString(), QStringLiteral("Fotoğrafı var"));
     QVERIFY(hucre(1, "grdAramaViewResim").data(Qt::ToolTipRole).isNull());
     QCOMPARE(hucre(1, "grdAramaViewmuadil").data(Qt::ToolTipRole).toString(), QStringLiteral("Muadili var"));

@@ -20,10 +20,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -32,8 +32,8 @@ namespace {
 struct Sayfa {
   explicit Sayfa(TProgramUser k = KatalogOrtami::musteri(), int stokNoktasi = 1) : kullanici(std::move(k)) {
     o.ayarlar().StokDurum = stokNoktasi;
-    sayfa = std::make_unique<TfrmArama>(AramaSayfasiBaglami{o.db(), kullanici, o.ayarlar(), o.dialogs,
-                                                            {[] { return true; }, [] { return 3; }}});
+    sayfa = std::make_unique<TfrmArama>(
+        AramaSayfasiBaglami{o.db(), kullanici, o.ayarlar(), o.dialogs, {[] { return true; }, [] { return 3; }}});
     sayfa->resize(1200, 700);
   }
   void goster() {
@@ -280,13 +280,15 @@ private slots:
     QCOMPARE(s.sonucKodlari(), QStringList{QStringLiteral("A200")});
 
     // Cancelling still searches the brand the box holds.
-    modalCevapla<TfrmTedarikci>([](TfrmTedarikci *pencere) { pencere->findChild<QPushButton *>(QStringLiteral("btnIptal"))->click(); });
+    modalCevapla<TfrmTedarikci>(
+        [](TfrmTedarikci *pencere) { pencere->findChild<QPushButton *>(QStringLiteral("btnIptal"))->click(); });
     QTest::mouseClick(s.bul<QLabel>("lblTedarikci"), Qt::LeftButton);
     QCOMPARE(s.o.listeCagrilari().size(), 2);
 
     // With an empty box, cancelling searches nothing.
     s.sayfa->Temizle();
-    modalCevapla<TfrmTedarikci>([](TfrmTedarikci *pencere) { pencere->findChild<QPushButton *>(QStringLiteral("btnIptal"))->click(); });
+    modalCevapla<TfrmTedarikci>(
+        [](TfrmTedarikci *pencere) { pencere->findChild<QPushButton *>(QStringLiteral("btnIptal"))->click(); });
     QTest::mouseClick(s.bul<QLabel>("lblTedarikci"), Qt::LeftButton);
     QCOMPARE(s.o.listeCagrilari().size(), 2);
   }
@@ -299,19 +301,27 @@ private slots:
                             QStringLiteral("Muadillerini Göster"), QStringLiteral("Stok Kodu Kopyala")};
     QTest::newRow("müşteri, bağlantısız") << 0 << false << ortak;
     QTest::newRow("müşteri")
-        << 0 << true
-        << QStringList{QStringLiteral("Takip Listesine Ekle"), ortak.at(0), ortak.at(1), ortak.at(2),
-                       QStringLiteral("Cari Bazda Stok Hareket"), ortak.at(3)};
-    QTest::newRow("plasiyer")
-        << 1 << true
-        << QStringList{QStringLiteral("Takip Listesine Ekle"), ortak.at(0), ortak.at(1), ortak.at(2),
-                       QStringLiteral("Cari Bazda Stok Hareket"), QStringLiteral("Stok Hareket"), ortak.at(3),
-                       QStringLiteral("Teklif Ekle")};
-    QTest::newRow("merkez")
-        << 2 << true
-        << QStringList{QStringLiteral("Takip Listesine Ekle"), ortak.at(0), ortak.at(1), ortak.at(2),
-                       QStringLiteral("Excel'e Aktar"), QStringLiteral("Cari Bazda Stok Hareket"),
-                       QStringLiteral("Stok Hareket"), ortak.at(3), QStringLiteral("Teklif Ekle")};
+        << 0 << true << QStringList{QStringLiteral("Takip Listesine Ekle"),    ortak.at(0), ortak.at(1), ortak.at(2),
+                                    QStringLiteral("Cari Bazda Stok Hareket"), ortak.at(3)};
+    QTest::newRow("plasiyer") << 1 << true
+                              << QStringList{QStringLiteral("Takip Listesine Ekle"),
+                                             ortak.at(0),
+                                             ortak.at(1),
+                                             ortak.at(2),
+                                             QStringLiteral("Cari Bazda Stok Hareket"),
+                                             QStringLiteral("Stok Hareket"),
+                                             ortak.at(3),
+                                             QStringLiteral("Teklif Ekle")};
+    QTest::newRow("merkez") << 2 << true
+                            << QStringList{QStringLiteral("Takip Listesine Ekle"),
+                                           ortak.at(0),
+                                           ortak.at(1),
+                                           ortak.at(2),
+                                           QStringLiteral("Excel'e Aktar"),
+                                           QStringLiteral("Cari Bazda Stok Hareket"),
+                                           QStringLiteral("Stok Hareket"),
+                                           ortak.at(3),
+                                           QStringLiteral("Teklif Ekle")};
   }
   void menuGorunurlugu() {
     QFETCH(int, tur);
@@ -430,7 +440,8 @@ private slots:
     for (const char *ad : {"grdAramaViewstokkodu", "grdAramaViewStokDurumu", "grdAramaViewStokDurumu1",
                            "grdAramaViewIsk4", "grdAramaViewColumnSatisFiat2"})
       QVERIFY2(!gizli(ad), ad);
-    QCOMPARE(s.sayfa->Sonuc().headerData(KatalogKolonSirasi(QStringLiteral("grdAramaViewSizinFiat")), Qt::Horizontal)
+    QCOMPARE(s.sayfa->Sonuc()
+                 .headerData(KatalogKolonSirasi(QStringLiteral("grdAramaViewSizinFiat")), Qt::Horizontal)
                  .toString(),
              QStringLiteral("SATIŞ FİYATINIZ"));
     QVERIFY(s.bul<QWidget>("pnlGenel1")->isHidden());
@@ -471,8 +482,9 @@ private slots:
     QCOMPARE(satir.integer("kl_rafkodu"), 2);
     QCOMPARE(satir.real("kl_carpan"), 1.5);
     QCOMPARE(satir.text("kl_baslik"), QStringLiteral("YENİ"));
-    QCOMPARE(Statement(o.db(), QStringLiteral("SELECT kl_stok_adi FROM tb_carisabit")).open().first().integer("kl_stok_adi"),
-             1);
+    QCOMPARE(
+        Statement(o.db(), QStringLiteral("SELECT kl_stok_adi FROM tb_carisabit")).open().first().integer("kl_stok_adi"),
+        1);
   }
 
   void resimPenceresi() {

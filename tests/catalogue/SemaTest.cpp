@@ -50,10 +50,12 @@ private:
     QStringList ara(const AramaKriterleri &kriterler) {
       TKatalogArama arama(vt.db(), kullanici, dialogs, {[] { return true; }, [] { return 0; }});
       QStringList kodlar;
-      arama.Bul(kriterler, [] {}, [&kodlar](const ResultSet &sonuc) {
-        for (int i = 0; i < sonuc.size(); ++i)
-          kodlar.append(sonuc.row(i).text(QStringLiteral("stok_kodu")));
-      });
+      arama.Bul(
+          kriterler, [] {},
+          [&kodlar](const ResultSet &sonuc) {
+            for (int i = 0; i < sonuc.size(); ++i)
+              kodlar.append(sonuc.row(i).text(QStringLiteral("stok_kodu")));
+          });
       return kodlar;
     }
     TestVeritabani vt;
@@ -107,13 +109,15 @@ private slots:
     QCOMPARE(gruplar.size(), 1);
     QCOMPARE(gruplar.first().text("aciklama"), QStringLiteral("Montaj"));
     AramaKriterleri tamamlayici;
-    tamamlayici.tamamlayici = Tamamlayici::KodListesi(Tamamlayici::Uyeler(o.vt.db(), gruplar.first().integer("tamamlayici_id")));
+    tamamlayici.tamamlayici =
+        Tamamlayici::KodListesi(Tamamlayici::Uyeler(o.vt.db(), gruplar.first().integer("tamamlayici_id")));
     QStringList bulunan = o.ara(tamamlayici);
     bulunan.sort();
     QCOMPARE(bulunan, (QStringList{QStringLiteral("P1"), QStringLiteral("P3"), QStringLiteral("P4")}));
 
     // Both searches were logged, the complementary one without a summary.
-    const ResultSet kayitlar = Statement(o.vt.db(), QStringLiteral("SELECT KULLID, KISIT1, SONUC FROM TB_ARAMA ORDER BY ID")).open();
+    const ResultSet kayitlar =
+        Statement(o.vt.db(), QStringLiteral("SELECT KULLID, KISIT1, SONUC FROM TB_ARAMA ORDER BY ID")).open();
     QCOMPARE(kayitlar.size(), 2);
     QCOMPARE(kayitlar.row(0).text("KISIT1"), QStringLiteral("[Muadil]->{%1} ").arg(muadil.muadil));
     QCOMPARE(kayitlar.row(1).text("KISIT1"), QString());

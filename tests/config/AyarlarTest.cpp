@@ -63,8 +63,7 @@ private slots:
     QTemporaryDir klasor;
     // A folder where the file should be cannot be read, even by an administrator.
     QVERIFY(QDir(klasor.path()).mkdir(AyarDosyasi));
-    QCOMPARE(IniOku(klasor.path(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("Pass"),
-                    QStringLiteral("80")),
+    QCOMPARE(IniOku(klasor.path(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("80")),
              QString());
     QCOMPARE(gBildirilenler, QStringList{QStringLiteral("Ini dosyadan okunamadı")});
     QVERIFY(!IniYaz(klasor.path(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("Pass"), {}));

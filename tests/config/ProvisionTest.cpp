@@ -13,22 +13,21 @@
 namespace {
 
 // Throwaway plain values of a test build.
-const QByteArray kDuzDegerler =
-    "[Degerler]\n"
-    "VeritabaniKullanici=test\n"
-    "VeritabaniSifresi=\"parola, virgullu\"\n"
-    "VeritabaniAdi=test.sqlite\n"
-    "ProgramAnahtari=TestAnahtar1\n"
-    "PosAnahtari=POS1234\n"
-    "EpostaSifresi=posta\n"
-    "Host1=127.0.0.1\n"
-    "Host2=127.0.0.2\n"
-    "Port=1433\n"
-    "AnahtarTablosu=0123456789ABCDEF0123456789abcdef\n"
-    "Motor=sqlite\n"
-    "SunucuAdresi=127.0.0.1\n"
-    "FirmaWeb=https://www.example.com\n"
-    "GuncellemeSunucusu=\n";
+const QByteArray kDuzDegerler = "[Degerler]\n"
+                                "VeritabaniKullanici=test\n"
+                                "VeritabaniSifresi=\"parola, virgullu\"\n"
+                                "VeritabaniAdi=test.sqlite\n"
+                                "ProgramAnahtari=TestAnahtar1\n"
+                                "PosAnahtari=POS1234\n"
+                                "EpostaSifresi=posta\n"
+                                "Host1=127.0.0.1\n"
+                                "Host2=127.0.0.2\n"
+                                "Port=1433\n"
+                                "AnahtarTablosu=0123456789ABCDEF0123456789abcdef\n"
+                                "Motor=sqlite\n"
+                                "SunucuAdresi=127.0.0.1\n"
+                                "FirmaWeb=https://www.example.com\n"
+                                "GuncellemeSunucusu=\n";
 
 QString DosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArray &icerik) {
   QFile dosya(klasor.filePath(ad));
@@ -51,8 +50,8 @@ private slots:
     const QString degerler = klasor.filePath(QStringLiteral("uretilen/degerler.ini"));
     QCOMPARE(degerlerKomutu({QStringLiteral("--girdi"), girdi, QStringLiteral("--cikti"), degerler}), 0);
     QCOMPARE(ayarlarKomutu({QStringLiteral("--degerler"), degerler, QStringLiteral("--klasor"), klasor.path(),
-                            QStringLiteral("--giris-sekli"), QStringLiteral("1"),
-                            QStringLiteral("--terminal"), QStringLiteral("3")}),
+                            QStringLiteral("--giris-sekli"), QStringLiteral("1"), QStringLiteral("--terminal"),
+                            QStringLiteral("3")}),
              0);
 
     TProperties ayarlar(YerlesikDegerler::Oku(degerler), klasor.path());
@@ -78,8 +77,7 @@ private slots:
 
   void ayarlarTekrarlanabilirVeGiriseDokunmaz() {
     QTemporaryDir klasor;
-    const YerlesikDegerler degerler =
-        YerlesikDegerleriUret(DosyaYaz(klasor, QStringLiteral("duz.ini"), kDuzDegerler));
+    const YerlesikDegerler degerler = YerlesikDegerleriUret(DosyaYaz(klasor, QStringLiteral("duz.ini"), kDuzDegerler));
     QVERIFY(IniYaz(klasor.path(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"),
                    QStringLiteral("B-7")));
 
@@ -98,8 +96,8 @@ private slots:
     }
 
     // Provisioned again without them, the workstation follows the build's values again.
-    const AyarDosyasiIstegi varsayilanlarla{klasor.path(), IsIstasyonu{0, 1}, std::nullopt, std::nullopt,
-                                            std::nullopt, std::nullopt};
+    const AyarDosyasiIstegi varsayilanlarla{klasor.path(), IsIstasyonu{0, 1}, std::nullopt,
+                                            std::nullopt,  std::nullopt,      std::nullopt};
     AyarDosyasiHazirla(degerler, varsayilanlarla);
     QFile dosya(klasor.filePath(AyarDosyasi));
     QVERIFY(dosya.open(QIODevice::ReadOnly));
@@ -123,8 +121,8 @@ private slots:
     QTest::addColumn<QByteArray>("eski");
     QTest::addColumn<QByteArray>("yeni");
     QTest::newRow("program anahtarı kısa") << QByteArray("=TestAnahtar1") << QByteArray("=Kisa");
-    QTest::newRow("tablo onaltılık değil") << QByteArray("=0123456789ABCDEF0123456789abcdef")
-                                          << QByteArray("=0123456789ABCDEF0123456789abcdeg");
+    QTest::newRow("tablo onaltılık değil")
+        << QByteArray("=0123456789ABCDEF0123456789abcdef") << QByteArray("=0123456789ABCDEF0123456789abcdeg");
     QTest::newRow("port sayı değil") << QByteArray("Port=1433") << QByteArray("Port=yok");
     QTest::newRow("adres eksik") << QByteArray("Host1=127.0.0.1") << QByteArray("Host1=");
   }

@@ -1,5 +1,5 @@
-#include "Hatalar.h"
 #include "Sifreleme.h"
+#include "Hatalar.h"
 #include "TestDegerleri.h"
 
 #include <QRegularExpression>
@@ -137,4 +137,3 @@ private slots:
 
 QTEST_APPLESS_MAIN(SifrelemeTest)
 #include "SifrelemeTest.moc"
-

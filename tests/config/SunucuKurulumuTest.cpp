@@ -38,12 +38,11 @@ class SunucuKurulumuTest : public QObject {
   const QString istasyon_ = QStringLiteral("b2b_istasyon_") + pid_;
 
   int kur() {
-    return veritabaniKomutu({QStringLiteral("--degerler"), degerler_, QStringLiteral("--motor"),
-                             QStringLiteral("postgres"), QStringLiteral("--sunucu"),
-                             ortam("B2B_TEST_PG_HOST", "127.0.0.1"), QStringLiteral("--port"),
-                             ortam("B2B_TEST_PG_PORT", "5432"), QStringLiteral("--veritabani"), veritabani_,
-                             QStringLiteral("--yonetici"), ortam("B2B_TEST_PG_USER", "postgres"),
-                             QStringLiteral("--parca"), QStringLiteral("120")});
+    return veritabaniKomutu(
+        {QStringLiteral("--degerler"), degerler_, QStringLiteral("--motor"), QStringLiteral("postgres"),
+         QStringLiteral("--sunucu"), ortam("B2B_TEST_PG_HOST", "127.0.0.1"), QStringLiteral("--port"),
+         ortam("B2B_TEST_PG_PORT", "5432"), QStringLiteral("--veritabani"), veritabani_, QStringLiteral("--yonetici"),
+         ortam("B2B_TEST_PG_USER", "postgres"), QStringLiteral("--parca"), QStringLiteral("120")});
   }
 
   ConnectionSettings ayar(const QString &veritabani, const QString &kullanici) const {
@@ -114,9 +113,10 @@ private slots:
                                .arg(istasyon_))
                  .toBool(),
              true);
-    QVERIFY(yoneticiyeSor(QStringLiteral("SELECT rolpassword AS deger FROM pg_authid WHERE rolname = '%1'").arg(istasyon_))
-                .toString()
-                .startsWith(QLatin1String("SCRAM-SHA-256$")));
+    QVERIFY(
+        yoneticiyeSor(QStringLiteral("SELECT rolpassword AS deger FROM pg_authid WHERE rolname = '%1'").arg(istasyon_))
+            .toString()
+            .startsWith(QLatin1String("SCRAM-SHA-256$")));
     QVERIFY(yoneticiyeSor(QStringLiteral("SELECT COUNT(*) AS deger FROM tb_stoksabit")).toInt() == 120);
   }
 
@@ -134,7 +134,8 @@ private slots:
     const QString once = yoneticiyeSor(sayim).toString();
     QCOMPARE(kur(), 0);
     QCOMPARE(yoneticiyeSor(sayim).toString(), once);
-    QCOMPARE(yoneticiyeSor(QStringLiteral("SELECT COUNT(*) AS deger FROM tb_sepet WHERE cari_kodu = 'BAYI03'")).toInt(), 1);
+    QCOMPARE(yoneticiyeSor(QStringLiteral("SELECT COUNT(*) AS deger FROM tb_sepet WHERE cari_kodu = 'BAYI03'")).toInt(),
+             1);
   }
 
   // The workstation as the installer leaves it: its settings name the server, and the
@@ -155,7 +156,8 @@ private slots:
     QCOMPARE(Statement(db, QStringLiteral("SELECT current_user AS rol")).open().first().text(QStringLiteral("rol")),
              istasyon_);
     // The demo dealer's first workstation, with the digest the login window sends.
-    const QString ozet = QString::fromLatin1(QCryptographicHash::hash("demo1", QCryptographicHash::Md5).toHex().toUpper());
+    const QString ozet =
+        QString::fromLatin1(QCryptographicHash::hash("demo1", QCryptographicHash::Md5).toHex().toUpper());
     const ResultSet giris =
         Statement(db, QStringLiteral("EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL"))
             .text(QStringLiteral("GIRISKODU"), QStringLiteral("BAYI01"))

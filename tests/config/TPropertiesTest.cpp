@@ -1,6 +1,6 @@
+#include "TProperties.h"
 #include "Ayarlar.h"
 #include "Hatalar.h"
-#include "TProperties.h"
 #include "TestDegerleri.h"
 
 #include <QTemporaryDir>

@@ -6,14 +6,10 @@
 #include <QCryptographicHash>
 
 // Throwaway keys of the tests: nothing here belongs to a real build.
-inline QByteArray TestTablosu() {
-  return QCryptographicHash::hash("config testi tablosu", QCryptographicHash::Md5);
-}
+inline QByteArray TestTablosu() { return QCryptographicHash::hash("config testi tablosu", QCryptographicHash::Md5); }
 inline const QString TestProgramAnahtari = QStringLiteral("TestAnahtar1");
 
-inline QString TestAnahtarMetni() {
-  return AnahtarUret(TestProgramAnahtari, TestTablosu());
-}
+inline QString TestAnahtarMetni() { return AnahtarUret(TestProgramAnahtari, TestTablosu()); }
 
 // Built-in values as a build would carry them, enciphered with the test keys.
 inline YerlesikDegerler TestYerlesikDegerleri() {

@@ -13,8 +13,8 @@ private slots:
   void derlemeDegerleriGirdiyiVerir() {
     const QFileInfo girdi(QStringLiteral(B2B_DEGERLER_GIRDI));
     const auto duz = [&girdi](const char *anahtar) {
-      return IniOku(girdi.absolutePath(), girdi.fileName(), QStringLiteral("Degerler"),
-                    QLatin1String(anahtar), QString());
+      return IniOku(girdi.absolutePath(), girdi.fileName(), QStringLiteral("Degerler"), QLatin1String(anahtar),
+                    QString());
     };
 
     QTemporaryDir klasor;

@@ -75,9 +75,8 @@ void ConnectionTest::embeddedSettings() {
   QVERIFY(v.db().serverReachable());
   QVERIFY(v.db().isOpen());
   QCOMPARE(v.db().engine(), Engine::Sqlite);
-  const Row r = Statement(v.db(), "SELECT * FROM pragma_foreign_keys, pragma_journal_mode, pragma_busy_timeout")
-                    .open()
-                    .first();
+  const Row r =
+      Statement(v.db(), "SELECT * FROM pragma_foreign_keys, pragma_journal_mode, pragma_busy_timeout").open().first();
   QCOMPARE(r.integer("foreign_keys"), 1);
   QCOMPARE(r.text("journal_mode"), QString("wal"));
   QCOMPARE(r.integer("timeout"), 5000);

@@ -63,10 +63,9 @@ void SchemaMigratorTest::refusesAnExistingFile() {
 void SchemaMigratorTest::upgradesInPlaceKeepingRows() {
   DenemeVeritabani v;
   const QString sema = semaKopyasi(v.folder() + "/sema");
-  yaz(sema + "/migrations/0003_raf.sql",
-      "-- PROCEDURES: ap_Raf, ap_UrunBul\n"
-      "ALTER TABLE tb_urun ADD COLUMN raf TEXT NOT NULL DEFAULT 'R0';\n"
-      "UPDATE tb_urun SET raf = 'R1' WHERE kod = 'A1';\n");
+  yaz(sema + "/migrations/0003_raf.sql", "-- PROCEDURES: ap_Raf, ap_UrunBul\n"
+                                         "ALTER TABLE tb_urun ADD COLUMN raf TEXT NOT NULL DEFAULT 'R0';\n"
+                                         "UPDATE tb_urun SET raf = 'R1' WHERE kod = 'A1';\n");
   yaz(sema + "/procedures/ap_Raf.sql", "-- PARAMS: RAF\nSELECT kod FROM tb_urun WHERE raf = :RAF ORDER BY kod");
   yaz(sema + "/procedures/ap_UrunBul.sql", "-- PARAMS: KOD\nSELECT kod, raf FROM tb_urun WHERE kod = :KOD");
 
@@ -85,11 +84,10 @@ void SchemaMigratorTest::upgradesInPlaceKeepingRows() {
 void SchemaMigratorTest::failingMigrationLeavesThePreviousVersion() {
   DenemeVeritabani v;
   const QString sema = semaKopyasi(v.folder() + "/sema");
-  yaz(sema + "/migrations/0003_bozuk.sql",
-      "-- PROCEDURES: ap_UrunBul\n"
-      "CREATE TABLE tb_yeni(x INTEGER);\n"
-      "DELETE FROM tb_urun;\n"
-      "INSERT INTO tb_olmayan VALUES (1);\n");
+  yaz(sema + "/migrations/0003_bozuk.sql", "-- PROCEDURES: ap_UrunBul\n"
+                                           "CREATE TABLE tb_yeni(x INTEGER);\n"
+                                           "DELETE FROM tb_urun;\n"
+                                           "INSERT INTO tb_olmayan VALUES (1);\n");
   yaz(sema + "/procedures/ap_UrunBul.sql", "-- PARAMS: KOD\nSELECT 'bozuk' AS kod");
   try {
     SchemaMigrator::upgrade(v.db(), sema);

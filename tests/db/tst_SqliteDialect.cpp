@@ -105,13 +105,13 @@ void SqliteDialectTest::procedureCall_data() {
 
   QTest::newRow("bound") << "EXEC ap_LoginKontrol :GIRISKODU,:PASS" << "ap_LoginKontrol"
                          << QStringList{":GIRISKODU", ":PASS"};
-  QTest::newRow("execute, dbo, literals") << "execute dbo.ap_X :a, 'x, y', 5, NULL" << "ap_X"
-                                          << QStringList{":a", "'x, y'", "5", "NULL"};
+  QTest::newRow("execute, dbo, literals")
+      << "execute dbo.ap_X :a, 'x, y', 5, NULL" << "ap_X" << QStringList{":a", "'x, y'", "5", "NULL"};
   QTest::newRow("no arguments") << "EXEC ap_AracMarka" << "ap_AracMarka" << QStringList{};
   QTest::newRow("lines and semicolon") << "  EXEC\n  ap_SiparisKaydet :CARIKOD,\n:NOT ;" << "ap_SiparisKaydet"
                                        << QStringList{":CARIKOD", ":NOT"};
-  QTest::newRow("brackets, negative, unicode text") << "EXEC [dbo].[ap_Y] -1, N'a''b'" << "ap_Y"
-                                                    << QStringList{"-1", "N'a''b'"};
+  QTest::newRow("brackets, negative, unicode text")
+      << "EXEC [dbo].[ap_Y] -1, N'a''b'" << "ap_Y" << QStringList{"-1", "N'a''b'"};
   QTest::newRow("a query") << "SELECT 1" << "" << QStringList{};
   QTest::newRow("return value") << "EXEC @rc = ap_X" << "" << QStringList{};
   QTest::newRow("commented out") << "-- EXEC ap_X\nSELECT 1" << "" << QStringList{};
@@ -131,17 +131,22 @@ void SqliteDialectTest::rewrittenStatementsRun() {
   DenemeVeritabani v;
   Saat::sabitle(QDateTime(QDate(2024, 3, 10), QTime(14, 30)));
 
-  const ResultSet pahali = Statement(v.db(), QStringList{
-      "SELECT kod FROM tb_urun WITH (NOLOCK)",
-      "WHERE kod IN (SELECT TOP 2 kod FROM dbo.tb_urun ORDER BY ISNULL(fiyat, 0) DESC)",
-      "ORDER BY kod DESC"}).open();
+  const ResultSet pahali =
+      Statement(v.db(), QStringList{"SELECT kod FROM tb_urun WITH (NOLOCK)",
+                                    "WHERE kod IN (SELECT TOP 2 kod FROM dbo.tb_urun ORDER BY ISNULL(fiyat, 0) DESC)",
+                                    "ORDER BY kod DESC"})
+          .open();
   QCOMPARE(pahali.size(), 2);
   QCOMPARE(pahali.row(0).text("kod"), QString("B2"));
   QCOMPARE(pahali.row(1).text("kod"), QString("A1"));
 
-  const ResultSet ilk = Statement(v.db(), QStringList{
-      "SELECT TOP 1 [ad], RIGHT(kod, 1) AS son, CAST(CASE WHEN fiyat > 15 THEN 1 ELSE 0 END AS BIT) AS pahali",
-      "FROM tb_urun WHERE ad <> N'yok' ORDER BY fiyat DESC"}).open();
+  const ResultSet ilk =
+      Statement(
+          v.db(),
+          QStringList{
+              "SELECT TOP 1 [ad], RIGHT(kod, 1) AS son, CAST(CASE WHEN fiyat > 15 THEN 1 ELSE 0 END AS BIT) AS pahali",
+              "FROM tb_urun WHERE ad <> N'yok' ORDER BY fiyat DESC"})
+          .open();
   QCOMPARE(ilk.size(), 1);
   QCOMPARE(ilk.first().text("ad"), QString("Yağ filtresi"));
   QCOMPARE(ilk.first().text("son"), QString("2"));

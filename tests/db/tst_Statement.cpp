@@ -76,7 +76,8 @@ void StatementTest::emptyTextIsNotNull() {
 
 void StatementTest::columnsAndParametersIgnoreCase() {
   DenemeVeritabani v;
-  const ResultSet r = Statement(v.db(), "SELECT kod AS Kod, ad AS AD FROM tb_urun WHERE kod = :Kod").text("KOD", "B2").open();
+  const ResultSet r =
+      Statement(v.db(), "SELECT kod AS Kod, ad AS AD FROM tb_urun WHERE kod = :Kod").text("KOD", "B2").open();
   QCOMPARE(r.columns(), (QStringList{"Kod", "AD"}));
   QCOMPARE(r.first().text("KOD"), QString("B2"));
   QCOMPARE(r.first().text("kod"), QString("B2"));
@@ -87,7 +88,8 @@ void StatementTest::columnsAndParametersIgnoreCase() {
 
 void StatementTest::sharedParameterSetBindsOnlyWhatTheTextUses() {
   DenemeVeritabani v;
-  Statement s(v.db(), QStringList{"SELECT COUNT(*) AS n FROM tb_urun", "WHERE fiyat >= :ENAZ OR kod = :KOD OR kod = :kod"});
+  Statement s(v.db(),
+              QStringList{"SELECT COUNT(*) AS n FROM tb_urun", "WHERE fiyat >= :ENAZ OR kod = :KOD OR kod = :kod"});
   s.real("ENAZ", 20).text("KOD", "A1").text("KODX", "yok").integer("KULLANILMAYAN", 7);
   QCOMPARE(s.sql(), QString("SELECT COUNT(*) AS n FROM tb_urun\nWHERE fiyat >= :ENAZ OR kod = :KOD OR kod = :kod"));
   QCOMPARE(s.open().first().integer("n"), 2);
@@ -98,10 +100,8 @@ void StatementTest::sharedParameterSetBindsOnlyWhatTheTextUses() {
 
 void StatementTest::parameterInsideLiteralIsText() {
   DenemeVeritabani v;
-  const Row r = Statement(v.db(), "SELECT ':KOD' AS yazi, :KOD AS deger -- :YOK in a comment\n")
-                    .text("KOD", "A1")
-                    .open()
-                    .first();
+  const Row r =
+      Statement(v.db(), "SELECT ':KOD' AS yazi, :KOD AS deger -- :YOK in a comment\n").text("KOD", "A1").open().first();
   QCOMPARE(r.text("yazi"), QString(":KOD"));
   QCOMPARE(r.text("deger"), QString("A1"));
 }

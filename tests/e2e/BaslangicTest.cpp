@@ -1,8 +1,8 @@
 #include "ModalCevap.h"
 #include "ScriptedDialogs.h"
 #include "Statement.h"
-#include "TestKurulumu.h"
 #include "TBaseRehberForm.h"
+#include "TestKurulumu.h"
 #include "TfrmGirisEkrani.h"
 #include "TfrmListeMain.h"
 
@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
 
 // Start-up of the real main window on the offscreen platform, the login answered as a
 // user would type it.
@@ -127,7 +127,8 @@ private Q_SLOTS:
 
     // A line in the customer's basket, written at another of his workstations.
     Statement(o.pencere->veri().dbSirket,
-              QStringLiteral("insert into tb_sepet (cari_kodu, stok_kodu, miktar, terminal_no) values ('BAYI01', 'X1', 1, 2)"))
+              QStringLiteral(
+                  "insert into tb_sepet (cari_kodu, stok_kodu, miktar, terminal_no) values ('BAYI01', 'X1', 1, 2)"))
         .execute();
     o.dialogs.questions.clear();
     o.dialogs.answers = {false};

@@ -21,8 +21,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 // An order's whole road on the real main windows of two workstations: the dealer logs in,
 // searches, puts two parts into the basket through the add-to-basket dialog and sends the
@@ -108,8 +108,7 @@ class SiparisYolculuguTest : public QObject {
 
   // The office finds the order on "Sipariş Onay", approves it in the order window, opens
   // it again and posts it.
-  static void merkezAktarir(const TestKurulumu &kurulum, ScriptedDialogs &dialogs, qint64 siparisNo,
-                            QString &belgeNo) {
+  static void merkezAktarir(const TestKurulumu &kurulum, ScriptedDialogs &dialogs, qint64 siparisNo, QString &belgeNo) {
     TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
     girisYap(pencere, QStringLiteral("MERKEZ"), QStringLiteral("merkez"), QStringLiteral("BAYI01"));
     QVERIFY(pencere.isVisible());
@@ -131,7 +130,8 @@ class SiparisYolculuguTest : public QObject {
     siparisiAc();
     Connection &db = pencere.veri().dbSirket;
     QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from tb_siparis where muhasebe_onay='E' and "
-                                     "onaylayan='MERKEZ' and siparis_no=%1").arg(siparisNo)),
+                                     "onaylayan='MERKEZ' and siparis_no=%1")
+                          .arg(siparisNo)),
              1);
 
     dialogs.answers = {true};
@@ -141,8 +141,8 @@ class SiparisYolculuguTest : public QObject {
     });
     siparisiAc();
     QVERIFY(!belgeNo.isEmpty());
-    QVERIFY(dialogs.messages.contains(qMakePair(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."),
-                                                int(Bilgi))));
+    QVERIFY(dialogs.messages.contains(
+        qMakePair(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), int(Bilgi))));
     const Row siparis = Statement(db, QStringLiteral("select onaylanmis, entegre_no, aktaran from tb_siparis "
                                                      "where siparis_no=:no"))
                             .integer(QStringLiteral("no"), siparisNo)

@@ -11,7 +11,8 @@
 
 namespace {
 void kullaniciEkle(Connection &db) {
-  Statement(db, QStringLiteral("INSERT INTO TBLERPKULLANICI (KULLANICI, TUZ, SIFRE_OZET) VALUES ('NETSIS', 'x', :ozet)"))
+  Statement(db,
+            QStringLiteral("INSERT INTO TBLERPKULLANICI (KULLANICI, TUZ, SIFRE_OZET) VALUES ('NETSIS', 'x', :ozet)"))
       .text(QStringLiteral("ozet"), ErpKullanicisi::sifreOzeti(QStringLiteral("x"), QStringLiteral("erp123")))
       .execute();
 }
@@ -43,7 +44,8 @@ private slots:
     SirketErp erp(v.db(), QString());
     QVERIFY(erp.sirketAc(0, QStringLiteral("DEMO"), QStringLiteral("TEMELSET"), QString(), QStringLiteral("netsis"),
                          QStringLiteral("erp123"), 0));
-    for (const auto &[kullanici, sifre] : {std::pair{"NETSIS", "ERP123"}, std::pair{"NETSIS", ""}, std::pair{"YOK", "erp123"}}) {
+    for (const auto &[kullanici, sifre] :
+         {std::pair{"NETSIS", "ERP123"}, std::pair{"NETSIS", ""}, std::pair{"YOK", "erp123"}}) {
       try {
         erp.sirketAc(0, QStringLiteral("DEMO"), QStringLiteral("TEMELSET"), QString(), QString::fromUtf8(kullanici),
                      QString::fromUtf8(sifre), 0);
@@ -60,7 +62,8 @@ private slots:
     kullaniciEkle(v.db());
     QTemporaryDir pdf;
     SirketErp erp(v.db(), pdf.path());
-    auto sirket = erp.sirketAc(0, QString(), QString(), QString(), QStringLiteral("NETSIS"), QStringLiteral("erp123"), 0);
+    auto sirket =
+        erp.sirketAc(0, QString(), QString(), QString(), QStringLiteral("NETSIS"), QStringLiteral("erp123"), 0);
     auto belge = erp.yeniBelge(*sirket, MusteriSiparisi);
     const QString no = belge->sonrakiNumara(QStringLiteral("S"));
     belge->baslik().setBelgeNo(no);
@@ -87,15 +90,21 @@ private slots:
     QCOMPARE(b.real(QStringLiteral("GENELTOPLAM")), 342.0 * 1.2);
 
     const ResultSet acik =
-        Statement(v.db(),
-                  QStringList{QStringLiteral("SELECT (STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK, STHAR_NF, STHAR_SATISK*100000 AS ISK1,"),
-                              QStringLiteral(" SATIR_NOTU FROM TBLSIPAMAS,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)"),
-                              QStringLiteral(" AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y')"),
-                              QStringLiteral(" AND (TBLSIPAMAS.CARI_KODU IN ('BAYI01')) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3))"),
-                              QStringLiteral(" AND (TBLSIPATRA.STOK_KODU = :STOK_KODU) AND (STHAR_GCKOD='C')"),
-                              QStringLiteral(" AND (((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1))"),
-                              QStringLiteral(" AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP)"),
-                              QStringLiteral(" AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P')")})
+        Statement(
+            v.db(),
+            QStringList{
+                QStringLiteral("SELECT (STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK, STHAR_NF, STHAR_SATISK*100000 AS ISK1,"),
+                QStringLiteral(" SATIR_NOTU FROM TBLSIPAMAS,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)"),
+                QStringLiteral(" AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y')"),
+                QStringLiteral(
+                    " AND (TBLSIPAMAS.CARI_KODU IN ('BAYI01')) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3))"),
+                QStringLiteral(" AND (TBLSIPATRA.STOK_KODU = :STOK_KODU) AND (STHAR_GCKOD='C')"),
+                QStringLiteral(
+                    " AND (((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1))"),
+                QStringLiteral(
+                    " AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP)"),
+                QStringLiteral(
+                    " AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P')")})
             .text(QStringLiteral("STOK_KODU"), QStringLiteral("P1"))
             .open();
     QCOMPARE(acik.size(), 1);
@@ -113,7 +122,8 @@ private slots:
     QFile dosya(BelgeYazdirma::dosyaYolu(pdf.path(), MusteriSiparisi, no));
     QVERIFY(dosya.open(QIODevice::ReadOnly));
     QCOMPARE(dosya.read(4), QByteArray("%PDF"));
-    QVERIFY_THROWS_EXCEPTION(ErpHatasi, erp.yazici(*sirket)->yazdir(MusteriSiparisi, QStringLiteral("YOK"), QStringLiteral("BAYI01")));
+    QVERIFY_THROWS_EXCEPTION(ErpHatasi, erp.yazici(*sirket)->yazdir(MusteriSiparisi, QStringLiteral("YOK"),
+                                                                    QStringLiteral("BAYI01")));
 
     // A number already used fails the save with the database's message.
     auto ikinci = erp.yeniBelge(*sirket, MusteriSiparisi);

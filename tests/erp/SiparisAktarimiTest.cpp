@@ -1,7 +1,7 @@
+#include "SiparisAktarimi.h"
 #include "BelgeYazdirma.h"
 #include "Connection.h"
 #include "ScriptedDialogs.h"
-#include "SiparisAktarimi.h"
 #include "SirketErp.h"
 #include "Statement.h"
 #include "TestKurulumu.h"
@@ -53,21 +53,30 @@ class SiparisAktarimiTest : public QObject {
   // A waiting order of the demo customer: a line at 100 with 10 % discount and an urgent
   // line at 200.
   int siparisYaz(const QString &not_, const QString &muhasebeOnay = QStringLiteral("E")) {
-    Statement(*db_, QStringList{QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, plasiyermi, siparis_not,"),
-                                QStringLiteral(" muhasebe_onay, CARIISIM, EKSIPNO) VALUES (:cari, :cari, 'H', :not, :onay, 'ALICI', 'T-1')")})
+    Statement(
+        *db_,
+        QStringList{QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, plasiyermi, siparis_not,"),
+                    QStringLiteral(
+                        " muhasebe_onay, CARIISIM, EKSIPNO) VALUES (:cari, :cari, 'H', :not, :onay, 'ALICI', 'T-1')")})
         .text(QStringLiteral("cari"), cari_)
         .text(QStringLiteral("not"), not_)
         .text(QStringLiteral("onay"), muhasebeOnay)
         .execute();
-    const int no = int(Statement(*db_, QStringLiteral("SELECT MAX(siparis_no) AS NO FROM tb_siparis")).open().first().integer(QStringLiteral("NO")));
+    const int no = int(Statement(*db_, QStringLiteral("SELECT MAX(siparis_no) AS NO FROM tb_siparis"))
+                           .open()
+                           .first()
+                           .integer(QStringLiteral("NO")));
     const struct {
       double brut, isk1;
       bool acil;
     } satirlar[] = {{100, 10, false}, {200, 0, true}};
     for (int i = 0; i < 2; ++i)
-      Statement(*db_, QStringList{QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, netfiyat,"),
-                                  QStringLiteral(" kdv_orani, isk1, cari_kodu, sp_not, ACILSEVK) VALUES (:no, :stok, 2, :brut, :brut, 20,"),
-                                  QStringLiteral(" :isk1, :cari, 'satir', :acil)")})
+      Statement(*db_,
+                QStringList{
+                    QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, netfiyat,"),
+                    QStringLiteral(
+                        " kdv_orani, isk1, cari_kodu, sp_not, ACILSEVK) VALUES (:no, :stok, 2, :brut, :brut, 20,"),
+                    QStringLiteral(" :isk1, :cari, 'satir', :acil)")})
           .integer(QStringLiteral("no"), no)
           .text(QStringLiteral("stok"), stoklar_[i])
           .real(QStringLiteral("brut"), satirlar[i].brut)
@@ -79,7 +88,10 @@ class SiparisAktarimiTest : public QObject {
   }
 
   QString durum(int no) {
-    return Statement(*db_, QStringLiteral("SELECT onaylanmis || '|' || IFNULL(entegre_no, '') AS D FROM tb_siparis WHERE siparis_no = :no"))
+    return Statement(
+               *db_,
+               QStringLiteral(
+                   "SELECT onaylanmis || '|' || IFNULL(entegre_no, '') AS D FROM tb_siparis WHERE siparis_no = :no"))
         .integer(QStringLiteral("no"), no)
         .open()
         .first()
@@ -97,8 +109,12 @@ class SiparisAktarimiTest : public QObject {
 private slots:
   void initTestCase() {
     db_ = baglan(kurulum_.veritabani());
-    cari_ = Statement(*db_, QStringLiteral("SELECT MIN(cari_kod) AS K FROM tb_carisabit WHERE cari_kod <> 'M'")).open().first().text(QStringLiteral("K"));
-    const ResultSet parcalar = Statement(*db_, QStringLiteral("SELECT stok_kodu FROM vw_liste ORDER BY stok_kodu LIMIT 2")).open();
+    cari_ = Statement(*db_, QStringLiteral("SELECT MIN(cari_kod) AS K FROM tb_carisabit WHERE cari_kod <> 'M'"))
+                .open()
+                .first()
+                .text(QStringLiteral("K"));
+    const ResultSet parcalar =
+        Statement(*db_, QStringLiteral("SELECT stok_kodu FROM vw_liste ORDER BY stok_kodu LIMIT 2")).open();
     for (int i = 0; i < parcalar.size(); ++i)
       stoklar_ << parcalar.row(i).text(QStringLiteral("stok_kodu"));
     QCOMPARE(stoklar_.size(), 2);
@@ -122,7 +138,8 @@ private slots:
   }
 
   void siparisBelgeOlarakAktarilir() {
-    const int no = siparisYaz(QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) + QString(50, QLatin1Char('c')));
+    const int no =
+        siparisYaz(QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) + QString(50, QLatin1Char('c')));
     ScriptedDialogs d;
     d.answers = {true};
     auto a = aktarim(d, *db_);
@@ -133,7 +150,10 @@ private slots:
     QCOMPARE(d.messages.last().first, QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."));
     QCOMPARE(durum(no), QStringLiteral("E|") + belgeNo);
 
-    const Row b = Statement(*db_, QStringLiteral("SELECT * FROM TBLSIPAMAS WHERE FATIRS_NO = :no")).text(QStringLiteral("no"), belgeNo).open().first();
+    const Row b = Statement(*db_, QStringLiteral("SELECT * FROM TBLSIPAMAS WHERE FATIRS_NO = :no"))
+                      .text(QStringLiteral("no"), belgeNo)
+                      .open()
+                      .first();
     QCOMPARE(b.text(QStringLiteral("ACIKLAMA")), QString::number(no));
     QCOMPARE(b.text(QStringLiteral("CARI_KODU")), cari_);
     QCOMPARE(b.text(QStringLiteral("EKACK1")), QStringLiteral("ALICI"));
@@ -142,9 +162,13 @@ private slots:
     QCOMPARE(b.text(QStringLiteral("EKACK9")), QString(100, QLatin1Char('b')));
     QCOMPARE(b.text(QStringLiteral("EKACK10")), QString(50, QLatin1Char('c')));
     QCOMPARE(b.text(QStringLiteral("EKACK11")), QStringLiteral("T-1"));
-    const ResultSet s = Statement(*db_, QStringLiteral("SELECT STOK_KODU, STHAR_BF, STHAR_NF, DEPO_KODU, STHAR_ACIKLAMA FROM TBLSIPATRA WHERE FISNO = :no ORDER BY STRA_SIPKONT"))
-                            .text(QStringLiteral("no"), belgeNo)
-                            .open();
+    const ResultSet s =
+        Statement(
+            *db_,
+            QStringLiteral(
+                "SELECT STOK_KODU, STHAR_BF, STHAR_NF, DEPO_KODU, STHAR_ACIKLAMA FROM TBLSIPATRA WHERE FISNO = :no ORDER BY STRA_SIPKONT"))
+            .text(QStringLiteral("no"), belgeNo)
+            .open();
     QCOMPARE(s.size(), 2);
     QCOMPARE(s.row(0).real(QStringLiteral("STHAR_NF")), 90.0);
     QCOMPARE(s.row(1).real(QStringLiteral("STHAR_BF")), 210.0);
@@ -170,9 +194,11 @@ private slots:
 
     auto b = aktarim(d, *db_);
     QVERIFY(b.NetsisAc(belgeNo));
-    QCOMPARE(b.Aktar({onaysiz, QString(), QDate::currentDate(), false, QString(), false}), SiparisAktarimi::Sonuc::BelgeNoBos);
+    QCOMPARE(b.Aktar({onaysiz, QString(), QDate::currentDate(), false, QString(), false}),
+             SiparisAktarimi::Sonuc::BelgeNoBos);
     d.answers = {false};
-    QCOMPARE(b.Aktar({onaysiz, belgeNo, QDate::currentDate(), false, QString(), false}), SiparisAktarimi::Sonuc::PencereKapansin);
+    QCOMPARE(b.Aktar({onaysiz, belgeNo, QDate::currentDate(), false, QString(), false}),
+             SiparisAktarimi::Sonuc::PencereKapansin);
     QCOMPARE(durum(onaysiz), QStringLiteral("H|"));
     QVERIFY(d.unexpected.isEmpty());
   }
@@ -197,7 +223,8 @@ private slots:
       }();
       return std::make_unique<SirketErp>(*db_, pdf_.path());
     });
-    QCOMPARE(ikinci.Aktar({no, no2, QDate::currentDate(), false, QString(), false}), SiparisAktarimi::Sonuc::PencereKapansin);
+    QCOMPARE(ikinci.Aktar({no, no2, QDate::currentDate(), false, QString(), false}),
+             SiparisAktarimi::Sonuc::PencereKapansin);
     QCOMPARE(d2.messages.last().first, QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."));
     QCOMPARE(durum(no), QStringLiteral("E|") + no1);
     QCOMPARE(erpSatirSayisi(no1), 2);
@@ -208,7 +235,8 @@ private slots:
     auto ucuncu = aktarim(d2, *db_);
     QString onerilen;
     QVERIFY(ucuncu.NetsisAc(onerilen));
-    QCOMPARE(ucuncu.Aktar({no, no2, QDate::currentDate(), false, QString(), false}), SiparisAktarimi::Sonuc::PencereKapansin);
+    QCOMPARE(ucuncu.Aktar({no, no2, QDate::currentDate(), false, QString(), false}),
+             SiparisAktarimi::Sonuc::PencereKapansin);
     QCOMPARE(d2.messages.last().first, QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."));
   }
 
@@ -221,7 +249,8 @@ private slots:
     auto a = aktarim(d, *db_);
     QString belgeNo;
     QVERIFY(a.NetsisAc(belgeNo));
-    QCOMPARE(a.Aktar({onceki, belgeNo, QDate::currentDate(), false, QString(), false}), SiparisAktarimi::Sonuc::Aktarildi);
+    QCOMPARE(a.Aktar({onceki, belgeNo, QDate::currentDate(), false, QString(), false}),
+             SiparisAktarimi::Sonuc::Aktarildi);
     // The same document number again: the ERP refuses the save.
     QCOMPARE(a.Aktar({no, belgeNo, QDate::currentDate(), false, QString(), false}), SiparisAktarimi::Sonuc::Durdu);
     QVERIFY(d.messages.last().first.startsWith(QStringLiteral("Netsis Uyari Mesajı: ")));

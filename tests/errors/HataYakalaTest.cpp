@@ -34,13 +34,17 @@ private Q_SLOTS:
     if (!TestVeritabani::sunucuda())
       QSKIP("runs on the server engine only");
     TestVeritabani v;
-    const qint64 pid = Statement(v.db(), QStringLiteral("SELECT pg_backend_pid() AS pid")).open().first().integer(
-        QStringLiteral("pid"));
+    const qint64 pid = Statement(v.db(), QStringLiteral("SELECT pg_backend_pid() AS pid"))
+                           .open()
+                           .first()
+                           .integer(QStringLiteral("pid"));
     {
       Connection sahip(QStringLiteral("sahip"));
       sahip.configure(v.sahipAyarlari());
       sahip.open();
-      Statement(sahip, QStringLiteral("SELECT pg_terminate_backend(CAST(:pid AS integer))")).integer(QStringLiteral("pid"), pid).open();
+      Statement(sahip, QStringLiteral("SELECT pg_terminate_backend(CAST(:pid AS integer))"))
+          .integer(QStringLiteral("pid"), pid)
+          .open();
     }
     QString mesaj;
     try {
@@ -60,7 +64,14 @@ private Q_SLOTS:
     QCOMPARE(log, klasor.filePath(QStringLiteral("b2b-siparis.log")));
     ScriptedDialogs dialogs;
     int kontrol = 0;
-    HataYakalayici yakalayici({dialogs, log, [&] { ++kontrol; return true; }, {}, {}});
+    HataYakalayici yakalayici({dialogs,
+                               log,
+                               [&] {
+                                 ++kontrol;
+                                 return true;
+                               },
+                               {},
+                               {}});
 
     yakalayici.HataYakala(QStringLiteral("frmListeMain"), QStringLiteral("birinci"));
     yakalayici.HataYakala(QString(), QStringLiteral("ikinci"));
@@ -81,7 +92,14 @@ private Q_SLOTS:
     const QString log = klasor.filePath(QStringLiteral("hata.log"));
     ScriptedDialogs dialogs;
     int kontrol = 0, arama = 0;
-    HataYakalayici yakalayici({dialogs, log, [&] { ++kontrol; return true; }, [&] { ++arama; }, {}});
+    HataYakalayici yakalayici({dialogs,
+                               log,
+                               [&] {
+                                 ++kontrol;
+                                 return true;
+                               },
+                               [&] { ++arama; },
+                               {}});
     yakalayici.HataYakala(QString(), QStringLiteral("[DBNETLIB][ConnectionRead (recv()).]"));
     QCOMPARE(kontrol, 1);
     QCOMPARE(arama, 1);

@@ -65,8 +65,8 @@ private Q_SLOTS:
     DemoUretici::doldur(t.db(), boyut());
     Statement(t.db(), QStringLiteral("DELETE FROM TBLBELGESERI")).execute();
     DemoUretici::doldur(t.db(), boyut());
-    const QString seri = Statement(t.db(), QStringLiteral("SELECT SERINO FROM tb_ayarlar")).open().first().text(
-        QStringLiteral("SERINO"));
+    const QString seri =
+        Statement(t.db(), QStringLiteral("SELECT SERINO FROM tb_ayarlar")).open().first().text(QStringLiteral("SERINO"));
     const QString numara = BelgeNumarasi::al(t.db(), seri);
     QCOMPARE(Statement(t.db(), QStringLiteral("SELECT COUNT(*) AS N FROM TBLSIPAMAS WHERE FATIRS_NO = :no"))
                  .text(QStringLiteral("no"), numara)

@@ -1,6 +1,6 @@
 #include "Connection.h"
-#include "ModalCevap.h"
 #include "ErpUretici.h"
+#include "ModalCevap.h"
 #include "Saat.h"
 #include "ScriptedDialogs.h"
 #include "SiparisFikstur.h"
@@ -19,9 +19,9 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTest>
 
 using namespace SiparisFikstur;
 
@@ -216,7 +216,8 @@ private Q_SLOTS:
     s.muhasebeOnay = QStringLiteral("E");
     s.satirlar = {Satir{}, Satir{}};
     const qint64 no = yaz(o.v.db(), s);
-    o.v.hataEkle(QStringLiteral("BEFORE UPDATE OF siparis_yanit ON tb_siparis"), QStringLiteral("NEW.siparis_yanit = 'hata'"));
+    o.v.hataEkle(QStringLiteral("BEFORE UPDATE OF siparis_yanit ON tb_siparis"),
+                 QStringLiteral("NEW.siparis_yanit = 'hata'"));
     AktarimAyarlari elle = Ortam::ayarlar();
     elle.seriOtomatik = false;
     o.dialogs.answers = {true, true};

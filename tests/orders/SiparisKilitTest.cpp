@@ -59,9 +59,9 @@ private Q_SLOTS:
     }
     QVERIFY(!SiparisKilit::diyalogKapanir(Sonuc::SifreHatali));
 
-    QCOMPARE(
-        SiparisKilit::tamam(t.db(), dialogs, kilitli, QStringLiteral("Gizli1"), QString(), QStringLiteral("MERKEZ")),
-        Sonuc::KilidiAcildi);
+    QCOMPARE(SiparisKilit::tamam(t.db(), dialogs, kilitli, QStringLiteral("Gizli1"), QString(),
+                                 QStringLiteral("MERKEZ")),
+             Sonuc::KilidiAcildi);
     QCOMPARE(dialogs.messages.last(), qMakePair(QStringLiteral("Sipariş Kilidi Açılmıştır.."), int(Bilgi)));
     const SiparisKilit::Kilit acik = oku(t.db(), no);
     QCOMPARE(acik.kilitli, QStringLiteral("H"));
@@ -77,9 +77,9 @@ private Q_SLOTS:
     s.kilitli = QString();
     const qint64 no = yaz(t.db(), s);
     ScriptedDialogs dialogs;
-    QCOMPARE(
-        SiparisKilit::tamam(t.db(), dialogs, oku(t.db(), no), QStringLiteral("x"), QString(), QStringLiteral("U1")),
-        Sonuc::Kilitlendi);
+    QCOMPARE(SiparisKilit::tamam(t.db(), dialogs, oku(t.db(), no), QStringLiteral("x"), QString(),
+                                 QStringLiteral("U1")),
+             Sonuc::Kilitlendi);
     QCOMPARE(baslik(t.db(), no, QStringLiteral("kilitli")).toString(), QStringLiteral("E"));
   }
 

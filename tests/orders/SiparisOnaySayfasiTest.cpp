@@ -14,11 +14,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
-#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace SiparisFikstur;
 
@@ -32,10 +32,10 @@ struct Ortam {
     kullanici.KullaniciKodu = QStringLiteral("MERKEZ");
     kullanici.KullaniciTipi = 2;
     sayfa.setObjectName(QStringLiteral("tabSatisDestek"));
-    liste = new TfrmSiparisOnay(
-        SiparisOnaySayfasiBaglami{t.db(), kullanici, dialogs, [this](qint64 no) { acilanlar.append(no); },
-                                  [this] { return aktif; }},
-        &sayfa);
+    liste = new TfrmSiparisOnay(SiparisOnaySayfasiBaglami{t.db(), kullanici, dialogs,
+                                                          [this](qint64 no) { acilanlar.append(no); },
+                                                          [this] { return aktif; }},
+                                &sayfa);
     sayfa.addTab(liste, QStringLiteral("Sipariş Onay"));
     sayfa.addTab(new QWidget, QStringLiteral("Diğer"));
     sayfa.show();

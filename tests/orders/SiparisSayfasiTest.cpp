@@ -53,9 +53,8 @@ qint64 siparis(Connection &db, const QString &cari, const QString &durum, const 
 // An open ERP order line of the customer.
 void erpSatiri(Connection &db, const QString &fis, const QString &cari, const QString &tarih, double miktar,
                double teslim, double fiyat) {
-  Statement(db,
-            QStringLiteral("INSERT INTO TBLSIPAMAS (FATIRS_NO, CARI_KODU, TARIH) SELECT :fis, :cari, :t "
-                           "WHERE NOT EXISTS (SELECT 1 FROM TBLSIPAMAS WHERE FATIRS_NO = :fis)"))
+  Statement(db, QStringLiteral("INSERT INTO TBLSIPAMAS (FATIRS_NO, CARI_KODU, TARIH) SELECT :fis, :cari, :t "
+                               "WHERE NOT EXISTS (SELECT 1 FROM TBLSIPAMAS WHERE FATIRS_NO = :fis)"))
       .text(QStringLiteral("fis"), fis)
       .text(QStringLiteral("cari"), cari)
       .date(QStringLiteral("t"), QDate::fromString(tarih, Qt::ISODate))

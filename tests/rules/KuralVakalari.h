@@ -47,8 +47,8 @@ inline const QList<ListeVakasi> ListeVakalari = {
 inline const QList<QPair<QString, QString>> SozlukSatirlari = {
     {"BALATA", "balate, blata"},
     {"amortisör", "amortizor;amortsör  amrtisör"},
-    {"", "bos"},        // no right word: the row counts for nothing
-    {"FREN", "blata"},  // a wrong word keeps the first right word it was given
+    {"", "bos"},       // no right word: the row counts for nothing
+    {"FREN", "blata"}, // a wrong word keeps the first right word it was given
     {"ŞAFT", ""},
 };
 
@@ -95,8 +95,8 @@ inline const QList<UyumVakasi> UyumVakalari = {
 
 // The stock-state filter's values.
 inline const QList<QPair<QString, QString>> StokDurumuVakalari = {
-    {"S1", "1VAR"}, {"S2", "2KRT"}, {"S3", "3YOL"}, {"S4", "4SU"}, {"S5", "5YOK"}, {"S6", "3ARA"},
-    {" S3 ", "3YOL"}, {"s1", "s1"}, {"1VAR", "1VAR"}, {"S7", "S7"}, {"", ""},
+    {"S1", "1VAR"},   {"S2", "2KRT"}, {"S3", "3YOL"},   {"S4", "4SU"}, {"S5", "5YOK"}, {"S6", "3ARA"},
+    {" S3 ", "3YOL"}, {"s1", "s1"},   {"1VAR", "1VAR"}, {"S7", "S7"},  {"", ""},
 };
 
 // The index's tags: prefix, value -> tag.

@@ -67,9 +67,9 @@ private slots:
 
   void kodListesi() {
     for (const KodListesiVakasi &k : KodListesiVakalari) {
-      const QString json =
-          deger(QStringLiteral("af_KodListesi(:m)"), [&](Statement &s) { s.text(QStringLiteral("m"), k.metin); })
-              .toString();
+      const QString json = deger(QStringLiteral("af_KodListesi(:m)"), [&](Statement &s) {
+                             s.text(QStringLiteral("m"), k.metin);
+                           }).toString();
       QStringList kodlar;
       for (const QJsonValue &kod : QJsonDocument::fromJson(json.toUtf8()).array())
         kodlar.append(kod.toString());
@@ -91,14 +91,13 @@ private slots:
             .date(QStringLiteral("vade"), bugun.addDays(vade))
             .real(QStringLiteral("borc"), borc)
             .execute();
-      const double toplam = deger(QStringLiteral("af_YaslandirmaToplami(:cari, :bakiye, :alt, :ust)"),
-                                  [&](Statement &s) {
-                                    s.text(QStringLiteral("cari"), cari)
-                                        .real(QStringLiteral("bakiye"), k.bakiye)
-                                        .integer(QStringLiteral("alt"), k.altGun)
-                                        .integer(QStringLiteral("ust"), k.ustGun);
-                                  })
-                                .toDouble();
+      const double toplam =
+          deger(QStringLiteral("af_YaslandirmaToplami(:cari, :bakiye, :alt, :ust)"), [&](Statement &s) {
+            s.text(QStringLiteral("cari"), cari)
+                .real(QStringLiteral("bakiye"), k.bakiye)
+                .integer(QStringLiteral("alt"), k.altGun)
+                .integer(QStringLiteral("ust"), k.ustGun);
+          }).toDouble();
       QVERIFY2(qAbs(toplam - k.beklenen) < 0.005, k.vaka);
     }
   }

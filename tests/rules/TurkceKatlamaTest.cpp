@@ -1,5 +1,5 @@
-#include "KuralVakalari.h"
 #include "TurkceKatlama.h"
+#include "KuralVakalari.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "KuralVakalari.h"
 #include "Yaslandirma.h"
+#include "KuralVakalari.h"
 
 #include <QTest>
 

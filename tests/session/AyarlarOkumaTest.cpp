@@ -17,7 +17,9 @@ private Q_SLOTS:
     B2B_YALNIZ_GOMULU("copies the row from the embedded demo database's file");
     TestVeritabani bos;
     Connection &db = bos.db();
-    Statement(db, QStringLiteral("ATTACH DATABASE :dosya AS demo")).text(QStringLiteral("dosya"), kurulum.veritabani()).execute();
+    Statement(db, QStringLiteral("ATTACH DATABASE :dosya AS demo"))
+        .text(QStringLiteral("dosya"), kurulum.veritabani())
+        .execute();
     Statement(db, QStringLiteral("INSERT INTO main.tb_ayarlar SELECT * FROM demo.tb_ayarlar")).execute();
 
     TAyar ayar;

@@ -18,8 +18,15 @@ class GirisEkraniTest : public QObject {
   struct Ortam {
     explicit Ortam(int girisSekli = 1)
         : kurulum(girisSekli), ayarlar(kurulum.yerlesik(), kurulum.klasor()), giris(veri, ayarlar, kullanici),
-          pencere(GirisBaglami{ayarlar, kullanici, bayraklar, giris, dialogs, bekleme, {},
-                               [this](const QString &kod) { yuklenenMusteri = kod; }, [this] { bitirildi = true; }}) {}
+          pencere(GirisBaglami{ayarlar,
+                               kullanici,
+                               bayraklar,
+                               giris,
+                               dialogs,
+                               bekleme,
+                               {},
+                               [this](const QString &kod) { yuklenenMusteri = kod; },
+                               [this] { bitirildi = true; }}) {}
     TestKurulumu kurulum;
     TProperties ayarlar;
     TDataListeModul veri;

@@ -1,5 +1,5 @@
-#include "Connection.h"
 #include "Giris.h"
+#include "Connection.h"
 #include "ScriptedDialogs.h"
 #include "Statement.h"
 #include "TDataListeModul.h"
@@ -87,7 +87,9 @@ private Q_SLOTS:
     QCOMPARE(o.dene(QStringLiteral("BAYI01"), QStringLiteral("demo1"), 1), 0);
     // The procedure of a distributor may answer with no row at all.
     Statement(o.veri.dbSirket, QStringLiteral("update sema_prosedur set metin=:metin where ad='ap_LoginKontrol'"))
-        .text(QStringLiteral("metin"), QStringLiteral("-- PARAMS: GIRISKODU, PASS, TERMINALNO, ISPLASIYER, ISKONTROL\nSELECT 0 AS SONUC WHERE 1=0"))
+        .text(QStringLiteral("metin"),
+              QStringLiteral(
+                  "-- PARAMS: GIRISKODU, PASS, TERMINALNO, ISPLASIYER, ISKONTROL\nSELECT 0 AS SONUC WHERE 1=0"))
         .execute();
     QCOMPARE(o.dene(QStringLiteral("BAYI01"), QStringLiteral("demo1"), 1), 8);
 
@@ -122,7 +124,8 @@ private Q_SLOTS:
     QVERIFY(QFile::remove(o.kurulum.veritabani()));
     QVERIFY(!giris.BaglantiKontrol(dialogs, [&] { bitti = true; }));
     QVERIFY(bitti);
-    QCOMPARE(dialogs.messages.value(0).first, QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
+    QCOMPARE(dialogs.messages.value(0).first,
+             QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
   }
 };
 

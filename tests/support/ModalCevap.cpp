@@ -51,8 +51,9 @@ void bekle(const char *beklenen, std::function<bool(QWidget *)> cevapla, int bek
                      if (!son.hasExpired())
                        return;
                      yoklayici->deleteLater();
-                     const QString mesaj = QStringLiteral("The modal window %1 did not open; the modal window up is: %2")
-                                               .arg(QLatin1String(beklenen), pencereAdi(etkin));
+                     const QString mesaj =
+                         QStringLiteral("The modal window %1 did not open; the modal window up is: %2")
+                             .arg(QLatin1String(beklenen), pencereAdi(etkin));
                      QTest::qFail(qPrintable(mesaj), __FILE__, __LINE__);
                      kapat(etkin);
                    });

@@ -149,6 +149,7 @@ void TestVeritabani::hataEkle(const QString &olay, const QString &kosul) {
 
 void TestVeritabani::hataKaldir(const QString &olay) {
   const QString tablo = olay.section(u' ', -1);
-  Statement(sahip(), sunucuda() ? QStringLiteral("DROP TRIGGER tr_hata ON ") + tablo : QStringLiteral("DROP TRIGGER tr_hata"))
+  Statement(sahip(),
+            sunucuda() ? QStringLiteral("DROP TRIGGER tr_hata ON ") + tablo : QStringLiteral("DROP TRIGGER tr_hata"))
       .execute();
 }

@@ -49,8 +49,8 @@ private:
 };
 
 // Skips the test case where it cannot run on the engine under test.
-#define B2B_YALNIZ_GOMULU(neden)                                                                                   \
-  do {                                                                                                             \
-    if (TestVeritabani::sunucuda())                                                                                \
-      QSKIP(neden);                                                                                                \
+#define B2B_YALNIZ_GOMULU(neden)                                                                                       \
+  do {                                                                                                                 \
+    if (TestVeritabani::sunucuda())                                                                                    \
+      QSKIP(neden);                                                                                                    \
   } while (false)

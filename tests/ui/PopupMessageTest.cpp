@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QSignalSpy>
 #include <QTest>
 
 class PopupMessageTest : public QObject {
@@ -13,7 +12,9 @@ class PopupMessageTest : public QObject {
 
   static void silinenleriSil() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // The window keeps its opacity in 256 levels.
-  static bool opaklik(const QWidget *pencere, double beklenen) { return qAbs(pencere->windowOpacity() - beklenen) < 0.005; }
+  static bool opaklik(const QWidget *pencere, double beklenen) {
+    return qAbs(pencere->windowOpacity() - beklenen) < 0.005;
+  }
 
 private slots:
   void gorunum() {

@@ -121,10 +121,9 @@ private slots:
     QTest::addColumn<QStringList>("kisit");
     QTest::addColumn<QString>("kosul");
     QTest::newRow("hepsi boş: tümü sıralı") << QStringList() << QStringList() << "1=1";
-    QTest::newRow("yildiz Yıldız'ı bulur") << QStringList{"cari_isim=yildiz"} << QStringList()
-                                           << "cari_isim LIKE '%Yıldız%'";
-    QTest::newRow("ş Ş'yi bulur") << QStringList{"cari_isim=şahin"} << QStringList()
-                                  << "cari_isim LIKE '%Şahin%'";
+    QTest::newRow("yildiz Yıldız'ı bulur")
+        << QStringList{"cari_isim=yildiz"} << QStringList() << "cari_isim LIKE '%Yıldız%'";
+    QTest::newRow("ş Ş'yi bulur") << QStringList{"cari_isim=şahin"} << QStringList() << "cari_isim LIKE '%Şahin%'";
     QTest::newRow("istanbul İSTANBUL'u bulur") << QStringList{"il=istanbul"} << QStringList() << "il = 'İSTANBUL'";
     QTest::newRow("iki kutu birlikte") << QStringList{"cari_isim=oto", "il=izmir"} << QStringList()
                                        << "upper(cari_isim) LIKE '%OTO%' AND il = 'İZMİR'";
@@ -154,8 +153,9 @@ private slots:
         {"BAYI02", "S3", "H", ""},      {"BAYI02", "S4", "H", ""},
     };
     for (const QStringList &s : satirlar)
-      Statement(o.v.db(), QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu)"
-                                         " VALUES (:cari, :stok, 1, :plasiyermi, :plasiyer)"))
+      Statement(o.v.db(),
+                QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu)"
+                               " VALUES (:cari, :stok, 1, :plasiyermi, :plasiyer)"))
           .text(QStringLiteral("cari"), s.at(0))
           .text(QStringLiteral("stok"), s.at(1))
           .text(QStringLiteral("plasiyermi"), s.at(2))

@@ -1,8 +1,8 @@
+#include "SifreDegistir.h"
 #include "Connection.h"
 #include "GirisYardimcilari.h"
 #include "Hatalar.h"
 #include "ScriptedDialogs.h"
-#include "SifreDegistir.h"
 #include "Statement.h"
 #include "TProgramUser.h"
 #include "TestKurulumu.h"
@@ -38,7 +38,8 @@ struct Ortam {
     for (const QString &kod : {QStringLiteral("BAYI01"), QStringLiteral("BAYI02")})
       for (int t = 1; t <= 5; ++t)
         hepsi << musteriOzeti(kod, t);
-    const ResultSet p = Statement(db, QStringLiteral("select sifre from tb_plasiyer order by plasiyer_giris_kodu")).open();
+    const ResultSet p =
+        Statement(db, QStringLiteral("select sifre from tb_plasiyer order by plasiyer_giris_kodu")).open();
     for (int i = 0; i < p.size(); ++i)
       hepsi << p.row(i).text(QStringLiteral("sifre"));
     return hepsi;

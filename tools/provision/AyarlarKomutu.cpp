@@ -72,8 +72,8 @@ int ayarlarKomutu(const QStringList &argumanlar) {
       {QStringLiteral("veritabani"), QStringLiteral("Sunucudaki veritabanının adı."), QStringLiteral("AD")},
   });
   if (!SecenekleriAyristir(ayristirici, argumanlar,
-                           {QStringLiteral("degerler"), QStringLiteral("klasor"),
-                            QStringLiteral("giris-sekli"), QStringLiteral("terminal")}))
+                           {QStringLiteral("degerler"), QStringLiteral("klasor"), QStringLiteral("giris-sekli"),
+                            QStringLiteral("terminal")}))
     return 2;
 
   AyarDosyasiIstegi istek;

@@ -92,8 +92,7 @@ int degerlerKomutu(const QStringList &argumanlar) {
   if (!SecenekleriAyristir(ayristirici, argumanlar, {QStringLiteral("girdi"), QStringLiteral("cikti")}))
     return 2;
   try {
-    YerlesikDegerleriUret(ayristirici.value(QStringLiteral("girdi")))
-        .Yaz(ayristirici.value(QStringLiteral("cikti")));
+    YerlesikDegerleriUret(ayristirici.value(QStringLiteral("girdi"))).Yaz(ayristirici.value(QStringLiteral("cikti")));
     return 0;
   } catch (const ProgramHatasi &hata) {
     HataYaz(hata.mesaj());

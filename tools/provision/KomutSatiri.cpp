@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-bool SecenekleriAyristir(QCommandLineParser &ayristirici, const QStringList &argumanlar,
-                         const QStringList &zorunlu) {
+bool SecenekleriAyristir(QCommandLineParser &ayristirici, const QStringList &argumanlar, const QStringList &zorunlu) {
   // The parser expects the program name in front, as in the process's own arguments.
   if (!ayristirici.parse(QStringList{QStringLiteral("b2b-provision")} + argumanlar)) {
     HataYaz(ayristirici.errorText());
@@ -22,8 +21,6 @@ bool SecenekleriAyristir(QCommandLineParser &ayristirici, const QStringList &arg
   return true;
 }
 
-void HataYaz(const QString &mesaj) {
-  std::fprintf(stderr, "b2b-provision: %s\n", qPrintable(mesaj));
-}
+void HataYaz(const QString &mesaj) { std::fprintf(stderr, "b2b-provision: %s\n", qPrintable(mesaj)); }
 
 void BilgiYaz(const QString &mesaj) { std::printf("%s\n", qPrintable(mesaj)); }

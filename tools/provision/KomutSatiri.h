@@ -8,8 +8,7 @@
 
 // Parses the options; on a parse error or a missing required option writes the reason
 // to the error output and returns false.
-bool SecenekleriAyristir(QCommandLineParser &ayristirici, const QStringList &argumanlar,
-                         const QStringList &zorunlu);
+bool SecenekleriAyristir(QCommandLineParser &ayristirici, const QStringList &argumanlar, const QStringList &zorunlu);
 
 void HataYaz(const QString &mesaj);
 void BilgiYaz(const QString &mesaj);

@@ -31,7 +31,10 @@ void baglan(Connection &db, const ConnectionSettings &ayar) {
 }
 
 bool rolVar(Connection &db, const QString &rol) {
-  return !Statement(db, QStringLiteral("SELECT 1 AS var FROM pg_roles WHERE rolname = :ad")).text(QStringLiteral("ad"), rol).open().isEmpty();
+  return !Statement(db, QStringLiteral("SELECT 1 AS var FROM pg_roles WHERE rolname = :ad"))
+              .text(QStringLiteral("ad"), rol)
+              .open()
+              .isEmpty();
 }
 
 void roller(Connection &db, const SunucuIstegi &istek) {
@@ -87,8 +90,7 @@ void SunucuVeritabaniHazirla(const SunucuIstegi &istek, const std::function<void
                               {istek.istasyonRolu, QStringLiteral("İş istasyonu rolü")}};
   for (const auto &[ad, ne] : adlar)
     if (!SunucuAdiGecerli(ad))
-      throw AyarHatasi(
-          QStringLiteral("%1 '%2' küçük harfle başlayıp küçük harf, rakam ve _ ile sürmeli").arg(ne, ad));
+      throw AyarHatasi(QStringLiteral("%1 '%2' küçük harfle başlayıp küçük harf, rakam ve _ ile sürmeli").arg(ne, ad));
   if (istek.sahip == istek.istasyonRolu)
     throw AyarHatasi(QStringLiteral("Sahip rolü ile iş istasyonu rolü ayrı olmalı"));
 
@@ -111,7 +113,9 @@ void SunucuVeritabaniHazirla(const SunucuIstegi &istek, const std::function<void
   calistir(db, QStringLiteral("REVOKE ALL ON SCHEMA public FROM PUBLIC"));
   calistir(db, QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(istek.istasyonRolu));
   const int uygulanan = SchemaMigrator::upgrade(db);
-  bildir(uygulanan > 0 ? QStringLiteral("Şema güncellendi: %1 değişiklik, sürüm %2").arg(uygulanan).arg(SchemaMigrator::currentVersion(db))
+  bildir(uygulanan > 0 ? QStringLiteral("Şema güncellendi: %1 değişiklik, sürüm %2")
+                             .arg(uygulanan)
+                             .arg(SchemaMigrator::currentVersion(db))
                        : QStringLiteral("Şema güncel: sürüm %1").arg(SchemaMigrator::currentVersion(db)));
   SchemaMigrator::grantWorkstation(db, istek.istasyonRolu);
   bildir(QStringLiteral("İş istasyonu rolünün yetkileri verildi"));

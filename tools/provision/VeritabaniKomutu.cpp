@@ -53,10 +53,10 @@ int veritabaniKomutu(const QStringList &argumanlar) {
                      "demo verisini doldurur."));
   const QCommandLineOption degerler(QStringLiteral("degerler"), QStringLiteral("Derlemenin değer dosyası."),
                                     QStringLiteral("dosya"));
-  const QCommandLineOption parca(QStringLiteral("parca"),
-                                 QStringLiteral("Demo kataloğundaki parça sayısı (varsayılan %1).")
-                                     .arg(DemoUretici::Boyut{}.parcaSayisi),
-                                 QStringLiteral("N"));
+  const QCommandLineOption parca(
+      QStringLiteral("parca"),
+      QStringLiteral("Demo kataloğundaki parça sayısı (varsayılan %1).").arg(DemoUretici::Boyut{}.parcaSayisi),
+      QStringLiteral("N"));
   const QCommandLineOption motor(QStringLiteral("motor"),
                                  QStringLiteral("sqlite ya da postgres (varsayılan: derlemenin motoru)."),
                                  QStringLiteral("MOTOR"));
@@ -67,8 +67,8 @@ int veritabaniKomutu(const QStringList &argumanlar) {
                                 QStringLiteral("PostgreSQL sunucusunun portu (varsayılan: derlemenin portu)."),
                                 QStringLiteral("N"));
   const QCommandLineOption veritabani(QStringLiteral("veritabani"),
-                                     QStringLiteral("Sunucudaki veritabanının adı (varsayılan: derlemenin adı)."),
-                                     QStringLiteral("AD"));
+                                      QStringLiteral("Sunucudaki veritabanının adı (varsayılan: derlemenin adı)."),
+                                      QStringLiteral("AD"));
   const QCommandLineOption yonetici(
       QStringLiteral("yonetici"),
       QStringLiteral("Rolleri ve veritabanını oluşturan yönetici rolü (varsayılan postgres). Parolası "

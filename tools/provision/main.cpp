@@ -1,5 +1,5 @@
-#include "AyarlarKomutu.h"
 #include "Ayarlar.h"
+#include "AyarlarKomutu.h"
 #include "DegerlerKomutu.h"
 #include "KomutSatiri.h"
 #include "VeritabaniKomutu.h"
@@ -10,25 +10,24 @@
 
 namespace {
 
-const char kKullanim[] =
-    "Kullanım: b2b-provision <komut> [seçenekler]\n"
-    "\n"
-    "  degerler --girdi DUZ.ini --cikti DEGERLER.ini\n"
-    "      Yapının düz değerlerini ([Degerler] bölümü) şifreleyip programa gömülen\n"
-    "      değerler dosyasını yazar.\n"
-    "\n"
-    "  ayarlar --degerler DEGERLER.ini --klasor KLASOR --giris-sekli 0|1 --terminal N\n"
-    "          [--host-local ADRES] [--port N] [--motor sqlite|mssql|postgres] [--veritabani AD]\n"
-    "      KLASOR/Ayarlar.ini dosyasını hazırlar: sunucu adresleri, port, veritabanı motoru\n"
-    "      ve adı, iş istasyonu (0 plasiyer, 1 müşteri; terminal numarası). Verilmeyen\n"
-    "      adres, port, motor ve veritabanı adı için yapının değerleri geçerli olur.\n"
-    "      Kullanıcının hatırlanan giriş bilgilerine ([Giris]) dokunmaz.\n"
-    "\n"
-    "  veritabani --degerler DEGERLER.ini [--parca N] [--motor sqlite|postgres]\n"
-    "          [--sunucu ADRES] [--port N] [--veritabani AD] [--yonetici ROL] [--sahip ROL]\n"
-    "      Tanıtım veritabanını oluşturur ya da yerinde günceller ve demo verisini doldurur:\n"
-    "      gömülü motorda kullanıcının veri klasöründe, PostgreSQL'de sunucuda (sahip ve iş\n"
-    "      istasyonu rolleriyle). Yönetici parolası gerekirse PGPASSWORD'dan okunur.\n";
+const char kKullanim[] = "Kullanım: b2b-provision <komut> [seçenekler]\n"
+                         "\n"
+                         "  degerler --girdi DUZ.ini --cikti DEGERLER.ini\n"
+                         "      Yapının düz değerlerini ([Degerler] bölümü) şifreleyip programa gömülen\n"
+                         "      değerler dosyasını yazar.\n"
+                         "\n"
+                         "  ayarlar --degerler DEGERLER.ini --klasor KLASOR --giris-sekli 0|1 --terminal N\n"
+                         "          [--host-local ADRES] [--port N] [--motor sqlite|mssql|postgres] [--veritabani AD]\n"
+                         "      KLASOR/Ayarlar.ini dosyasını hazırlar: sunucu adresleri, port, veritabanı motoru\n"
+                         "      ve adı, iş istasyonu (0 plasiyer, 1 müşteri; terminal numarası). Verilmeyen\n"
+                         "      adres, port, motor ve veritabanı adı için yapının değerleri geçerli olur.\n"
+                         "      Kullanıcının hatırlanan giriş bilgilerine ([Giris]) dokunmaz.\n"
+                         "\n"
+                         "  veritabani --degerler DEGERLER.ini [--parca N] [--motor sqlite|postgres]\n"
+                         "          [--sunucu ADRES] [--port N] [--veritabani AD] [--yonetici ROL] [--sahip ROL]\n"
+                         "      Tanıtım veritabanını oluşturur ya da yerinde günceller ve demo verisini doldurur:\n"
+                         "      gömülü motorda kullanıcının veri klasöründe, PostgreSQL'de sunucuda (sahip ve iş\n"
+                         "      istasyonu rolleriyle). Yönetici parolası gerekirse PGPASSWORD'dan okunur.\n";
 
 } // namespace
 

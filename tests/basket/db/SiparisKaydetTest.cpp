@@ -83,12 +83,12 @@ private Q_SLOTS:
     QVERIFY(yakin(baslik.real("genel_toplam"), brut - iskonto + kdv));
     QVERIFY(yakin(brut, 300));
 
-    QCOMPARE(
-        satirlar(db, "SELECT siparis_no, stok_kodu, miktar, brutfiyat, kdv_orani, isk1, isk2, isk3, isk4, isk5, "
-                     "isk6, cep_isk, sp_not, ACILSEVK, kayit_id, gonderen_id, terminal_no, cari_kodu "
-                     "FROM tb_siparisdetay ORDER BY inckeyno"),
-        (QStringList{QString::number(no) + "|KVB-100|2|100|20|10|10|0|14.5|0|0|10|Çift olsun|0|BAYI01|BAYI01|1|BAYI01",
-                     QString::number(no) + "|O'NEIL-1|1|100|20|10|10|0|0|0|0|0||0|BAYI01|BAYI01|1|BAYI01"}));
+    QCOMPARE(satirlar(db, "SELECT siparis_no, stok_kodu, miktar, brutfiyat, kdv_orani, isk1, isk2, isk3, isk4, isk5, "
+                          "isk6, cep_isk, sp_not, ACILSEVK, kayit_id, gonderen_id, terminal_no, cari_kodu "
+                          "FROM tb_siparisdetay ORDER BY inckeyno"),
+             (QStringList{QString::number(no) +
+                              "|KVB-100|2|100|20|10|10|0|14.5|0|0|10|Çift olsun|0|BAYI01|BAYI01|1|BAYI01",
+                          QString::number(no) + "|O'NEIL-1|1|100|20|10|10|0|0|0|0|0||0|BAYI01|BAYI01|1|BAYI01"}));
     const ResultSet satir = Statement(db, "SELECT netfiyat FROM tb_siparisdetay ORDER BY inckeyno").open();
     QVERIFY(yakin(satir.row(0).real("netfiyat"), 76.95 * 0.9));
     QVERIFY(yakin(satir.row(1).real("netfiyat"), 81));
@@ -173,9 +173,9 @@ private Q_SLOTS:
     b.ilceIl = "Çankaya / ANKARA";
     b.vergiDaire = "Maltepe 1234567890";
     siparisKaydet(db, perakende, false, b);
-    QCOMPARE(
-        satirlar(db, "SELECT cari_kodu, CARIISIM, ADRES, ILCEIL, VERGIDANO, kosul_kodu, genel_toplam FROM tb_siparis"),
-        QStringList{"M|Ali Veli||Çankaya / ANKARA|Maltepe 1234567890|P1|240"});
+    QCOMPARE(satirlar(db,
+                      "SELECT cari_kodu, CARIISIM, ADRES, ILCEIL, VERGIDANO, kosul_kodu, genel_toplam FROM tb_siparis"),
+             QStringList{"M|Ali Veli||Çankaya / ANKARA|Maltepe 1234567890|P1|240"});
   }
 
   // A failure at any step leaves neither the order nor a change to the basket, and the

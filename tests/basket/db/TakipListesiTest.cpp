@@ -76,9 +76,7 @@ private Q_SLOTS:
     QCOMPARE(Statement(db, "EXEC ap_TakipListesi :CARIKOD").text("CARIKOD", "BAYI01").open().size(), 8);
 
     // "Satır Sil" removes one item by its key.
-    Statement(db, "DELETE FROM tb_stoktakiplistesi where INCKEYNO=:KEY")
-        .integer("KEY", r.integer("inckeyno"))
-        .execute();
+    Statement(db, "DELETE FROM tb_stoktakiplistesi where INCKEYNO=:KEY").integer("KEY", r.integer("inckeyno")).execute();
     QVERIFY(Statement(db, "EXEC ap_TakipListesi :CARIKOD").text("CARIKOD", "BAYI02").open().isEmpty());
   }
 

@@ -5,8 +5,8 @@
 #include <QTest>
 
 using KatalogFikstur::ara;
-using KatalogFikstur::Kriter;
 using KatalogFikstur::kodlar;
+using KatalogFikstur::Kriter;
 
 namespace {
 QStringList sirali(QStringList liste) {
@@ -69,8 +69,7 @@ private Q_SLOTS:
   // Exact stock code, exact manufacturer's number, codes beginning with the text, then the
   // rest by name.
   void siralama() {
-    QCOMPARE(kodlar(ara(v->db(), metinle("kvb 100"))),
-             (QStringList{"KVB-100", "O'NEIL-1", "KVB-1001", "DLF-401"}));
+    QCOMPARE(kodlar(ara(v->db(), metinle("kvb 100"))), (QStringList{"KVB-100", "O'NEIL-1", "KVB-1001", "DLF-401"}));
     Kriter plasiyer = metinle("filtre");
     plasiyer.plasiyer = true;
     QCOMPARE(kodlar(ara(v->db(), plasiyer)), (QStringList{"DLF-401", "DLF-400"}));
@@ -99,9 +98,9 @@ private Q_SLOTS:
     QTest::newRow("S5 yok") << "stokDurum" << "S5" << "" << QStringList{"TRX-300"};
     QTest::newRow("S6 arayınız, plasiyere") << "stokDurum+plasiyer" << "S6" << "" << QStringList{"DLF-400"};
     QTest::newRow("stok durumu ve metin") << "stokDurum" << "S1" << "filtre" << QStringList{"DLF-401"};
-    QTest::newRow("tek boşluk süzmez") << "stokDurum" << " " << "" << QStringList{"KVB-100", "KVB-1001", "ANK-200",
-                                                                                   "ANK-201", "TRX-300", "DLF-401",
-                                                                                   "O'NEIL-1"};
+    QTest::newRow("tek boşluk süzmez") << "stokDurum" << " " << ""
+                                       << QStringList{"KVB-100", "KVB-1001", "ANK-200", "ANK-201",
+                                                      "TRX-300", "DLF-401",  "O'NEIL-1"};
     QTest::newRow("plasiyer bayiye kapalı parçayı görür")
         << "plasiyer" << "" << "filtre" << QStringList{"DLF-400", "DLF-401"};
     QTest::newRow("kampanya") << "kampanya" << "" << "" << QStringList{"ANK-200", "TRX-300"};
@@ -109,10 +108,10 @@ private Q_SLOTS:
     QTest::newRow("yeni ürün") << "yeni" << "" << "" << QStringList{"ANK-201"};
     QTest::newRow("muadil grubu") << "muadil" << "7" << "" << QStringList{"ANK-200", "ANK-201"};
     QTest::newRow("muadil grubu ve metin") << "muadil" << "7" << "dış" << QStringList{"ANK-200"};
-    QTest::newRow("tamamlayıcı listesi")
-        << "tamamlayici" << " ('KVB-100','KVB-1001')" << "" << QStringList{"KVB-100", "KVB-1001"};
-    QTest::newRow("tamamlayıcı ve tedarikçi dışı") << "tamamlayici+marka" << " ('KVB-100','ANK-200')" << ""
-                                                    << QStringList{"ANK-200"};
+    QTest::newRow("tamamlayıcı listesi") << "tamamlayici" << " ('KVB-100','KVB-1001')" << ""
+                                         << QStringList{"KVB-100", "KVB-1001"};
+    QTest::newRow("tamamlayıcı ve tedarikçi dışı")
+        << "tamamlayici+marka" << " ('KVB-100','ANK-200')" << "" << QStringList{"ANK-200"};
     QTest::newRow("tamamlayıcıda tırnak iki kez") << "tamamlayici" << " ('O''NEIL-1')" << "" << QStringList{"O'NEIL-1"};
     QTest::newRow("tamamlayıcıdan SQL çalışmaz")
         << "tamamlayici" << " ('KVB-100'); DELETE FROM tb_stoksabit; --')" << "" << QStringList{"KVB-100"};

@@ -36,8 +36,9 @@ QByteArray ozet(Connection &db) {
     for (int i = 0; i < r.size(); ++i)
       for (const QString &kolon : r.columns()) {
         const QVariant deger = r.row(i).value(kolon);
-        h.addData((deger.typeId() == QMetaType::QByteArray ? deger.toByteArray().toHex() : r.row(i).text(kolon).toUtf8()) +
-                  '\x1f');
+        h.addData(
+            (deger.typeId() == QMetaType::QByteArray ? deger.toByteArray().toHex() : r.row(i).text(kolon).toUtf8()) +
+            '\x1f');
       }
   }
   return h.result();
@@ -95,7 +96,8 @@ private Q_SLOTS:
     KatalogFikstur::Kriter balate;
     balate.metin = "BALATE";
     QVERIFY(KatalogFikstur::ara(db, balate).size() > 0);
-    QCOMPARE(degerler(db, "SELECT COUNT(*) FROM VW_SATIS WHERE CARI_KOD = 'BAYI01'"), QStringList{QString::number(Parca)});
+    QCOMPARE(degerler(db, "SELECT COUNT(*) FROM VW_SATIS WHERE CARI_KOD = 'BAYI01'"),
+             QStringList{QString::number(Parca)});
   }
 
   // An existing demo database gets only what it lacks: a second run adds no parts.

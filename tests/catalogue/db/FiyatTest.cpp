@@ -60,8 +60,8 @@ private Q_SLOTS:
     QTest::newRow("markanın kendi satırı") << "BAYI01" << "KVB-100" << 76.95 << 76.95 * 1.2 * 1.5;
     QTest::newRow("iskontosuz, çarpansız cari") << "BAYI02" << "O'NEIL-1" << 100.0 << 120.0;
     QTest::newRow("net fiyat kampanyası") << "BAYI01" << "TRX-300" << 500.0 << 500.0 * 1.2 * 1.5;
-    QTest::newRow("yüzde kampanyası altıncı iskonto") << "BAYI01" << "ANK-200" << 1200 * 0.9 * 0.9 * 0.85
-                                                      << 1200 * 0.9 * 0.9 * 0.85 * 1.2 * 1.5;
+    QTest::newRow("yüzde kampanyası altıncı iskonto")
+        << "BAYI01" << "ANK-200" << 1200 * 0.9 * 0.9 * 0.85 << 1200 * 0.9 * 0.9 * 0.85 * 1.2 * 1.5;
   }
 
   void indirimZinciri() {
@@ -76,14 +76,14 @@ private Q_SLOTS:
 
     // The stock object reads the same prices from the sales view, word for word.
     const ResultSet satis =
-        Statement(v->db(),
-                  QStringList{
-                      "SELECT *,dbo.af_IskontoKisiti(STOK_KODU) as KISIT,",
-                      "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * (1 - ORAN5 / "
-                      "100) * (1 - ORAN6 / 100)) * LISTE_FIAT AS NETMALIYET,",
-                      "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * (1 - ORAN5 / "
-                      "100) * (1 - ORAN6 / 100)) * LISTE_FIAT * (1  +KDV_ORANI/100) AS KDVNETMALIYET",
-                      "FROM VW_SATIS WHERE STOK_KODU=:STOK_KODU AND CARI_KOD=:CARIKOD"})
+        Statement(
+            v->db(),
+            QStringList{"SELECT *,dbo.af_IskontoKisiti(STOK_KODU) as KISIT,",
+                        "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * (1 - ORAN5 / "
+                        "100) * (1 - ORAN6 / 100)) * LISTE_FIAT AS NETMALIYET,",
+                        "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * (1 - ORAN5 / "
+                        "100) * (1 - ORAN6 / 100)) * LISTE_FIAT * (1  +KDV_ORANI/100) AS KDVNETMALIYET",
+                        "FROM VW_SATIS WHERE STOK_KODU=:STOK_KODU AND CARI_KOD=:CARIKOD"})
             .text("STOK_KODU", kod)
             .text("CARIKOD", cari)
             .open();
@@ -110,20 +110,21 @@ private Q_SLOTS:
   }
 
   void bilinmeyenParca() {
-    QVERIFY(Statement(v->db(), "SELECT * FROM VW_SATIS WHERE STOK_KODU = 'YOK-1' AND CARI_KOD = 'BAYI01'")
-                .open()
-                .isEmpty());
+    QVERIFY(
+        Statement(v->db(), "SELECT * FROM VW_SATIS WHERE STOK_KODU = 'YOK-1' AND CARI_KOD = 'BAYI01'").open().isEmpty());
     QCOMPARE(Statement(v->db(), "SELECT dbo.af_IskontoKisiti('YOK-1') AS k").open().first().integer("k"), 0);
   }
 
   void sonucKolonlari() {
     const ResultSet sonuc = hepsi();
     QCOMPARE(sonuc.columns(),
-             (QStringList{"stok_kodu", "stok_adi", "uretici_kodu", "Marka", "arac_marka", "IMG", "muadil",
-                          "muadil_kod", "tamamlayici", "KDV_ORANI", "olcu_br1", "br1_payda", "BR2_PAYDA",
-                          "stok_durum", "stok_durum1", "stok_durum2", "stok_bakiye", "stok_bakiye1", "stok_bakiye2",
-                          "KAMPANYA", "DOV_FIAT", "DOVIZ_ACIKLAMA", "liste_fiat", "oran1", "oran2", "oran3", "oran4",
-                          "ORAN5", "ORAN6", "netmaliyet", "KDVNETMALIYET", "sizin_fiat", "raf_kodu", "SATIS_FIAT2"}));
+             (QStringList{"stok_kodu",     "stok_adi",       "uretici_kodu", "Marka",        "arac_marka",
+                          "IMG",           "muadil",         "muadil_kod",   "tamamlayici",  "KDV_ORANI",
+                          "olcu_br1",      "br1_payda",      "BR2_PAYDA",    "stok_durum",   "stok_durum1",
+                          "stok_durum2",   "stok_bakiye",    "stok_bakiye1", "stok_bakiye2", "KAMPANYA",
+                          "DOV_FIAT",      "DOVIZ_ACIKLAMA", "liste_fiat",   "oran1",        "oran2",
+                          "oran3",         "oran4",          "ORAN5",        "ORAN6",        "netmaliyet",
+                          "KDVNETMALIYET", "sizin_fiat",     "raf_kodu",     "SATIS_FIAT2"}));
     const Row balata = satir(sonuc, "KVB-100");
     QCOMPARE(balata.integer("IMG"), 1);
     QCOMPARE(balata.integer("tamamlayici"), 1);
@@ -152,8 +153,9 @@ private Q_SLOTS:
     QCOMPARE(ana.first().value(ana.columns().at(1)).toString(), QString("AKTARMA ORGANLARI"));
     QCOMPARE(ilkKolon(Statement(db, "EXEC ap_AltKategori :KOD").text("KOD", "01%").open()),
              (QStringList{"0101", "0103"}));
-    QCOMPARE(ilkKolon(Statement(db, "SELECT MARKA FROM VW_LISTE where ISNULL(MARKA,'')<>'' GROUP BY MARKA order by MARKA")
-                          .open()),
+    QCOMPARE(ilkKolon(
+                 Statement(db, "SELECT MARKA FROM VW_LISTE where ISNULL(MARKA,'')<>'' GROUP BY MARKA order by MARKA")
+                     .open()),
              (QStringList{"ANKORA", "DELFA", "KVB", "TREXA"}));
   }
 

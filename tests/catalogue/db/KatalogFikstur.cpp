@@ -30,8 +30,8 @@ void doldur(Connection &db) {
   calistir(db, QStringLiteral("INSERT INTO TB_DOVIZ VALUES (1, 38.5, 'USD'), (2, 44.25, 'EURO')"));
 
   const Parca parcalar[] = {
-      {"KVB-100", "FREN BALATASI ÖN", "4 513 208 771", "3X7 615 301 AA, 8812 208 265", "KVB", "01", "0101", "",
-       "1VAR", "H", "E", 100, 0},
+      {"KVB-100", "FREN BALATASI ÖN", "4 513 208 771", "3X7 615 301 AA, 8812 208 265", "KVB", "01", "0101", "", "1VAR",
+       "H", "E", 100, 0},
       {"KVB-1001", "BALATALI PABUÇ ARKA", "BP-77.12", "", "KVB", "01", "0103", "", "2KRT", "H", "E", 250, 0},
       {"ANK-200", "ŞAFT KAFASI DIŞ", "SK 200-1", "", "ANKORA", "08", "0801", "", "3YOL", "H", "E", 1200, 0},
       {"ANK-201", "SAFT KAFASI İÇ", "SK 201", "", "ANKORA", "08", "0801", "", "4SU", "E", "E", 1300, 0},
@@ -41,12 +41,12 @@ void doldur(Connection &db) {
       {"O'NEIL-1", "AMORTİSÖR ÖN", "KVB 100", "", "ANKORA", "04", "0401", "", "1VAR", "H", "E", 100, 0},
   };
   for (const Parca &p : parcalar) {
-    Statement(db, QStringList{
-                      QStringLiteral("INSERT INTO tb_stoksabit (stok_kodu, stok_adi, uretici_kodu, oem_kodu, marka,"),
-                      QStringLiteral(" grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, satis_fiat1,"),
-                      QStringLiteral(" satis_fiat2, doviz_tipi, dov_fiat, cep_iskonto_kisit)"),
-                      QStringLiteral("VALUES (:kod, :ad, :uretici, :oem, :marka, :grup, :alt, :kod2, :durum, :yeni,"),
-                      QStringLiteral(" :webde, :fiyat, :fiyat2, :doviz, :dovizFiyat, 5)")})
+    Statement(
+        db, QStringList{QStringLiteral("INSERT INTO tb_stoksabit (stok_kodu, stok_adi, uretici_kodu, oem_kodu, marka,"),
+                        QStringLiteral(" grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, satis_fiat1,"),
+                        QStringLiteral(" satis_fiat2, doviz_tipi, dov_fiat, cep_iskonto_kisit)"),
+                        QStringLiteral("VALUES (:kod, :ad, :uretici, :oem, :marka, :grup, :alt, :kod2, :durum, :yeni,"),
+                        QStringLiteral(" :webde, :fiyat, :fiyat2, :doviz, :dovizFiyat, 5)")})
         .text(QStringLiteral("kod"), QString::fromUtf8(p.kod))
         .text(QStringLiteral("ad"), QString::fromUtf8(p.ad))
         .text(QStringLiteral("uretici"), QString::fromUtf8(p.uretici))

@@ -25,8 +25,8 @@ void doldur(Connection &db);
 
 // The fourteen criteria of the search, empty unless set.
 struct Kriter {
-  QString metin, marka, cariKod = QStringLiteral("BAYI01"), anaGrup, altGrup1, altGrup2, aracMarka, aracModel,
-                         muadil, tamamlayici, stokDurum;
+  QString metin, marka, cariKod = QStringLiteral("BAYI01"), anaGrup, altGrup1, altGrup2, aracMarka, aracModel, muadil,
+                        tamamlayici, stokDurum;
   bool kampanya = false, yeni = false, plasiyer = false;
 };
 
