@@ -165,12 +165,16 @@ void topToLimit(Tokens &t) {
     int end = last;
     for (int k = last + 1; k < t.size(); ++k) {
       const SqlToken &tok = t.at(k);
-      if (tok.is(u'('))
+      // The SELECT ends at the parenthesis closing its subquery or at its statement's end.
+      if (tok.is(u'(')) {
         ++depth;
-      else if (tok.is(u')') && depth-- == 0)
+      } else if (tok.is(u')')) {
+        if (depth == 0)
+          break;
+        --depth;
+      } else if (tok.is(u';') && depth == 0) {
         break;
-      else if (tok.is(u';') && depth == 0)
-        break;
+      }
       if (tok.significant())
         end = k;
     }
