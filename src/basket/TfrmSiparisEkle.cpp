@@ -285,7 +285,8 @@ bool TfrmSiparisEkle::eventFilter(QObject *nesne, QEvent *olay) {
     imgResimClick();
     return true;
   }
-  if (nesne == Panel2_) {
+  const bool fareOlayi = olay->type() == QEvent::MouseButtonPress || olay->type() == QEvent::MouseMove;
+  if (nesne == Panel2_ && fareOlayi) {
     // The dialog has no title bar: its background is where it is taken to move it.
     const auto *fare = static_cast<QMouseEvent *>(olay);
     if (olay->type() == QEvent::MouseButtonPress && fare->button() == Qt::LeftButton) {

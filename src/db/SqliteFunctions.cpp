@@ -165,7 +165,7 @@ AramaSozlugu sozluk(sqlite3_context *ctx, const QString &metin) {
 // yeni): the catalogue search's plan as JSON, for the search statement to read.
 void aramaSorgusuFn(sqlite3_context *ctx, int, sqlite3_value **argv) {
   guarded(ctx, [&] {
-    AramaKriterleri kriterler;
+    PlanKriterleri kriterler;
     kriterler.metin = argTextOrEmpty(argv[0]);
     kriterler.marka = argTextOrEmpty(argv[1]);
     kriterler.anaGrup = argTextOrEmpty(argv[2]);

@@ -66,7 +66,7 @@ QString etiket(const QString &onek, const QString &deger) {
 
 namespace {
 // The tags of the given criteria, each one piece of the index.
-QStringList kriterEtiketleri(const AramaKriterleri &k, const QString &durum) {
+QStringList kriterEtiketleri(const PlanKriterleri &k, const QString &durum) {
   // A main group's pattern is its code and a final "%"; the code's own tag stands for
   // every code that begins with it. Any other pattern cannot be a tag.
   QString anaGrup = k.anaGrup;
@@ -88,7 +88,7 @@ QStringList kriterEtiketleri(const AramaKriterleri &k, const QString &durum) {
 }
 } // namespace
 
-AramaPlani aramaPlani(const AramaKriterleri &kriterler, const AramaSozlugu &sozluk) {
+AramaPlani aramaPlani(const PlanKriterleri &kriterler, const AramaSozlugu &sozluk) {
   const QStringList kelimeler = aramaKelimeleri(kriterler.metin, sozluk);
   AramaPlani plan;
   plan.metin = kelimeler.join(QString());

@@ -44,8 +44,9 @@ QString stokDurumu(const QString &deger);
 // that folds to nothing.
 QString etiket(const QString &onek, const QString &deger);
 
-// The criteria of one catalogue search; a missing value is an empty text.
-struct AramaKriterleri {
+// The criteria of one catalogue search as the plan reads them (the search page keeps its
+// own AramaKriterleri); a missing value is an empty text.
+struct PlanKriterleri {
   QString metin;
   QString marka;
   QString anaGrup; // a main group's code and a final "%"
@@ -73,4 +74,4 @@ struct AramaPlani {
   bool operator==(const AramaPlani &) const = default;
 };
 
-AramaPlani aramaPlani(const AramaKriterleri &kriterler, const AramaSozlugu &sozluk);
+AramaPlani aramaPlani(const PlanKriterleri &kriterler, const AramaSozlugu &sozluk);

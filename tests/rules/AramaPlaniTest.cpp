@@ -12,7 +12,7 @@ AramaSozlugu ornekSozluk() {
 }
 } // namespace
 
-Q_DECLARE_METATYPE(AramaKriterleri)
+Q_DECLARE_METATYPE(PlanKriterleri)
 Q_DECLARE_METATYPE(AramaPlani)
 
 // Found by QCOMPARE through the plan's own namespace, to show a mismatch field by field.
@@ -76,16 +76,16 @@ private Q_SLOTS:
   }
 
   void plan_data() {
-    QTest::addColumn<AramaKriterleri>("kriterler");
+    QTest::addColumn<PlanKriterleri>("kriterler");
     QTest::addColumn<AramaPlani>("beklenen");
     for (const PlanVakasi &v : PlanVakalari)
-      QTest::newRow(v.vaka) << AramaKriterleri{v.metin,     v.marka,     v.anaGrup,  v.altGrup1, v.aracMarka,
-                                               v.aracModel, v.stokDurum, v.kampanya, v.yeni}
+      QTest::newRow(v.vaka) << PlanKriterleri{v.metin,     v.marka,     v.anaGrup,  v.altGrup1, v.aracMarka,
+                                              v.aracModel, v.stokDurum, v.kampanya, v.yeni}
                             << AramaPlani{v.planMetni, v.ifade, v.kisa, v.durum};
   }
 
   void plan() {
-    QFETCH(AramaKriterleri, kriterler);
+    QFETCH(PlanKriterleri, kriterler);
     QFETCH(AramaPlani, beklenen);
     QCOMPARE(aramaPlani(kriterler, ornekSozluk()), beklenen);
   }
