@@ -69,26 +69,20 @@ QString sourceFor(const Connection &db, const QString &source) {
   return onServer(db) ? QStringLiteral(":/schema/postgres") : QStringLiteral(":/schema");
 }
 
-// A migration is one text: the embedded engine takes it statement by statement, the
-// server in one go (function bodies hold semicolons of their own).
+// A migration is one text, run statement by statement (the driver reports only the
+// first result of a text of several, so an error further on would go unseen). Each
+// engine's splitter knows its own bodies: the embedded engine's triggers, the server's
+// dollar-quoted functions.
 void runScript(Connection &db, const QString &script) {
-  if (!onServer(db)) {
-    for (const QString &statement : ProcedureRunner::splitScript(script))
-      runSql(db, statement, {});
-    return;
-  }
-  // One statement at a time: the driver reports only the first result of a text of
-  // several, and an error further on would go unseen.
-  for (const QString &statement : splitStatements(script))
+  const QStringList statements = onServer(db) ? splitStatements(script) : ProcedureRunner::splitScript(script);
+  for (const QString &statement : statements)
     runSql(db, statement, {});
 }
 
 void storeProcedure(Connection &db, const QString &name, const QString &text) {
-  const QString sql = onServer(db)
-                          ? QStringLiteral("INSERT INTO sema_prosedur(ad, metin) VALUES(:ad, :metin) "
-                                           "ON CONFLICT (ad) DO UPDATE SET metin = EXCLUDED.metin")
-                          : QStringLiteral("INSERT OR REPLACE INTO sema_prosedur(ad, metin) VALUES(:ad, :metin)");
-  runSql(db, sql,
+  runSql(db,
+         QStringLiteral("INSERT INTO sema_prosedur(ad, metin) VALUES(:ad, :metin) "
+                        "ON CONFLICT (ad) DO UPDATE SET metin = excluded.metin"),
          {{QStringLiteral("ad"), QMetaType::QString, name}, {QStringLiteral("metin"), QMetaType::QString, text}});
 }
 
