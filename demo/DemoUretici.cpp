@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DemoRastgele.h"
 #include "ErpUretici.h"
+#include "IrsaliyeUretici.h"
 #include "KatalogUretici.h"
 #include "SepetUretici.h"
 #include "Sifreleme.h"
@@ -164,5 +165,6 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     SepetUretici::doldur(db);
     ErpUretici::doldur(db);
     SiparisUretici::doldur(db);
+    IrsaliyeUretici::doldur(db);
   });
 }

@@ -25,6 +25,9 @@
 #include "TfrmPlsSiparisBakiye.h"
 #include "TfrmPreloader.h"
 #include "TfrmSepet.h"
+#include "TfrmSiparisBakiyeIslemleri.h"
+#include "TfrmSiparisBirlestirme.h"
+#include "TfrmSiparisKapatma.h"
 #include "TfrmSiparisOnay.h"
 #include "TfrmSiparisler.h"
 #include "TfrmTakipListesiKontrol.h"
@@ -36,6 +39,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -47,6 +51,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <type_traits>
 
 namespace {
 const QString DestekHatti = QStringLiteral("NUV Yazılım Destek Hattı: 0850 000 00 00");
@@ -292,6 +297,48 @@ void TfrmListeMain::SatisDestekSayfasiniKur() {
   siparisUyarisi_ = new SiparisUyarisi(this);
   connect(siparisOnaySayfasi_, &TfrmSiparisOnay::bildirim, siparisUyarisi_, &SiparisUyarisi::goster);
   connect(siparisUyarisi_, &SiparisUyarisi::uyariTiklandi, this, &TfrmListeMain::SiparisOnayGoster);
+  SiparisBakiyeIslemleriniKur();
+}
+
+// The office's side of order balances: the salesmen's requests, and in "İşlemler" the
+// delivery-note and line-closing windows, opened empty.
+void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
+  Connection &db = veri_->dbSirket;
+  const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
+  BakiyeIslemSayfasiBaglami baglam{db, *dialogs_,
+                                   [this] {
+                                     return ErpOturumAyarlari{ayar_.AktarimSirketi, kullanici_.TicarisetUser,
+                                                              kullanici_.TicarisetPassword, ayarlar_->SubeKodu,
+                                                              kullanici_.PlasiyerKodu};
+                                   },
+                                   [sirket = &db, belgeKlasoru] {
+                                     return std::make_unique<SirketErp>(*sirket, belgeKlasoru);
+                                   }};
+  auto *talepler = new TfrmSiparisBakiyeIslemleri(baglam, satisDestekSayfasi_);
+  satisDestekSayfasi_->addTab(talepler, talepler->windowTitle());
+  connect(talepler, &TfrmSiparisBakiyeIslemleri::excelAktar, this, &TfrmListeMain::exceleAktar);
+
+  auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler"));
+  if (!islemler) {
+    islemler = new QWidget(satisDestekSayfasi_);
+    islemler->setObjectName(QStringLiteral("tabIslemler"));
+    new QVBoxLayout(islemler);
+    satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
+  }
+  const auto dugme = [this, islemler, baglam](const QString &baslik, const char *ad, auto pencereTuru) {
+    auto *b = new QPushButton(baslik, islemler);
+    b->setObjectName(QLatin1String(ad));
+    islemler->layout()->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, baglam] {
+      using Pencere = typename decltype(pencereTuru)::type;
+      Pencere pencere(baglam.db, baglam.dialogs, baglam.erpAyarlari(), baglam.kernelUretici, this);
+      if (pencere.NetsisAc())
+        pencere.exec();
+    });
+  };
+  dugme(QStringLiteral("Sipariş İrsaliyeleştirme"), "btnSiparisIrsaliyelestirme",
+        std::type_identity<TfrmSiparisBirlestirme>{});
+  dugme(QStringLiteral("Sipariş Kapatma"), "btnSiparisKapatma", std::type_identity<TfrmSiparisKapatma>{});
 }
 
 void TfrmListeMain::DurumCubugunuKur() {

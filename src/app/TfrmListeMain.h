@@ -98,6 +98,7 @@ private:
   void SiparisSayfasiniKur();
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
+  void SiparisBakiyeIslemleriniKur();
   QTabWidget *sekmeliSayfa(const QString &ad);
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
