@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <thread>
 
 using namespace IrsaliyeFikstur;
 using Sonuc = SiparisIrsaliyelestirme::Sonuc;
@@ -341,6 +343,52 @@ private slots:
     QVERIFY2(d1.messages.last().first.startsWith(QStringLiteral("S1 numaralı siparişin 2. satırı (P2)")),
              qPrintable(d1.messages.last().first));
     QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM TBLFATUIRS WHERE FATIRS_NO = 'A1'")), 0);
+    QCOMPARE(satir(db(), QStringLiteral("S1"), 1, QStringLiteral("FIRMA_DOVTUT")).toDouble(), 0.0);
+    QCOMPARE(satir(db(), QStringLiteral("S1"), 2, QStringLiteral("FIRMA_DOVTUT")).toDouble(), 10.0);
+  }
+
+  // The same race with both users at work at once on the server: the first user's note
+  // has delivered line 2 but is not committed yet when the second saves; the second waits
+  // for it, then finds the line changed and saves nothing.
+  void ikiKullaniciAyniAnda() {
+    if (!TestVeritabani::sunucuda())
+      QSKIP("the embedded engine lets one writer in at a time");
+    const ConnectionSettings ayar = tv_->settings();
+    const QString klasor = pdf_.path();
+    db().begin();
+    Statement(db(), QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = 10, STHAR_HTUR = 'K' "
+                                   "WHERE FISNO = 'S1' AND STRA_SIPKONT = 2"))
+        .execute();
+
+    std::optional<Sonuc> sonuc;
+    QString mesaj;
+    std::thread ikinci([&] {
+      Connection baglanti(QStringLiteral("irsaliye_yaris"));
+      baglanti.configure(ayar);
+      baglanti.open();
+      ScriptedDialogs d;
+      SiparisIrsaliyelestirme is(baglanti, d, ayarlar(), [&] { return std::make_unique<SirketErp>(baglanti, klasor); });
+      if (!is.NetsisAc())
+        return;
+      const ResultSet liste = *is.StoklariGetir(QStringLiteral("S1"), QString(), false);
+      d.answers = {true};
+      sonuc = is.IrsaliyeOlustur(girdi(liste, QStringLiteral("B2")));
+      mesaj = d.messages.isEmpty() ? QString() : d.messages.last().first;
+    });
+    // Commit only once the second user is waiting for the line.
+    bool bekliyor = false;
+    for (int i = 0; i < 250 && !bekliyor; ++i) {
+      bekliyor = sayi(tv_->sahip(), QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity WHERE "
+                                                   "datname = current_database() AND wait_event_type = 'Lock'")) > 0;
+      if (!bekliyor)
+        QThread::msleep(20);
+    }
+    db().commit();
+    ikinci.join();
+    QVERIFY(bekliyor);
+    QCOMPARE(sonuc, std::optional<Sonuc>(Sonuc::Kaydedilemedi));
+    QVERIFY2(mesaj.startsWith(QStringLiteral("S1 numaralı siparişin 2. satırı (P2)")), qPrintable(mesaj));
+    QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM TBLFATUIRS")), 0);
     QCOMPARE(satir(db(), QStringLiteral("S1"), 1, QStringLiteral("FIRMA_DOVTUT")).toDouble(), 0.0);
     QCOMPARE(satir(db(), QStringLiteral("S1"), 2, QStringLiteral("FIRMA_DOVTUT")).toDouble(), 10.0);
   }
