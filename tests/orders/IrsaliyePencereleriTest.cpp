@@ -6,17 +6,21 @@
 #include "SirketErp.h"
 #include "Statement.h"
 #include "TListeModeli.h"
+#include "TProgramUser.h"
 #include "TestVeritabani.h"
 #include "TfrmSiparisBakiyeIslem.h"
 #include "TfrmSiparisBakiyeIslemleri.h"
 #include "TfrmSiparisBirlestirme.h"
 #include "TfrmSiparisKapatma.h"
+#include "TfrmSiparisler.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +75,32 @@ private slots:
     diyalog.accept();
     QCOMPARE(diyalog.result(), int(QDialog::Accepted));
     QCOMPARE(SiparisBakiyeIslemleri::acikTalepler(db()).size(), 2);
+  }
+
+  // "Sipariş İşlemleri" is a salesman's: it opens the request dialog on the balances listed.
+  void bakiyelerdenTalepDiyalogu_data() {
+    QTest::addColumn<QString>("plasiyermi");
+    QTest::newRow("plasiyer") << QStringLiteral("E");
+    QTest::newRow("bayi") << QStringLiteral("H");
+  }
+  void bakiyelerdenTalepDiyalogu() {
+    QFETCH(QString, plasiyermi);
+    TProgramUser kullanici;
+    kullanici.Plasiyermi = plasiyermi;
+    kullanici.CariKodu = QStringLiteral("BAYI01");
+    OturumBayraklari bayraklar;
+    bayraklar.girisYapildi = true;
+    TSiparisBakiyeleri sekme(SiparisSayfasiBaglami{db(), kullanici, bayraklar, dialogs_});
+    sekme.TarihleriAyarla(QDate(2026, 3, 10));
+    sekme.show();
+    QCOMPARE(sekme.btnSiparisIslemleri()->isVisible(), plasiyermi == QLatin1String("E"));
+    int satir = 0;
+    modalCevapla<TfrmSiparisBakiyeIslem>([&](TfrmSiparisBakiyeIslem *d) {
+      satir = d->grdIslem()->rowCount();
+      d->reject();
+    });
+    sekme.btnSiparisIslemleriClick();
+    QCOMPARE(satir, 2);
   }
 
   // A dispatch opens the delivery-note window on the customer's dispatch requests, a
