@@ -154,18 +154,18 @@ void TfrmListeMain::AraclariKur() {
     tbAraclar_->addWidget(dugme);
     return dugme;
   };
-  aracDugmesi(QStringLiteral("NUV Yazılım"), QStringLiteral(":/app/hakkinda.svg"), [this] { TfrmAbout(this).exec(); });
-  aracDugmesi(QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/app/soru.svg"),
+  aracDugmesi(QStringLiteral("NUV Yazılım"), QStringLiteral(":/app/arac_hakkinda.svg"), [this] { TfrmAbout(this).exec(); });
+  aracDugmesi(QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/app/arac_destek.svg"),
               [this] { UzaktanYardimBaslat(*dialogs_); });
-  aracDugmesi(QStringLiteral("Takip Listesi Denetle"), QStringLiteral(":/app/bilgi.svg"), [this] {
+  aracDugmesi(QStringLiteral("Takip Listesi Denetle"), QStringLiteral(":/app/arac_takip.svg"), [this] {
     if (bayraklar_.girisYapildi)
       sepetSayfasi_->tmrTakipListesiTimer(*tmrTakipListesi_);
   });
-  aracDugmesi(QStringLiteral("Şifre değiştir"), QStringLiteral(":/app/dikkat.svg"), [this] {
+  aracDugmesi(QStringLiteral("Şifre değiştir"), QStringLiteral(":/app/arac_sifre.svg"), [this] {
     if (bayraklar_.girisYapildi)
       sifreDegistir(false);
   });
-  aracDugmesi(QStringLiteral("Kısayol Tuşları"), QStringLiteral(":/app/bilgi.svg"),
+  aracDugmesi(QStringLiteral("Kısayol Tuşları"), QStringLiteral(":/app/arac_kisayol.svg"),
               [this] { TfrmTusBilgi(kullanici_.plasiyer(), this).exec(); });
 }
 
