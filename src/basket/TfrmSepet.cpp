@@ -4,6 +4,7 @@
 #include "GridRenkleri.h"
 #include "KolonAyarlari.h"
 #include "MetinSiniri.h"
+#include "OkunurGrid.h"
 #include "SepetKolonlari.h"
 #include "SepeteEkleme.h"
 #include "SimgeDelegate.h"
@@ -158,6 +159,7 @@ void TfrmSepet::GridiKur() {
   baslik->setFixedHeight(35);
   for (int i = 0; i < model_->columnCount(); ++i)
     GridSepet_->setColumnWidth(i, model_->Kolonlar().at(i).genislik);
+  OkunurGrid(GridSepet_);
   GridSepet_->setItemDelegateForColumn(model_->KolonSirasi(QStringLiteral("grdv_Spt_stokdurum")),
                                        new SimgeDelegate(GridSepet_));
   connect(GridSepet_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmSepet::SatirDegisti);
@@ -377,4 +379,5 @@ void TfrmSepet::KolonAyarlariniUygula(const TKolonAyarlari &ayarlar) {
   for (const QString &ad : SepetIskontoKolonlari())
     if (const auto bulunan = gorunur.constFind(ad); bulunan != gorunur.cend())
       GridSepet_->setColumnHidden(model_->KolonSirasi(ad), !*bulunan);
+  KolonlariSigdir(GridSepet_);
 }

@@ -1,6 +1,7 @@
 #include "TListeModeli.h"
 
 #include "Bicim.h"
+#include "OkunurGrid.h"
 #include "SvgSimge.h"
 
 #include <QHeaderView>
@@ -184,5 +185,6 @@ QTableView *ListeGridi(TListeModeli *model, const QString &ad, QWidget *ebeveyn)
   grid->horizontalHeader()->setMinimumHeight(2 * grid->fontMetrics().height() + 8);
   for (int i = 0; i < model->columnCount(); ++i)
     grid->setColumnWidth(i, model->Kolonlar().at(i).genislik);
+  OkunurGrid(grid);
   return grid;
 }
