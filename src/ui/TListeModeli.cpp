@@ -86,7 +86,9 @@ QVariant TListeModeli::gorunen(const Row &satir, const ListeKolonu &kolon) const
   static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
   switch (kolon.bicim) {
   case HucreBicimi::Metin:
-    return v.toString();
+    return kolon.metin ? kolon.metin(v.toString()) : v.toString();
+  case HucreBicimi::EvetHayir:
+    return v.toString() == QLatin1String("E") ? QStringLiteral("✔") : QString();
   case HucreBicimi::Sayi:
     return turkce.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
   case HucreBicimi::Tam:
@@ -137,6 +139,7 @@ QVariant TListeModeli::data(const QModelIndex &index, int role) const {
       return int(Qt::AlignLeft | Qt::AlignVCenter);
     case HucreBicimi::Simge:
     case HucreBicimi::Onay:
+    case HucreBicimi::EvetHayir:
       return int(Qt::AlignCenter);
     default:
       return int(Qt::AlignRight | Qt::AlignVCenter);
