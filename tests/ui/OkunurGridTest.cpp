@@ -3,10 +3,12 @@
 #include "TListeModeli.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -94,6 +96,23 @@ private slots:
     g.grid->setColumnWidth(0, 500);
     g.ac({{QStringLiteral("FİLTRE"), 1.5, 1}});
     QCOMPARE(g.grid->columnWidth(0), 500);
+  }
+
+  void kesikBaslikIpucundaTamGorunur() {
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("KDV DAHİL NET MALİYET"), QStringLiteral("Adet")});
+    QTableView grid;
+    grid.setModel(&model);
+    OkunurGrid(&grid);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setColumnWidth(0, 20);
+    QHeaderView *baslik = grid.horizontalHeader();
+    QHelpEvent ipucu(QEvent::ToolTip, QPoint(baslik->sectionViewportPosition(0) + 5, 5),
+                     baslik->viewport()->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(baslik->viewport(), &ipucu);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("KDV DAHİL NET MALİYET"));
+    QToolTip::hideText();
   }
 
   void bosSonucGridinIcindeYazilir() {
