@@ -159,18 +159,19 @@ void TfrmListeMain::AraclariKur() {
     tbAraclar_->addWidget(dugme);
     return dugme;
   };
-  aracDugmesi(QStringLiteral("NUV Yazılım"), QStringLiteral(":/app/hakkinda.svg"), [this] { TfrmAbout(this).exec(); });
-  aracDugmesi(QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/app/soru.svg"),
+  aracDugmesi(QStringLiteral("NUV Yazılım"), QStringLiteral(":/app/arac_hakkinda.svg"),
+              [this] { TfrmAbout(this).exec(); });
+  aracDugmesi(QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/app/arac_destek.svg"),
               [this] { UzaktanYardimBaslat(*dialogs_); });
-  aracDugmesi(QStringLiteral("Takip Listesi Denetle"), QStringLiteral(":/app/bilgi.svg"), [this] {
+  aracDugmesi(QStringLiteral("Takip Listesi Denetle"), QStringLiteral(":/app/arac_takip.svg"), [this] {
     if (bayraklar_.girisYapildi)
       sepetSayfasi_->tmrTakipListesiTimer(*tmrTakipListesi_);
   });
-  aracDugmesi(QStringLiteral("Şifre değiştir"), QStringLiteral(":/app/dikkat.svg"), [this] {
+  aracDugmesi(QStringLiteral("Şifre değiştir"), QStringLiteral(":/app/arac_sifre.svg"), [this] {
     if (bayraklar_.girisYapildi)
       sifreDegistir(false);
   });
-  aracDugmesi(QStringLiteral("Kısayol Tuşları"), QStringLiteral(":/app/bilgi.svg"),
+  aracDugmesi(QStringLiteral("Kısayol Tuşları"), QStringLiteral(":/app/arac_kisayol.svg"),
               [this] { TfrmTusBilgi(kullanici_.plasiyer(), this).exec(); });
 }
 
@@ -264,6 +265,21 @@ void TfrmListeMain::SepetSayfasiniKur() {
   connect(aramaSayfasi_, &TfrmArama::takipListesineEkle, sepetSayfasi_, &TfrmSepet::TakipListesineEkle);
   connect(aramaSayfasi_, &TfrmArama::kolonAyarlariUygulandi, sepetSayfasi_, &TfrmSepet::KolonAyarlariniUygula);
   connect(sepetSayfasi_, &TfrmSepet::excelAktar, this, &TfrmListeMain::exceleAktar);
+  SepetGeriBildiriminiKur();
+}
+
+// Adding a part gives no window of its own: the status bar says it, and the "Sepet"
+// button keeps the basket's line count in sight.
+void TfrmListeMain::SepetGeriBildiriminiKur() {
+  auto *dugme = qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(btnSepet_));
+  dugme->setObjectName(QStringLiteral("btnSepet"));
+  connect(sepetSayfasi_, &TfrmSepet::satirSayisiDegisti, dugme, [dugme](int satirSayisi) {
+    dugme->setText(satirSayisi > 0 ? QStringLiteral("Sepet (%1)").arg(satirSayisi) : QStringLiteral("Sepet"));
+  });
+  connect(sepetSayfasi_, &TfrmSepet::sepeteEklendi, this, [this](const QString &stokKodu, int satirSayisi) {
+    statusBar()->showMessage(QStringLiteral("%1 sepete eklendi. Sepette %2 satır var.").arg(stokKodu).arg(satirSayisi),
+                             10000);
+  });
 }
 
 void TfrmListeMain::SiparisSayfasiniKur() {
@@ -345,8 +361,9 @@ void TfrmListeMain::DurumCubugunuKur() {
   for (QLabel *&panel : sbPaneller_) {
     panel = new QLabel(this);
     panel->setMinimumWidth(120);
-    statusBar()->addWidget(panel);
+    statusBar()->addWidget(panel, &panel == &sbPaneller_[2] ? 1 : 0);
   }
+  sbPaneller_[2]->setObjectName(QStringLiteral("sbMusteriUnvani"));
   lblDoviz_ = new QLabel(this);
   lblDoviz_->setObjectName(QStringLiteral("lblDoviz"));
   lblDoviz_->setVisible(false);
@@ -356,6 +373,14 @@ void TfrmListeMain::DurumCubugunuKur() {
   lblAktifSaat_ = new QLabel(QStringLiteral("00:00:00"), this);
   lblAktifSaat_->setObjectName(QStringLiteral("lblAktifSaat"));
   statusBar()->addPermanentWidget(lblAktifSaat_);
+}
+
+// The customer's name takes the status bar's free room and never less than it needs, up
+// to a third of a 1280 wide screen; a longer one shows in full as the panel's hint.
+void TfrmListeMain::MusteriPaneliniSigdir() {
+  QLabel *panel = sbPaneller_[2];
+  panel->setToolTip(panel->text());
+  panel->setMinimumWidth(qMin(panel->fontMetrics().horizontalAdvance(panel->text()) + 8, 430));
 }
 
 void TfrmListeMain::GorunumAyarla() {
@@ -492,6 +517,7 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
   sbPaneller_[0]->setText(QStringLiteral("Cari Kod: ") + kullanici_.CariKodu);
   sbPaneller_[1]->setText(kull1s);
   sbPaneller_[2]->setText(QStringLiteral("Müşteri Ünvanı : ") + kullanici_.Cariisim);
+  MusteriPaneliniSigdir();
   sbPaneller_[3]->setText(QStringLiteral("Terminal No: ") + QString::number(kullanici_.TerninalNo));
   sbPaneller_[4]->setText(QStringLiteral("K1 : ") + kullanici_.KosulKodu);
   // What is on screen follows the new customer: his basket, or the search with his prices.
@@ -499,6 +525,8 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
     sepetSayfasi_->actSepetOpen();
   else
     aramaSayfasi_->MusteriDegisti();
+  if (sayfalar_->currentWidget() != sepetSayfasi_)
+    sepetSayfasi_->SatirSayisiniBildir();
 }
 
 void TfrmListeMain::ackCariSecim() {

@@ -95,6 +95,7 @@ private:
   void SayfalariKur();
   void AramaSayfasiniKur();
   void SepetSayfasiniKur();
+  void SepetGeriBildiriminiKur();
   void SiparisSayfasiniKur();
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
@@ -103,6 +104,7 @@ private:
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
   void DurumCubugunuKur();
+  void MusteriPaneliniSigdir();
   void AyarlariYukle();
   void GridAyarla();
   void VersiyonKontrol();

@@ -56,6 +56,7 @@ QVector<ListeKolonu> SiparisKolonlari(bool aktarildi) {
       {SiparisNo, SiparisNo, QStringLiteral("Siparis No"), B::Metin, 80},
       {QStringLiteral("tarih"), QStringLiteral("tarih"), QStringLiteral("Tarih"), B::Tarih, 90},
       {QStringLiteral("genel_toplam"), QStringLiteral("genel_toplam"), QStringLiteral("Genel Toplam"), B::Tutar, 100},
+      {SiparisListeleri::AcilFark, SiparisListeleri::AcilFark, QStringLiteral("Acil Farkı (%5)"), B::Tutar, 90},
       {QStringLiteral("siparis_not"), QStringLiteral("siparis_not"), QStringLiteral("Mesaj"), B::Metin, 250},
   };
   if (aktarildi)

@@ -19,12 +19,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 // An order's whole road on the real main windows of two workstations: the dealer logs in,
 // searches, puts two parts into the basket through the add-to-basket dialog and sends the
@@ -60,6 +63,10 @@ class SiparisYolculuguTest : public QObject {
     TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
     girisYap(pencere, QStringLiteral("BAYI01"), QStringLiteral("demo1"));
     QVERIFY(pencere.isVisible());
+    // The customer's name in the status bar is shown whole.
+    auto *unvan = pencere.findChild<QLabel *>(QStringLiteral("sbMusteriUnvani"));
+    QCoreApplication::processEvents();
+    QVERIFY(unvan->width() >= unvan->fontMetrics().horizontalAdvance(unvan->text()));
     Connection &db = pencere.veri().dbSirket;
     // Only the lines this journey puts into the basket.
     Statement(db, QStringLiteral("delete from tb_sepet where cari_kodu='BAYI01'")).execute();
@@ -79,6 +86,11 @@ class SiparisYolculuguTest : public QObject {
       pencere.SepeteEkle(kod, QStringLiteral("liste"));
     }
     QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from tb_sepet where cari_kodu='BAYI01'")), 2);
+    // No window says it, the status bar does; the basket button counts the lines.
+    QCOMPARE(pencere.statusBar()->currentMessage(),
+             QStringLiteral("%1 sepete eklendi. Sepette 2 satır var.").arg(kodlar.last()));
+    auto *sepetDugmesi = pencere.findChild<QToolButton *>(QStringLiteral("btnSepet"));
+    QCOMPARE(sepetDugmesi->text(), QStringLiteral("Sepet (2)"));
 
     pencere.SepetiGoster();
     modalCevapla<TfrmSiparisBilgi>([](TfrmSiparisBilgi *bilgi) {
@@ -101,6 +113,7 @@ class SiparisYolculuguTest : public QObject {
     QCOMPARE(siparis.first().text(QStringLiteral("kilitli")), QStringLiteral("H"));
     QCOMPARE(siparis.first().integer(QStringLiteral("satir")), 2);
     QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from tb_sepet where cari_kodu='BAYI01'")), 0);
+    QCOMPARE(sepetDugmesi->text(), QStringLiteral("Sepet"));
     siparisNo = siparis.first().integer(QStringLiteral("siparis_no"));
 
     // Not yet posted: the dealer sees it waiting.
