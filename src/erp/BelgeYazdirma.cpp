@@ -44,10 +44,10 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
           .open();
 
   const Row b = baslik.first();
-  QString html =
-      QStringLiteral("<h2>Müşteri Siparişi %1</h2><p>Cari: %2<br>Tarih: %3<br>Açıklama: %4</p>")
-          .arg(belgeNo.toHtmlEscaped(), cariKodu.toHtmlEscaped(), b.text(QStringLiteral("TARIH")).toHtmlEscaped(),
-               b.text(QStringLiteral("ACIKLAMA")).toHtmlEscaped());
+  QString html = QStringLiteral("<h2>Müşteri Siparişi %1</h2><p>Cari: %2<br>Tarih: %3<br>Açıklama: %4</p>")
+                     .arg(belgeNo.toHtmlEscaped(), cariKodu.toHtmlEscaped(),
+                          b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy")),
+                          b.text(QStringLiteral("ACIKLAMA")).toHtmlEscaped());
   html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Stok Kodu</th><th>Miktar</th>"
                          "<th>Brüt Fiyat</th><th>Net Fiyat</th></tr>");
   for (int i = 0; i < satirlar.size(); ++i) {

@@ -32,10 +32,10 @@ QString IrsaliyeYazdirma::html(Connection &db, int subeKodu, const QString &belg
           .open();
 
   const Row b = baslik.first();
-  QString html =
-      QStringLiteral("<h2>Satış İrsaliyesi %1</h2><p>Cari: %2<br>Tarih: %3<br>Plasiyer: %4</p>")
-          .arg(belgeNo.toHtmlEscaped(), cariKodu.toHtmlEscaped(), b.text(QStringLiteral("TARIH")).toHtmlEscaped(),
-               b.text(QStringLiteral("PLA_KODU")).toHtmlEscaped());
+  QString html = QStringLiteral("<h2>Satış İrsaliyesi %1</h2><p>Cari: %2<br>Tarih: %3<br>Plasiyer: %4</p>")
+                     .arg(belgeNo.toHtmlEscaped(), cariKodu.toHtmlEscaped(),
+                          b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy")),
+                          b.text(QStringLiteral("PLA_KODU")).toHtmlEscaped());
   html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Sipariş No</th>"
                          "<th>Stok Kodu</th><th>Miktar</th><th>Brüt Fiyat</th><th>Net Fiyat</th></tr>");
   for (int i = 0; i < satirlar.size(); ++i) {
