@@ -8,6 +8,7 @@
 #include "SqlDateTime.h"
 #include "SqliteFunctions.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -20,6 +21,17 @@ void run(Engine engine, const QSqlDatabase &db, const QString &sql) {
   QSqlQuery query(db);
   if (!query.exec(sql))
     throwEngineError(engine, query.lastError());
+}
+
+// The engine's own word for a missing file ("unable to open database file") tells the
+// user nothing about what to do.
+void checkEmbeddedFile(const QString &path) {
+  const QFileInfo file(path);
+  if (!file.exists())
+    throw VeritabaniHatasi(
+        QStringLiteral("Veritabanı dosyası bulunamadı: %1\nKurulum aracıyla (b2b-provision) veritabanını oluşturun "
+                       "ya da ayarlardaki dosya yolunu düzeltin.")
+            .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
 }
 
 sqlite3 *sqliteHandle(const QSqlDatabase &db) {
@@ -90,6 +102,7 @@ void Connection::open() {
   if (QSqlDatabase::contains(name_))
     QSqlDatabase::removeDatabase(name_);
   if (settings_.engine == Engine::Sqlite) {
+    checkEmbeddedFile(settings_.databaseFile);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     // mode=rw: a missing file is an error instead of a new empty database.
     const QUrl file = QUrl::fromLocalFile(QFileInfo(settings_.databaseFile).absoluteFilePath());

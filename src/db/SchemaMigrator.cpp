@@ -120,6 +120,15 @@ int SchemaMigrator::currentVersion(Connection &db) {
   return int(readResult(db, version).first().integer(QStringLiteral("surum")));
 }
 
+void SchemaMigrator::requireInstalled(Connection &db) {
+  if (currentVersion(db) > 0)
+    return;
+  throw VeritabaniHatasi(
+      QStringLiteral("Veritabanı boş: programın tabloları yok. Dosya yarıda kalmış bir kopyalama ya da kurulumdan "
+                     "kalmış olabilir. Son yedeği geri yükleyin ya da kurulum aracıyla (b2b-provision) veritabanını "
+                     "yeniden oluşturun."));
+}
+
 int SchemaMigrator::latestVersion(const QString &source) {
   const QMap<int, QString> all = migrations(source);
   return all.isEmpty() ? 0 : all.lastKey();
