@@ -17,6 +17,31 @@ qint64 sayac(Connection &db, const QString &seri) {
   return r.isEmpty() ? 0 : r.first().integer(QStringLiteral("SAYAC"));
 }
 
+bool seriVar(Connection &db, const QString &seri) {
+  return !Statement(db, QStringLiteral("SELECT 1 AS VAR FROM TBLBELGESERI WHERE SERI = :seri"))
+              .text(QStringLiteral("seri"), seri)
+              .open()
+              .isEmpty();
+}
+
+// The series' row is made when its first number is shown, with nothing taken: a posting
+// then only locks and moves it, so two workstations posting the first documents of a new
+// series never both try to insert it.
+void seriKaydiAc(Connection &db, const QString &seri) {
+  if (seriVar(db, seri))
+    return;
+  try {
+    Statement(db, QStringLiteral("INSERT INTO TBLBELGESERI (SERI, SAYAC) VALUES (:seri, 0)"))
+        .text(QStringLiteral("seri"), seri)
+        .execute();
+  } catch (const VeritabaniHatasi &) {
+    // Another workstation made it a moment earlier; inside a transaction the failed
+    // statement has spoilt the transaction on the server engine, so that is the caller's.
+    if (db.inTransaction() || !seriVar(db, seri))
+      throw;
+  }
+}
+
 bool kullanilmis(Connection &db, const QString &numara) {
   return !Statement(db, QStringLiteral("SELECT 1 AS VAR FROM TBLSIPAMAS WHERE FATIRS_NO = :no"))
               .text(QStringLiteral("no"), numara)
@@ -43,6 +68,7 @@ QString BelgeNumarasi::bicimle(const QString &seri, qint64 sayac) {
 
 QString BelgeNumarasi::siradaki(Connection &db, const QString &seri) {
   seriDenetle(seri);
+  seriKaydiAc(db, seri);
   return bicimle(seri, ilkBos(db, seri, sayac(db, seri)));
 }
 

@@ -11,7 +11,7 @@ namespace BelgeNumarasi {
 constexpr int Uzunluk = 15;
 QString bicimle(const QString &seri, qint64 sayac);
 // The number the series would give now, without taking it: what an order window shows
-// before the order is saved.
+// before the order is saved. A series seen for the first time gets its row here.
 QString siradaki(Connection &db, const QString &seri);
 // Takes the series' next free number inside the caller's transaction (or one of its
 // own), so two workstations never get the same number and a rolled-back save leaves no
