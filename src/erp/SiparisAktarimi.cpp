@@ -177,7 +177,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, cons
   gosterilenSeri_.clear();
   if (belgeNo != girdi.belgeNo)
     dialogs_.MesajGoster(QStringLiteral("%1 numarasını bu arada başka bir iş istasyonu kullandı; sipariş sıradaki "
-                                        "boş numara olan %2 ile aktarılıyor.")
+                                        "boş numara olan %2 ile aktarıldı.")
                              .arg(girdi.belgeNo, belgeNo),
                          Bilgi);
   dialogs_.MesajGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), Bilgi);
