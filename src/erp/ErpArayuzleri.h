@@ -80,8 +80,12 @@ public:
   virtual ~ErpDocument() = default;
   virtual void ilkAyar(int ayar) = 0;
   virtual ErpHeader &baslik() = 0;
-  // The next free number of the series; the number is taken, so no one else gets it.
-  virtual QString sonrakiNumara(const QString &seri) = 0;
+  // The number the series would give now; nothing is taken, so a document that is never
+  // saved leaves no gap.
+  virtual QString siradakiNumara(const QString &seri) = 0;
+  // Takes the series' next free number, in the transaction that saves the document, so
+  // no one else gets it and a failed save gives it back.
+  virtual QString numaraAl(const QString &seri) = 0;
   virtual ErpLine &yeniKalem(const QString &stokKodu) = 0;
   // The line at a position counted from 0, through the library's two accessors.
   virtual ErpLine &kalem(int sira) = 0;

@@ -42,7 +42,9 @@ void SirketBasligi::setEkAciklama(int sira, const QString &metin) {
 SirketBelgesi::SirketBelgesi(Connection &db, int subeKodu, int belgeTuru)
     : db_(db), subeKodu_(subeKodu), belgeTuru_(belgeTuru) {}
 
-QString SirketBelgesi::sonrakiNumara(const QString &seri) { return BelgeNumarasi::al(db_, seri); }
+QString SirketBelgesi::siradakiNumara(const QString &seri) { return BelgeNumarasi::siradaki(db_, seri); }
+
+QString SirketBelgesi::numaraAl(const QString &seri) { return BelgeNumarasi::al(db_, seri); }
 
 ErpLine &SirketBelgesi::yeniKalem(const QString &stokKodu) {
   satirlar_.push_back(std::make_unique<SirketSatiri>(stokKodu));

@@ -71,7 +71,8 @@ public:
   // has a single way of writing orders.
   void ilkAyar(int) override {}
   ErpHeader &baslik() override { return baslik_; }
-  QString sonrakiNumara(const QString &seri) override;
+  QString siradakiNumara(const QString &seri) override;
+  QString numaraAl(const QString &seri) override;
   ErpLine &yeniKalem(const QString &stokKodu) override;
   ErpLine &kalem(int sira) override;
   ErpLine &kalemListesinden(int sira) override { return kalem(sira); }

@@ -50,7 +50,9 @@ QString SiparisIrsaliyelestirme::IrsaliyeNoYazildi(const QString &metin) {
   if (metin.size() != 1)
     return metin;
   try {
-    return oturum_.kernel().yeniBelge(oturum_.sirket(), IrsaliyeBelgesi)->sonrakiNumara(metin);
+    gosterilenNumara_ = oturum_.kernel().yeniBelge(oturum_.sirket(), IrsaliyeBelgesi)->siradakiNumara(metin);
+    gosterilenSeri_ = metin;
+    return gosterilenNumara_;
   } catch (const std::exception &hata) {
     throw ErpHatasi(QStringLiteral("Fatura Kaydedilemedi. Hata mesaji: %1").arg(erpHataMetni(hata)));
   }
@@ -81,6 +83,8 @@ SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const Ir
   if (!dialogs_.OnayAl(QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz")))
     return Sonuc::Durdu;
 
+  const bool gosterilen = !gosterilenSeri_.isEmpty() && g.irsaliyeNo == gosterilenNumara_;
+  QString irsaliyeNo = g.irsaliyeNo;
   try {
     // The salesman of the delivery note is the customer card's, read again when the
     // customer box was filled without being checked (from an order number).
@@ -88,7 +92,10 @@ SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const Ir
       CariKontrol(g.cariKodu);
     transactionIcinde(db_, [&] {
       satirlariAyir(teslimEdilecek);
-      belgeYaz(g, teslimEdilecek);
+      // The shown number is taken only now, with the document: a failed save gives it back.
+      std::unique_ptr<ErpDocument> belge = oturum_.kernel().yeniBelge(oturum_.sirket(), IrsaliyeBelgesi);
+      irsaliyeNo = gosterilen ? belge->numaraAl(gosterilenSeri_) : g.irsaliyeNo;
+      belgeYaz(*belge, g, irsaliyeNo, teslimEdilecek);
     });
   } catch (const DegisenSatirHatasi &hata) {
     dialogs_.MesajGoster(hata.mesaj(), Dikkat);
@@ -97,10 +104,17 @@ SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const Ir
     dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(erpHataMetni(hata)), Dikkat);
     return Sonuc::Kaydedilemedi;
   }
+  gosterilenNumara_.clear();
+  gosterilenSeri_.clear();
+  if (irsaliyeNo != g.irsaliyeNo)
+    dialogs_.MesajGoster(QStringLiteral("%1 numarasını bu arada başka bir iş istasyonu kullandı; irsaliye sıradaki "
+                                        "boş numara olan %2 ile kaydedildi.")
+                             .arg(g.irsaliyeNo, irsaliyeNo),
+                         Bilgi);
   dialogs_.MesajGoster(QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."), Bilgi);
   if (g.basim) {
     try {
-      oturum_.kernel().yazici(oturum_.sirket())->yazdir(IrsaliyeBelgesi, g.irsaliyeNo, g.cariKodu);
+      oturum_.kernel().yazici(oturum_.sirket())->yazdir(IrsaliyeBelgesi, irsaliyeNo, g.cariKodu);
     } catch (const std::exception &hata) {
       dialogs_.MesajGoster(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(erpHataMetni(hata)), Dikkat);
       return Sonuc::Basilamadi;
@@ -125,13 +139,13 @@ void SiparisIrsaliyelestirme::satirlariAyir(const QVector<Row> &satirlar) {
   }
 }
 
-void SiparisIrsaliyelestirme::belgeYaz(const IrsaliyeGirdisi &g, const QVector<Row> &satirlar) {
+void SiparisIrsaliyelestirme::belgeYaz(ErpDocument &belge, const IrsaliyeGirdisi &g, const QString &irsaliyeNo,
+                                       const QVector<Row> &satirlar) {
   const QDateTime simdi = Saat::simdi();
   const QDateTime tarih(g.tarih, QTime(0, 0));
-  std::unique_ptr<ErpDocument> belge = oturum_.kernel().yeniBelge(oturum_.sirket(), IrsaliyeBelgesi);
-  belge->ilkAyar(0);
-  ErpHeader &baslik = belge->baslik();
-  baslik.setBelgeNo(g.irsaliyeNo);
+  belge.ilkAyar(0);
+  ErpHeader &baslik = belge.baslik();
+  baslik.setBelgeNo(irsaliyeNo);
   baslik.setCariKodu(g.cariKodu);
   baslik.setTarih(1, tarih);
   baslik.setTarih(2, tarih);
@@ -141,11 +155,11 @@ void SiparisIrsaliyelestirme::belgeYaz(const IrsaliyeGirdisi &g, const QVector<R
   baslik.setOdemeTarihi(simdi);
   baslik.setOdemeGunu(0);
   baslik.setPlasiyerKodu(plasiyerKodu_);
-  belge->kosulOku();
-  belge->kosulUygula();
+  belge.kosulOku();
+  belge.kosulUygula();
 
   for (const Row &s : satirlar) {
-    ErpLine &kalem = belge->yeniKalem(s.text(QStringLiteral("STOK_KODU")));
+    ErpLine &kalem = belge.yeniKalem(s.text(QStringLiteral("STOK_KODU")));
     kalem.setMiktar(s.real(KesilecekMiktar));
     kalem.setBrutFiyat(s.real(QStringLiteral("STHAR_BF")));
     kalem.setSiparis(s.text(QStringLiteral("FISNO")), int(s.integer(QStringLiteral("STRA_SIPKONT"))));
@@ -170,5 +184,5 @@ void SiparisIrsaliyelestirme::belgeYaz(const IrsaliyeGirdisi &g, const QVector<R
       // the whole delivery note.
       SiparisBakiyeIslemleri::kapat(db_, oturum_.ayarlar().plasiyerKodu, s.integer(QStringLiteral("INC_KEY_NO")));
   }
-  belge->kaydet();
+  belge.kaydet();
 }

@@ -52,17 +52,22 @@ public:
   // "Stokları Getir"; nothing when neither box has a value (the focus goes to the customer).
   std::optional<ResultSet> StoklariGetir(const QString &siparisNo, const QString &cariKodu, bool bakiyeIslemlerinden);
   // A single character typed into "İrsaliye No" is a series: it is replaced by the
-  // series' next number. Throws with the library's message when no number comes.
+  // number the series would give now. The number is taken only when the delivery note is
+  // saved, so a note never saved leaves no gap. Throws with the library's message when no
+  // number comes.
   QString IrsaliyeNoYazildi(const QString &metin);
   Sonuc IrsaliyeOlustur(const IrsaliyeGirdisi &girdi);
 
 private:
   void satirlariAyir(const QVector<Row> &satirlar);
-  void belgeYaz(const IrsaliyeGirdisi &girdi, const QVector<Row> &satirlar);
+  void belgeYaz(ErpDocument &belge, const IrsaliyeGirdisi &girdi, const QString &irsaliyeNo,
+                const QVector<Row> &satirlar);
 
   Connection &db_;
   Dialogs &dialogs_;
   ErpOturumu oturum_;
   QString kontrolEdilenCari_;
   QString plasiyerKodu_;
+  QString gosterilenNumara_;
+  QString gosterilenSeri_;
 };

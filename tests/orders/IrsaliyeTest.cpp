@@ -211,11 +211,15 @@ private slots:
     QVERIFY(is.CariKontrol(QStringLiteral("BAYI01")));
     const QString no = is.IrsaliyeNoYazildi(QStringLiteral("I"));
     QCOMPARE(no, QStringLiteral("I00000000000001"));
+    // Showing the number takes nothing: shown again it is the same, and only the saved
+    // delivery note moves the series on.
+    QCOMPARE(is.IrsaliyeNoYazildi(QStringLiteral("I")), no);
     IrsaliyeGirdisi g = girdi(*is.StoklariGetir(QString(), QStringLiteral("BAYI01"), true), no, true);
     g.basim = true;
     d.answers = {true};
     QCOMPARE(is.IrsaliyeOlustur(g), Sonuc::Olusturuldu);
     QCOMPARE(d.messages.last().first, QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."));
+    QCOMPARE(is.IrsaliyeNoYazildi(QStringLiteral("I")), QStringLiteral("I00000000000002"));
 
     const Row baslik = Statement(db(), QStringLiteral("SELECT * FROM TBLFATUIRS WHERE FATIRS_NO = :no"))
                            .text(QStringLiteral("no"), no)
