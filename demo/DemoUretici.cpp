@@ -4,6 +4,7 @@
 #include "DemoRastgele.h"
 #include "ErpUretici.h"
 #include "KatalogUretici.h"
+#include "MesajUretici.h"
 #include "SepetUretici.h"
 #include "Sifreleme.h"
 #include "SiparisUretici.h"
@@ -164,5 +165,6 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     SepetUretici::doldur(db);
     ErpUretici::doldur(db);
     SiparisUretici::doldur(db);
+    MesajUretici::doldur(db);
   });
 }

@@ -3,6 +3,7 @@
 #include "Statement.h"
 #include "TBaseRehberForm.h"
 #include "TestKurulumu.h"
+#include "TfrmBildirim.h"
 #include "TfrmGirisEkrani.h"
 #include "TfrmListeMain.h"
 
@@ -80,6 +81,37 @@ private Q_SLOTS:
     QVERIFY(o.dugmeGorunur(QStringLiteral("Sipariş")));
     QVERIFY(!o.dugmeGorunur(QStringLiteral("Plasiyer")));
     QVERIFY(!o.dugmeGorunur(QStringLiteral("Satış Destek")));
+  }
+
+  // After the login the start-up notice comes once, titled with the company title, and
+  // closing it records nothing.
+  void acilisBildirimi() {
+    Ortam o(1);
+    {
+      Connection db(QStringLiteral("bildirim"));
+      ConnectionSettings ayar;
+      ayar.databaseFile = o.kurulum.veritabani();
+      db.configure(ayar);
+      db.open();
+      Statement(db, QStringLiteral("INSERT INTO tb_reklam (yeri, tip, aciklama, BASLAMA_ZAMANI, BITIS_ZAMANI) "
+                                   "VALUES ('A', 'M', 'Hoş geldiniz', :bas, :bit)"))
+          .dateTime(QStringLiteral("bas"), QDateTime::currentDateTime().addDays(-1))
+          .dateTime(QStringLiteral("bit"), QDateTime::currentDateTime().addDays(1))
+          .execute();
+    }
+    QString baslik;
+    modalCevapla<TfrmBildirim>([&baslik](TfrmBildirim *bildirim) {
+      baslik = bildirim->windowTitle();
+      bildirim->accept();
+    });
+    o.girisYap("BAYI01", "demo1");
+    QVERIFY(o.pencere->isVisible());
+    QCOMPARE(baslik, QStringLiteral("OTO TORVAK B2B"));
+    QCOMPARE(Statement(o.pencere->veri().dbSirket, QStringLiteral("SELECT COUNT(*) AS adet FROM tb_reklamdetay"))
+                 .open()
+                 .first()
+                 .integer(QStringLiteral("adet")),
+             0);
   }
 
   void merkezKullanicisiPlasiyerIstasyonunda() {
