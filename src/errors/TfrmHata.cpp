@@ -1,6 +1,7 @@
 #include "TfrmHata.h"
 
 #include "Dialogs.h"
+#include "PencereOrtala.h"
 #include "TMailSend.h"
 
 #include <QApplication>
@@ -100,6 +101,11 @@ QLineEdit *TfrmHata::alan(const QString &ad, const QString &deger) {
   e->setObjectName(ad);
   e->setReadOnly(true);
   return e;
+}
+
+void TfrmHata::showEvent(QShowEvent *olay) {
+  QDialog::showEvent(olay);
+  EkranOrtasinaAl(*this);
 }
 
 bool TfrmHata::Goster() {

@@ -37,6 +37,9 @@ public:
   void btnGonderClick();
   void btnKaydetClick();
 
+protected:
+  void showEvent(QShowEvent *olay) override;
+
 private:
   QLineEdit *alan(const QString &ad, const QString &deger);
 

@@ -1,6 +1,7 @@
 #include "IstekSikayet.h"
 
 #include "Dialogs.h"
+#include "PencereOrtala.h"
 #include "Statement.h"
 #include "TProgramUser.h"
 
@@ -61,6 +62,12 @@ TfrmIstekSikayet::TfrmIstekSikayet(Connection &db, const TProgramUser &kullanici
 void TfrmIstekSikayet::btnKaydetClick() {
   if (IstekSikayetKaydet(db_, kullanici_, dialogs_, memMesaj_->toPlainText()))
     accept();
+}
+
+void TfrmIstekSikayet::showEvent(QShowEvent *olay) {
+  QDialog::showEvent(olay);
+  EkranOrtasinaAl(*this);
+  memMesaj_->setFocus();
 }
 
 bool TfrmIstekSikayet::eventFilter(QObject *nesne, QEvent *olay) {

@@ -24,6 +24,7 @@ public:
 
 protected:
   bool eventFilter(QObject *nesne, QEvent *olay) override;
+  void showEvent(QShowEvent *olay) override;
 
 private:
   Connection &db_;

@@ -1,5 +1,7 @@
 #include "TfrmBildirim.h"
 
+#include "PencereOrtala.h"
+
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -66,4 +68,9 @@ TfrmBildirim::TfrmBildirim(const QString &firma, const Reklam &reklam, QWidget *
   duzen->addWidget(alt);
 
   setFixedSize(BildirimBoyutu(reklam));
+}
+
+void TfrmBildirim::showEvent(QShowEvent *olay) {
+  QDialog::showEvent(olay);
+  EkranOrtasinaAl(*this);
 }

@@ -15,4 +15,7 @@ class TfrmBildirim : public QDialog {
   Q_OBJECT
 public:
   TfrmBildirim(const QString &firma, const Reklam &reklam, QWidget *parent = nullptr);
+
+protected:
+  void showEvent(QShowEvent *olay) override;
 };

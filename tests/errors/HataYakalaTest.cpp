@@ -1,11 +1,14 @@
 #include "HataYakala.h"
 #include "GizliBilgi.h"
 #include "Hatalar.h"
+#include "Saat.h"
 #include "ScriptedDialogs.h"
 #include "Statement.h"
 #include "TestVeritabani.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +22,7 @@ private Q_SLOTS:
     QTest::newRow("ilk imza ve devamı") << "[DBNETLIB][ConnectionWrite (send()).]Genel ağ hatası" << true;
     QTest::newRow("ortada") << "Hata: Bağlantı başarısız oldu (10060)" << true;
     QTest::newRow("10053") << "Socket Error # 10053" << true;
+    QTest::newRow("10054 sonda") << "Read error: Socket Error # 10054" << true;
     QTest::newRow("küçük harfle başlayan dördüncü") << "socket Error # 10054" << false;
     QTest::newRow("başka hata") << "Field 'X' not found" << false;
     QTest::newRow("sunucu kapandı") << "server closed the connection unexpectedly\n\tThis probably means..." << true;
@@ -63,6 +67,9 @@ private Q_SLOTS:
   // line in the log in the order shown; "Çıkış" still leaves its line and then ends the
   // program. Secrets in a message reach neither the window nor the log.
   void hatalarGosterilipSiraylaLoglanir() {
+    const QDateTime zaman(QDate(2026, 12, 13), QTime(9, 30, 15));
+    Saat::sabitle(zaman);
+    const auto serbest = qScopeGuard([] { Saat::sabitle(std::nullopt); });
     QTemporaryDir klasor;
     const QString log = HataLogDosyasi(klasor.filePath(QStringLiteral("b2b-siparis")));
     QCOMPARE(log, klasor.filePath(QStringLiteral("b2b-siparis.log")));
@@ -105,13 +112,14 @@ private Q_SLOTS:
     QCOMPARE(ilk.versiyon, QStringLiteral("1.0.0.1"));
     QCOMPARE(ilk.aciklama, QStringLiteral("DİKKAT! Hata Algılandı!\nTespit Edilen hata türü : \nbirinci: "
                                           "Host=db;Password=****;Database=b2b"));
-    QVERIFY(!ilk.zaman.isEmpty());
 
     QFile dosya(log);
     QVERIFY(dosya.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList satirlar = QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(satirlar.size(), 2);
-    QVERIFY(satirlar.at(0).endsWith(QStringLiteral(" : frmListeMain : birinci: Host=db;Password=****;Database=b2b")));
+    QCOMPARE(satirlar.at(0), QLocale().toString(zaman, QLocale::ShortFormat) +
+                                 QStringLiteral(" : frmListeMain : birinci: Host=db;Password=****;Database=b2b"));
+    QCOMPARE(ilk.zaman, QLocale().toString(zaman, QLocale::ShortFormat));
     QVERIFY(satirlar.at(1).endsWith(QStringLiteral(" :  : ikinci ****")));
     QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("yedek/b2b-siparis.log"))));
   }

@@ -25,14 +25,16 @@ public:
     sertifika_ = klasor.filePath(QStringLiteral("sertifika.pem"));
     const QString anahtar = klasor.filePath(QStringLiteral("anahtar.pem"));
     if (!QFile::exists(sertifika_)) {
-      const int sonuc =
-          QProcess::execute(QStringLiteral("openssl"),
-                            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                             QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                             QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                             QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                             QStringLiteral("-keyout"), anahtar, QStringLiteral("-out"), sertifika_});
-      if (sonuc != 0)
+      QProcess openssl;
+      openssl.setStandardOutputFile(QProcess::nullDevice());
+      openssl.setStandardErrorFile(QProcess::nullDevice());
+      openssl.start(QStringLiteral("openssl"),
+                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"),
+                     QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                     QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), anahtar,
+                     QStringLiteral("-out"), sertifika_});
+      if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
         return;
     }
     surec_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
