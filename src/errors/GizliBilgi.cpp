@@ -5,11 +5,14 @@
 
 namespace {
 const QString Gizli = QStringLiteral("****");
+constexpr qsizetype EnKisaSir = 4;
 } // namespace
 
 GizliBilgiSuzgeci::GizliBilgiSuzgeci(const QStringList &sirlar) {
+  // A value of a few characters would mask ordinary words and numbers all over the message;
+  // such a secret is left to the connection-text rule.
   for (const QString &sir : sirlar)
-    if (!sir.isEmpty())
+    if (sir.size() >= EnKisaSir)
       sirlar_.append(sir);
   // A longer secret that contains a shorter one goes first, so no part of it is left.
   std::sort(sirlar_.begin(), sirlar_.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });

@@ -9,7 +9,7 @@
 class GizliBilgiSuzgeci {
 public:
   GizliBilgiSuzgeci() = default;
-  // The secrets' plain values; empty ones are ignored.
+  // The secrets' plain values; empty and very short ones (under four characters) are ignored.
   explicit GizliBilgiSuzgeci(const QStringList &sirlar);
 
   // The text with every known secret, and every password of a connection text

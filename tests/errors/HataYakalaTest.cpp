@@ -167,12 +167,13 @@ private Q_SLOTS:
     QTest::newRow("ODBC, süslü parantezli") << "DRIVER={FreeTDS};UID=sa;PWD={p;w};DATABASE=x"
                                             << "DRIVER={FreeTDS};UID=sa;PWD=****;DATABASE=x";
     QTest::newRow("bilinen sırlar, uzunu önce") << "anahtar POSKEY123 ve POSKEY" << "anahtar **** ve ****";
-    QTest::newRow("sır yok") << "Field 'X' not found" << "Field 'X' not found";
+    QTest::newRow("sır yok, kısa değer sır sayılmaz") << "Field 'X1' not found" << "Field 'X1' not found";
   }
   void gizliBilgilerTemizlenir() {
     QFETCH(QString, mesaj);
     QFETCH(QString, temiz);
-    QCOMPARE(GizliBilgiSuzgeci({QStringLiteral("POSKEY"), QString(), QStringLiteral("POSKEY123")}).temizle(mesaj),
+    QCOMPARE(GizliBilgiSuzgeci({QStringLiteral("POSKEY"), QString(), QStringLiteral("X1"), QStringLiteral("POSKEY123")})
+                 .temizle(mesaj),
              temiz);
   }
 
