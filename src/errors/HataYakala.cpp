@@ -1,9 +1,38 @@
 #include "HataYakala.h"
 
 #include "Dialogs.h"
+#include "Hatalar.h"
 #include "Saat.h"
 
 #include <QLocale>
+#include <QObject>
+#include <typeinfo>
+#ifdef __GNUG__
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#endif
+
+namespace {
+// The compiler's name of the error's class, demangled where the compiler mangles it.
+QString sinifAdi(const std::exception &hata) {
+  const char *ad = typeid(hata).name();
+#ifdef __GNUG__
+  int durum = 0;
+  const std::unique_ptr<char, void (*)(void *)> acik(abi::__cxa_demangle(ad, nullptr, nullptr, &durum), std::free);
+  if (durum == 0 && acik)
+    return QString::fromLatin1(acik.get());
+#endif
+  return QString::fromLatin1(ad);
+}
+} // namespace
+
+HataOlayi HataOlayiOlustur(const std::exception &hata, const QObject *alici) {
+  const QString gonderen = alici ? QString::fromLatin1(alici->metaObject()->className()) : QString();
+  if (const auto *kendi = dynamic_cast<const ProgramHatasi *>(&hata))
+    return {kendi->sinifAdi(), gonderen, kendi->mesaj()};
+  return {sinifAdi(hata), gonderen, QString::fromLocal8Bit(hata.what())};
+}
 
 bool HataKontrol(const QString &mesaj) {
   static const QString imzalar[] = {

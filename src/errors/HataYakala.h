@@ -5,7 +5,10 @@
 #include "HataRaporu.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
+
+class QObject;
 
 class Dialogs;
 
@@ -20,6 +23,11 @@ struct HataOlayi {
   QString gonderen;
   QString mesaj;
 };
+
+// The event of an error that escaped the handling of an event for `alici`: the program's
+// own errors give their class name and Turkish message, any other the class's readable name
+// and its text.
+HataOlayi HataOlayiOlustur(const std::exception &hata, const QObject *alici);
 
 // The one handler every error that no operation handles reaches.
 class HataYakalayici {

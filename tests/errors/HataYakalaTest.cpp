@@ -8,9 +8,11 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 class HataYakalaTest : public QObject {
   Q_OBJECT
@@ -31,6 +33,19 @@ private Q_SLOTS:
     QFETCH(QString, mesaj);
     QFETCH(bool, kopma);
     QCOMPARE(HataKontrol(mesaj), kopma);
+  }
+
+  // What the error window's class and sender fields get from an escaped error.
+  void hataOlayi() {
+    QPushButton dugme;
+    const HataOlayi kendi = HataOlayiOlustur(VeritabaniHatasi(QStringLiteral("tablo yok")), &dugme);
+    QCOMPARE(kendi.sinif, QStringLiteral("VeritabaniHatasi"));
+    QCOMPARE(kendi.gonderen, QStringLiteral("QPushButton"));
+    QCOMPARE(kendi.mesaj, QStringLiteral("tablo yok"));
+    const HataOlayi baska = HataOlayiOlustur(std::out_of_range("vector::at"), nullptr);
+    QCOMPARE(baska.sinif, QStringLiteral("std::out_of_range"));
+    QCOMPARE(baska.gonderen, QString());
+    QCOMPARE(baska.mesaj, QStringLiteral("vector::at"));
   }
 
   // On the server engine: the real error of a statement whose connection the server ended
