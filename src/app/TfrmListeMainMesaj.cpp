@@ -6,6 +6,7 @@
 #include "EpostaAyarlari.h"
 #include "Hatalar.h"
 #include "IstekSikayet.h"
+#include "PencereDialogs.h"
 #include "Reklamlar.h"
 #include "Sifreleme.h"
 #include "TBannerSeridi.h"
@@ -16,6 +17,7 @@
 #include "TumMesajlar.h"
 #include "YuruyenYazi.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QIcon>
 #include <QShortcut>
@@ -27,7 +29,24 @@
 
 namespace {
 constexpr int FooterYuksekligi = 54;
-}
+
+// Messages asked for from a window that stands over the main window (the error window stays
+// on top of everything) take that window as their parent, so they come up over it and not
+// hidden behind it.
+class UstPencereDialogs : public Dialogs {
+public:
+  explicit UstPencereDialogs(QWidget *anaPencere) : anaPencere_(anaPencere) {}
+  void MesajGoster(const QString &metin, int tur) override { PencereDialogs(ust()).MesajGoster(metin, tur); }
+  bool OnayAl(const QString &metin) override { return PencereDialogs(ust()).OnayAl(metin); }
+
+private:
+  QWidget *ust() const {
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal ? modal : anaPencere_;
+  }
+  QWidget *anaPencere_;
+};
+} // namespace
 
 void TfrmListeMain::MesajlariKur() {
   reklamGosterici_ = std::make_unique<ReklamGosterici>(veri_->dbSirket, kullanici_, [this](const Reklam &reklam) {
@@ -87,8 +106,10 @@ void TfrmListeMain::MesajlariKur() {
   };
   dugme(QStringLiteral("Tüm Mesajları Göster"),
         [this] { TfrmTumMesajlar(TumMesajlar(veri_->dbSirket, kullanici_), this).exec(); });
-  dugme(QStringLiteral("İstek Şikayet"),
-        [this] { TfrmIstekSikayet(veri_->dbSirket, kullanici_, *dialogs_, this).exec(); });
+  dugme(QStringLiteral("İstek Şikayet"), [this] {
+    UstPencereDialogs ustDialogs(this);
+    TfrmIstekSikayet(veri_->dbSirket, kullanici_, kendiDialoglari_ ? ustDialogs : *dialogs_, this).exec();
+  });
 }
 
 void TfrmListeMain::MesajlariBaslat(const AyarGorunumu &gorunum) {
@@ -122,7 +143,8 @@ QStringList TfrmListeMain::Sirlar() const {
 }
 
 bool TfrmListeMain::HataPenceresiGoster(const HataBilgisi &bilgi) {
-  TfrmHata pencere(HataPenceresiBaglami{*dialogs_,
+  UstPencereDialogs ustDialogs(this);
+  TfrmHata pencere(HataPenceresiBaglami{kendiDialoglari_ ? ustDialogs : *dialogs_,
                                         {ayarlar_->Company, kullanici_.CariKodu, kullanici_.Cariisim},
                                         EpostaAyarlariOku(*ayarlar_),
                                         KodCoz(ayarlar_->FEmailPass),
