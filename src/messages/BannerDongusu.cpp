@@ -14,8 +14,8 @@ QVector<BannerOgesi> BannerGetir(Connection &db, const QString &prosedur) {
                    r.text(QStringLiteral("ARAMATEXT")), r.text(QStringLiteral("MARKA")), r.text(QStringLiteral("LINK")),
                    r.text(QStringLiteral("ISLINK"))});
   }
-  std::stable_sort(ogeler.begin(), ogeler.end(),
-                   [](const BannerOgesi &a, const BannerOgesi &b) { return a.inckeyno < b.inckeyno; });
+  std::sort(ogeler.begin(), ogeler.end(),
+            [](const BannerOgesi &a, const BannerOgesi &b) { return a.inckeyno < b.inckeyno; });
   return ogeler;
 }
 

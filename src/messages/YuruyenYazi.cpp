@@ -26,8 +26,8 @@ QVector<YuruyenYazi> YuruyenYazilariGetir(Connection &db, const TProgramUser &ku
   }
   // The selection names no order; the texts run in the order they were written on every
   // engine.
-  std::stable_sort(yazilar.begin(), yazilar.end(),
-                   [](const YuruyenYazi &a, const YuruyenYazi &b) { return a.inckeyno < b.inckeyno; });
+  std::sort(yazilar.begin(), yazilar.end(),
+            [](const YuruyenYazi &a, const YuruyenYazi &b) { return a.inckeyno < b.inckeyno; });
   return yazilar;
 }
 
@@ -52,7 +52,7 @@ std::optional<YuruyenYazi> YaziDongusu::Tik(int yYaziTekrar) {
   if (yazilar_.isEmpty())
     return std::nullopt;
   konum_ = (konum_ + 1) % int(yazilar_.size());
-  const YuruyenYazi yazi = yazilar_.at(konum_);
+  YuruyenYazi yazi = yazilar_.at(konum_);
   if (++sayac_ == yYaziTekrar)
     yukle();
   return yazi;
