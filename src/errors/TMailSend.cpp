@@ -53,11 +53,8 @@ QByteArray kodla(const QString &metin, bool html) {
 
 // A header text outside plain ASCII as an encoded word.
 QByteArray basliktaMetin(const QString &metin) {
-  const QByteArray baytlar = kodla(metin, false);
-  bool duz = true;
-  for (const char b : baytlar)
-    duz = duz && b >= 0x20 && b < 0x7F;
-  if (duz)
+  QByteArray baytlar = kodla(metin, false);
+  if (std::all_of(baytlar.cbegin(), baytlar.cend(), [](char b) { return b >= 0x20 && b < 0x7F; }))
     return baytlar;
   return "=?iso-8859-9?B?" + baytlar.toBase64() + "?=";
 }
