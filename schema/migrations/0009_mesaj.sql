@@ -19,7 +19,7 @@ CREATE TABLE tb_reklam (
 );
 
 -- One row per notice, workstation and viewer. The stamp is the program's clock (GETDATE),
--- not the file system's, so that the due-again cycle follows the same clock as the
+-- not the engine's own 'now', so that the due-again cycle follows the same clock as the
 -- selections comparing against it.
 CREATE TABLE tb_reklamdetay (
   reklam_id       INTEGER NOT NULL REFERENCES tb_reklam (inckeyno) ON DELETE CASCADE,
