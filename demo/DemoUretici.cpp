@@ -5,6 +5,7 @@
 #include "ErpUretici.h"
 #include "IrsaliyeUretici.h"
 #include "KatalogUretici.h"
+#include "MesajUretici.h"
 #include "SepetUretici.h"
 #include "Sifreleme.h"
 #include "SiparisUretici.h"
@@ -166,5 +167,6 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     ErpUretici::doldur(db);
     SiparisUretici::doldur(db);
     IrsaliyeUretici::doldur(db);
+    MesajUretici::doldur(db);
   });
 }

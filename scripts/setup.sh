@@ -11,6 +11,7 @@ packages=(
   qtkeychain-qt6-dev libgl-dev
   postgresql postgresql-contrib
   clang-format-19 clang-tidy-19
+  python3-aiosmtpd
 )
 
 missing=()

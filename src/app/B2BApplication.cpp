@@ -1,7 +1,5 @@
 #include "B2BApplication.h"
 
-#include "Hatalar.h"
-
 #include <QDebug>
 
 B2BApplication::B2BApplication(int &argc, char **argv) : QApplication(argc, argv) {}
@@ -9,17 +7,15 @@ B2BApplication::B2BApplication(int &argc, char **argv) : QApplication(argc, argv
 bool B2BApplication::notify(QObject *alici, QEvent *olay) {
   try {
     return QApplication::notify(alici, olay);
-  } catch (const ProgramHatasi &hata) {
-    yakala(hata.mesaj());
   } catch (const std::exception &hata) {
-    yakala(QString::fromLocal8Bit(hata.what()));
+    yakala(HataOlayiOlustur(hata, alici));
   }
   return false;
 }
 
-void B2BApplication::yakala(const QString &mesaj) {
+void B2BApplication::yakala(const HataOlayi &olay) {
   if (yakalayici_)
-    yakalayici_(mesaj);
+    yakalayici_(olay);
   else
-    qCritical().noquote() << mesaj;
+    qCritical().noquote() << olay.mesaj;
 }

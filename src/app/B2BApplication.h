@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HataYakala.h"
+
 #include <QApplication>
 #include <functional>
 
@@ -10,12 +12,12 @@ class B2BApplication : public QApplication {
 public:
   B2BApplication(int &argc, char **argv);
 
-  // Receives the message of every escaped error; until one is set the message is logged.
-  void setHataYakalayici(std::function<void(const QString &mesaj)> yakalayici) { yakalayici_ = std::move(yakalayici); }
+  // Receives every escaped error; until one is set its message is logged.
+  void setHataYakalayici(std::function<void(const HataOlayi &olay)> yakalayici) { yakalayici_ = std::move(yakalayici); }
 
   bool notify(QObject *alici, QEvent *olay) override;
 
 private:
-  void yakala(const QString &mesaj);
-  std::function<void(const QString &)> yakalayici_;
+  void yakala(const HataOlayi &olay);
+  std::function<void(const HataOlayi &)> yakalayici_;
 };

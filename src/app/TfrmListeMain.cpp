@@ -10,6 +10,7 @@
 #include "KapanisSorusu.h"
 #include "MusteriYukle.h"
 #include "PencereDialogs.h"
+#include "Reklamlar.h"
 #include "Renk.h"
 #include "Saat.h"
 #include "SiparisUyarisi.h"
@@ -38,6 +39,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -85,9 +87,11 @@ void TfrmListeMain::FormCreate() {
     kendiDialoglari_ = std::make_unique<PencereDialogs>(this);
     dialogs_ = kendiDialoglari_.get();
   }
+  const QString logDosyasi = HataLogDosyasi(QCoreApplication::applicationFilePath());
   hataYakalayici_ = std::make_unique<HataYakalayici>(HataYakalayici::Baglam{
       *dialogs_,
-      HataLogDosyasi(QCoreApplication::applicationFilePath()),
+      logDosyasi,
+      VeriKlasoru() + QLatin1Char('/') + QFileInfo(logDosyasi).fileName(),
       [this] { return BaglantiKontrol(); },
       // A search cut off by a lost connection runs again once the connection is back.
       [this] {
@@ -95,6 +99,11 @@ void TfrmListeMain::FormCreate() {
           aramaSayfasi_->Bul();
       },
       [this] { preloader_->Gizle(); },
+      [this](const HataBilgisi &bilgi) { return HataPenceresiGoster(bilgi); },
+      [this] { programiBitir(); },
+      [this] { return windowTitle(); },
+      VersiyonAl(QCoreApplication::applicationFilePath()),
+      [this] { return Sirlar(); },
   });
 
   ZamanlayicilariKur();
@@ -104,6 +113,7 @@ void TfrmListeMain::FormCreate() {
   AraclariKur();
   SayfalariKur();
   DurumCubugunuKur();
+  MesajlariKur();
   GorunumAyarla();
 
   auto *cariSecim = new QShortcut(QKeySequence(QStringLiteral("Ctrl+1")), this);
@@ -439,6 +449,7 @@ void TfrmListeMain::baslat() {
 
   if (bayraklar_.sifreDegisimiZorunlu)
     sifreDegistir(true);
+  reklamGosterici_->AcilisGoster();
   if (kullanici_.plasiyer()) {
     // A salesman always works for one customer: without a choice there is nothing to do.
     const QString cari = TRehber(veri_->dbSirket, this).RehberCreate(rbCari, {kullanici_.PlasiyerCariKisit});
@@ -477,6 +488,7 @@ void TfrmListeMain::AyarlariYukle() {
   // The office hears of new orders: the first reading comes a minute after the login.
   if (kullanici_.merkezKullanicisi())
     tmrSiparisOnay_->start();
+  MesajlariBaslat(gorunum);
 }
 
 void TfrmListeMain::GridAyarla() {
@@ -643,9 +655,9 @@ void TfrmListeMain::programiBitir() {
     kurulum_.programiSonlandir();
 }
 
-void TfrmListeMain::HataYakala(const QString &mesaj) {
+void TfrmListeMain::HataYakala(const HataOlayi &olay) {
   QWidget *aktif = QApplication::activeWindow();
-  hataYakalayici_->HataYakala(aktif ? aktif->objectName() : QString(), mesaj);
+  hataYakalayici_->HataYakala(aktif ? aktif->objectName() : QString(), olay);
 }
 
 int TfrmListeMain::TimeToMinute(const QTime &zaman) { return zaman.hour() * 60 + zaman.minute(); }

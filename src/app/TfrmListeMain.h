@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HataRaporu.h"
 #include "TAyar.h"
 #include "TDataListeModul.h"
 #include "TProgramUser.h"
@@ -19,6 +20,11 @@ class QTimer;
 class QToolButton;
 class Dialogs;
 class HataYakalayici;
+struct HataOlayi;
+struct AyarGorunumu;
+class ReklamGosterici;
+class TBannerSeridi;
+class TKayanYazi;
 class TGiris;
 class TfrmCalculator;
 class TfrmPreloader;
@@ -68,7 +74,7 @@ public:
   // Orderly shutdown: timers, connection, preferences.
   void ProgramClose();
   // The escaped-error handler installed on the application.
-  void HataYakala(const QString &mesaj);
+  void HataYakala(const HataOlayi &olay);
 
   static int TimeToMinute(const QTime &zaman);
   // Minutes the program has been active so far (the search log records it).
@@ -114,6 +120,12 @@ private:
   void aktifSaatTik();
   void programiBitir();
   void sifreDegistir(bool zorunlu);
+  // The distributor's notices, banners and scrolling texts: built with the window, their
+  // timers started after login as the server settings switch them on.
+  void MesajlariKur();
+  void MesajlariBaslat(const AyarGorunumu &gorunum);
+  bool HataPenceresiGoster(const HataBilgisi &bilgi);
+  QStringList Sirlar() const;
   QAction *sayfaDugmesi(const QString &baslik, QWidget *sayfa);
   // The spreadsheet export every list page hands its grid to.
   void exceleAktar(const QAbstractItemModel &model);
@@ -165,4 +177,8 @@ private:
   TfrmSiparisOnay *siparisOnaySayfasi_ = nullptr;
   SiparisUyarisi *siparisUyarisi_ = nullptr;
   TfrmCalculator *hesapMakinesi_ = nullptr;
+  std::unique_ptr<ReklamGosterici> reklamGosterici_;
+  TBannerSeridi *ustBanner_ = nullptr;
+  TBannerSeridi *footer_ = nullptr;
+  TKayanYazi *kayanYazi_ = nullptr;
 };

@@ -32,7 +32,7 @@ int main(int argc, char *argv[]) {
     QMessageBox::critical(nullptr, QStringLiteral("Hata"), hata.mesaj());
     return 1;
   }
-  uygulama.setHataYakalayici([&anaPencere](const QString &mesaj) { anaPencere->HataYakala(mesaj); });
+  uygulama.setHataYakalayici([&anaPencere](const HataOlayi &olay) { anaPencere->HataYakala(olay); });
   QObject::connect(&tekKopya, &TekKopya::oneGetirIstendi, anaPencere.get(), [&anaPencere] {
     // At the login the main window is still hidden: the window on top is the one to raise.
     QWidget *pencere = QApplication::activeModalWidget();

@@ -299,6 +299,18 @@ void TfrmArama::TamamlayiciAramasi(const QString &kodListesi) {
   actBul_->trigger();
 }
 
+void TfrmArama::BannerAramasi(const QString &aramaText, const QString &marka) {
+  pnlSearchNew_->edtHizliArama()->setText(aramaText);
+  pnlSearchNew_->setTedarikci(marka);
+  const auto bosalt = qScopeGuard([this] {
+    pnlSearchNew_->edtHizliArama()->clear();
+    pnlSearchNew_->setTedarikci(QString());
+  });
+  actBul_->trigger();
+}
+
+void TfrmArama::setUstBanner(QWidget *banner) { static_cast<QVBoxLayout *>(layout())->insertWidget(0, banner); }
+
 int TfrmArama::IlkGorunenKolon() const {
   const QHeaderView *baslik = grdArama_->horizontalHeader();
   for (int sira = 0; sira < baslik->count(); ++sira)

@@ -73,6 +73,11 @@ public:
   // criterion; the hidden criterion is emptied again afterwards.
   void MuadilAramasi(const QString &muadilKodu);
   void TamamlayiciAramasi(const QString &kodListesi);
+  // A banner's search: its text in "Hızlı Arama" and its brand in the supplier box, the
+  // search run as "Bul" runs it, then both boxes emptied again (the result stays).
+  void BannerAramasi(const QString &aramaText, const QString &marka);
+  // The distributor's top banner strip, above the criteria.
+  void setUstBanner(QWidget *banner);
 
   const TAramaModeli &Sonuc() const { return *model_; }
   // The focused result row's stock code; empty when no row is focused.

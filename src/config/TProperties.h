@@ -88,6 +88,9 @@ public:
   // "sqlite", "mssql" or "postgres".
   QString Motor() const;
   QString GuncellemeSunucusu() const { return yerlesik_.GuncellemeSunucusu; }
+  QString EpostaSunucusu() const { return yerlesik_.EpostaSunucusu; }
+  QString EpostaKutusu() const { return yerlesik_.EpostaKutusu; }
+  QString EpostaAlici() const { return yerlesik_.EpostaAlici; }
   QString AyarKlasoru() const { return ayarKlasoru_; }
 
 private:

@@ -37,6 +37,9 @@ YerlesikDegerler YerlesikDegerler::Oku(const QString &dosyaYolu) {
   d.SunucuAdresi = metin("SunucuAdresi");
   d.FCompanyWeb = metin("FCompanyWeb");
   d.GuncellemeSunucusu = metin("GuncellemeSunucusu");
+  d.EpostaSunucusu = metin("EpostaSunucusu");
+  d.EpostaKutusu = metin("EpostaKutusu");
+  d.EpostaAlici = metin("EpostaAlici");
   if (d.AnahtarTablosu.size() != kTabloUzunlugu)
     throw AyarHatasi(QStringLiteral("Yerleşik değerler dosyasındaki anahtar tablosu 32 onaltılık haneden oluşmalı: %1")
                          .arg(dosyaYolu));
@@ -68,6 +71,9 @@ void YerlesikDegerler::Yaz(const QString &dosyaYolu) const {
   ini.setValue(Anahtar("SunucuAdresi"), SunucuAdresi);
   ini.setValue(Anahtar("FCompanyWeb"), FCompanyWeb);
   ini.setValue(Anahtar("GuncellemeSunucusu"), GuncellemeSunucusu);
+  ini.setValue(Anahtar("EpostaSunucusu"), EpostaSunucusu);
+  ini.setValue(Anahtar("EpostaKutusu"), EpostaKutusu);
+  ini.setValue(Anahtar("EpostaAlici"), EpostaAlici);
   ini.sync();
   if (ini.status() != QSettings::NoError)
     throw AyarHatasi(QStringLiteral("Yerleşik değerler dosyası yazılamadı: %1").arg(dosyaYolu));

@@ -21,6 +21,9 @@ struct YerlesikDegerler {
   QString SunucuAdresi;       // default server address of the registry alias
   QString FCompanyWeb;        // the customer firm's web address, ending in "/"
   QString GuncellemeSunucusu; // maker's update host, e.g. "https://host"; empty: no update check
+  QString EpostaSunucusu;     // maker's mail server for error reports
+  QString EpostaKutusu;       // error-report mailbox: SMTP user name and sender address
+  QString EpostaAlici;        // maker's support address the reports go to
 
   // Reads the values file (INI, section [Yerlesik]); throws AyarHatasi when missing.
   static YerlesikDegerler Oku(const QString &dosyaYolu);

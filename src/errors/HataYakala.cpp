@@ -1,12 +1,38 @@
 #include "HataYakala.h"
 
 #include "Dialogs.h"
+#include "Hatalar.h"
 #include "Saat.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QTextStream>
+#include <QObject>
+#include <typeinfo>
+#ifdef __GNUG__
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#endif
+
+namespace {
+// The compiler's name of the error's class, demangled where the compiler mangles it.
+QString sinifAdi(const std::exception &hata) {
+  const char *ad = typeid(hata).name();
+#ifdef __GNUG__
+  int durum = 0;
+  const std::unique_ptr<char, void (*)(void *)> acik(abi::__cxa_demangle(ad, nullptr, nullptr, &durum), std::free);
+  if (durum == 0 && acik)
+    return QString::fromLatin1(acik.get());
+#endif
+  return QString::fromLatin1(ad);
+}
+} // namespace
+
+HataOlayi HataOlayiOlustur(const std::exception &hata, const QObject *alici) {
+  const QString gonderen = alici ? QString::fromLatin1(alici->metaObject()->className()) : QString();
+  if (const auto *kendi = dynamic_cast<const ProgramHatasi *>(&hata))
+    return {kendi->sinifAdi(), gonderen, kendi->mesaj()};
+  return {sinifAdi(hata), gonderen, QString::fromLocal8Bit(hata.what())};
+}
 
 bool HataKontrol(const QString &mesaj) {
   static const QString imzalar[] = {
@@ -27,31 +53,28 @@ bool HataKontrol(const QString &mesaj) {
   return false;
 }
 
-QString HataLogDosyasi(const QString &programYolu) {
-  const QFileInfo bilgi(programYolu);
-  return bilgi.absolutePath() + QLatin1Char('/') + bilgi.completeBaseName() + QStringLiteral(".log");
-}
-
-QString HataLogSatiri(const QDateTime &zaman, const QString &aktifPencere, const QString &mesaj) {
-  return QLocale().toString(zaman, QLocale::ShortFormat) + QStringLiteral(" : ") + aktifPencere +
-         QStringLiteral(" : ") + mesaj;
-}
-
-void HataYakalayici::HataYakala(const QString &aktifPencere, const QString &mesaj) {
+void HataYakalayici::HataYakala(const QString &aktifPencere, const HataOlayi &olay) {
   if (b_.beklemeyiKapat)
     b_.beklemeyiKapat();
-  if (HataKontrol(mesaj)) {
+  if (HataKontrol(olay.mesaj)) {
     if (b_.baglantiKontrol() && b_.aramayiTekrarla)
       b_.aramayiTekrarla();
     return;
   }
   const QDateTime zaman = Saat::simdi();
-  b_.dialogs.MesajGoster(QStringLiteral("DİKKAT! Hata Algılandı!\nTespit Edilen hata türü : \n") + mesaj, Uyari);
+  const QString mesaj = GizliBilgiSuzgeci(b_.sirlar ? b_.sirlar() : QStringList()).temizle(olay.mesaj);
+  const HataBilgisi bilgi{QLocale().toString(zaman, QLocale::ShortFormat),
+                          b_.baslik ? b_.baslik() : QString(),
+                          olay.sinif,
+                          olay.gonderen,
+                          b_.versiyon,
+                          HataAciklamasi(mesaj)};
+  const bool cikis = b_.pencereGoster && b_.pencereGoster(bilgi);
 
-  QFile log(b_.logDosyasi);
-  if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-    b_.dialogs.MesajGoster(QStringLiteral("Hata kaydı yazılamadı: %1").arg(b_.logDosyasi), Uyari);
-    return;
-  }
-  QTextStream(&log) << HataLogSatiri(zaman, aktifPencere, mesaj) << '\n';
+  // The line is written after the window, so that "Çıkış" leaves one too.
+  const QString satir = HataLogSatiri(zaman, aktifPencere, mesaj);
+  if (HataLogYaz(satir, b_.logDosyasi, b_.yedekLogDosyasi).isEmpty())
+    b_.dialogs.MesajGoster(QStringLiteral("Hata kaydı yazılamadı (%1):\n%2").arg(b_.yedekLogDosyasi, satir), Uyari);
+  if (cikis && b_.programiBitir)
+    b_.programiBitir();
 }

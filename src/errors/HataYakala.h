@@ -1,8 +1,14 @@
 #pragma once
 
-#include <QDateTime>
+#include "GizliBilgi.h"
+#include "HataLog.h"
+#include "HataRaporu.h"
+
 #include <QString>
+#include <exception>
 #include <functional>
+
+class QObject;
 
 class Dialogs;
 
@@ -10,11 +16,18 @@ class Dialogs;
 // signatures, letter case as written).
 bool HataKontrol(const QString &mesaj);
 
-// The error log beside the executable: its name with the extension ".log".
-QString HataLogDosyasi(const QString &programYolu);
+// What the application object knows of an error that escaped: its class, the class of
+// the object whose event raised it, and its message.
+struct HataOlayi {
+  QString sinif;
+  QString gonderen;
+  QString mesaj;
+};
 
-// One line of the error log: date and time, the active window's name, the message.
-QString HataLogSatiri(const QDateTime &zaman, const QString &aktifPencere, const QString &mesaj);
+// The event of an error that escaped the handling of an event for `alici`: the program's
+// own errors give their class name and Turkish message, any other the class's readable name
+// and its text.
+HataOlayi HataOlayiOlustur(const std::exception &hata, const QObject *alici);
 
 // The one handler every error that no operation handles reaches.
 class HataYakalayici {
@@ -22,17 +35,29 @@ public:
   struct Baglam {
     Dialogs &dialogs;
     QString logDosyasi;
+    // Where the line goes when the folder of the executable is not writable.
+    QString yedekLogDosyasi;
     // Checks the connection again (and ends the program when it is gone for good).
     std::function<bool()> baglantiKontrol;
     // Repeats the interrupted catalogue search when the search page is on screen.
     std::function<void()> aramayiTekrarla;
     // Closes the wait window if it is showing.
     std::function<void()> beklemeyiKapat;
+    // Shows the error window modally with these fields; true when the user left the
+    // program with "Çıkış".
+    std::function<bool(const HataBilgisi &)> pencereGoster;
+    std::function<void()> programiBitir;
+    // The main window's caption at the moment of the error.
+    std::function<QString()> baslik;
+    QString versiyon;
+    // The secrets known at the moment (the ERP password only after login), kept out of
+    // the window, the report and the log.
+    std::function<QStringList()> sirlar;
   };
 
   explicit HataYakalayici(Baglam baglam) : b_(std::move(baglam)) {}
 
-  void HataYakala(const QString &aktifPencere, const QString &mesaj);
+  void HataYakala(const QString &aktifPencere, const HataOlayi &olay);
 
 private:
   Baglam b_;

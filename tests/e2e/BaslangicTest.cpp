@@ -1,8 +1,13 @@
 #include "ModalCevap.h"
 #include "ScriptedDialogs.h"
 #include "Statement.h"
+#include "TAramaModeli.h"
+#include "TBannerSeridi.h"
 #include "TBaseRehberForm.h"
+#include "TKayanYazi.h"
 #include "TestKurulumu.h"
+#include "TfrmArama.h"
+#include "TfrmBildirim.h"
 #include "TfrmGirisEkrani.h"
 #include "TfrmListeMain.h"
 
@@ -113,6 +118,65 @@ private Q_SLOTS:
     QVERIFY(o.dugmeGorunur(QStringLiteral("Sipariş")));
     QVERIFY(!o.dugmeGorunur(QStringLiteral("Plasiyer")));
     QVERIFY(!o.dugmeGorunur(QStringLiteral("Satış Destek")));
+  }
+
+  // After the login the start-up notice comes once, titled with the company title, and
+  // closing it records nothing.
+  void acilisBildirimi() {
+    Ortam o(1);
+    {
+      Connection db(QStringLiteral("bildirim"));
+      ConnectionSettings ayar;
+      ayar.databaseFile = o.kurulum.veritabani();
+      db.configure(ayar);
+      db.open();
+      Statement(db, QStringLiteral("INSERT INTO tb_reklam (yeri, tip, aciklama, BASLAMA_ZAMANI, BITIS_ZAMANI) "
+                                   "VALUES ('A', 'M', 'Hoş geldiniz', :bas, :bit)"))
+          .dateTime(QStringLiteral("bas"), QDateTime::currentDateTime().addDays(-1))
+          .dateTime(QStringLiteral("bit"), QDateTime::currentDateTime().addDays(1))
+          .execute();
+    }
+    QString baslik;
+    modalCevapla<TfrmBildirim>([&baslik](TfrmBildirim *bildirim) {
+      baslik = bildirim->windowTitle();
+      bildirim->accept();
+    });
+    o.girisYap("BAYI01", "demo1");
+    QVERIFY(o.pencere->isVisible());
+    QCOMPARE(baslik, QStringLiteral("OTO TORVAK B2B"));
+    QCOMPARE(Statement(o.pencere->veri().dbSirket, QStringLiteral("SELECT COUNT(*) AS adet FROM tb_reklamdetay"))
+                 .open()
+                 .first()
+                 .integer(QStringLiteral("adet")),
+             0);
+  }
+
+  // The demo switches every strip on: the top banner shows its first item at once, and a
+  // double-click on its brand banner searches that brand and empties the boxes again; the
+  // footer strip comes with F11; the marquee line is up.
+  void bannerlarVeKayanYazi() {
+    Ortam o(1);
+    o.girisYap("BAYI01", "demo1");
+    auto *banner = o.pencere->findChild<TBannerSeridi *>(QStringLiteral("pnlBanner"));
+    QVERIFY(banner && banner->isVisible());
+    QCOMPARE(banner->dongu().mevcut()->marka, QStringLiteral("BORVEX"));
+    QVERIFY(o.pencere->findChild<QTimer *>(QStringLiteral("tmrBanner"))->isActive());
+    banner->CiftTiklandi();
+    const ResultSet &sonuc = o.pencere->aramaSayfasi().Sonuc().Sonuc();
+    QVERIFY(sonuc.size() > 0);
+    for (int i = 0; i < sonuc.size(); ++i)
+      QCOMPARE(sonuc.row(i).text(QStringLiteral("marka")), QStringLiteral("BORVEX"));
+    QVERIFY(o.pencere->findChild<QLineEdit *>(QStringLiteral("edtHizliArama"))->text().isEmpty());
+    QVERIFY(o.dialogs.messages.isEmpty());
+
+    auto *footer = o.pencere->findChild<TBannerSeridi *>(QStringLiteral("pnlFooter"));
+    QVERIFY(footer->isVisible());
+    QVERIFY(footer->dongu().mevcut());
+    QTest::keyClick(o.pencere.get(), Qt::Key_F11);
+    QVERIFY(!footer->isVisible());
+    QTest::keyClick(o.pencere.get(), Qt::Key_F11);
+    QVERIFY(footer->isVisible());
+    QVERIFY(o.pencere->findChild<TKayanYazi *>()->isVisible());
   }
 
   void merkezKullanicisiPlasiyerIstasyonunda() {

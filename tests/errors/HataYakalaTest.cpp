@@ -1,12 +1,18 @@
 #include "HataYakala.h"
+#include "GizliBilgi.h"
 #include "Hatalar.h"
+#include "Saat.h"
 #include "ScriptedDialogs.h"
 #include "Statement.h"
 #include "TestVeritabani.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 class HataYakalaTest : public QObject {
   Q_OBJECT
@@ -18,6 +24,7 @@ private Q_SLOTS:
     QTest::newRow("ilk imza ve devamı") << "[DBNETLIB][ConnectionWrite (send()).]Genel ağ hatası" << true;
     QTest::newRow("ortada") << "Hata: Bağlantı başarısız oldu (10060)" << true;
     QTest::newRow("10053") << "Socket Error # 10053" << true;
+    QTest::newRow("10054 sonda") << "Read error: Socket Error # 10054" << true;
     QTest::newRow("küçük harfle başlayan dördüncü") << "socket Error # 10054" << false;
     QTest::newRow("başka hata") << "Field 'X' not found" << false;
     QTest::newRow("sunucu kapandı") << "server closed the connection unexpectedly\n\tThis probably means..." << true;
@@ -26,6 +33,19 @@ private Q_SLOTS:
     QFETCH(QString, mesaj);
     QFETCH(bool, kopma);
     QCOMPARE(HataKontrol(mesaj), kopma);
+  }
+
+  // What the error window's class and sender fields get from an escaped error.
+  void hataOlayi() {
+    QPushButton dugme;
+    const HataOlayi kendi = HataOlayiOlustur(VeritabaniHatasi(QStringLiteral("tablo yok")), &dugme);
+    QCOMPARE(kendi.sinif, QStringLiteral("VeritabaniHatasi"));
+    QCOMPARE(kendi.gonderen, QStringLiteral("QPushButton"));
+    QCOMPARE(kendi.mesaj, QStringLiteral("tablo yok"));
+    const HataOlayi baska = HataOlayiOlustur(std::out_of_range("vector::at"), nullptr);
+    QCOMPARE(baska.sinif, QStringLiteral("std::out_of_range"));
+    QCOMPARE(baska.gonderen, QString());
+    QCOMPARE(baska.mesaj, QStringLiteral("vector::at"));
   }
 
   // On the server engine: the real error of a statement whose connection the server ended
@@ -58,52 +78,146 @@ private Q_SLOTS:
     QCOMPARE(Statement(v.db(), QStringLiteral("SELECT 1 AS bir")).open().first().integer(QStringLiteral("bir")), 1);
   }
 
+  // Two errors: each shows its window with the fields the handler fills, and leaves its
+  // line in the log in the order shown; "Çıkış" still leaves its line and then ends the
+  // program. Secrets in a message reach neither the window nor the log.
   void hatalarGosterilipSiraylaLoglanir() {
+    const QDateTime zaman(QDate(2026, 12, 13), QTime(9, 30, 15));
+    Saat::sabitle(zaman);
+    const auto serbest = qScopeGuard([] { Saat::sabitle(std::nullopt); });
     QTemporaryDir klasor;
     const QString log = HataLogDosyasi(klasor.filePath(QStringLiteral("b2b-siparis")));
     QCOMPARE(log, klasor.filePath(QStringLiteral("b2b-siparis.log")));
     ScriptedDialogs dialogs;
-    int kontrol = 0;
+    QList<HataBilgisi> pencereler;
+    int kontrol = 0, bitis = 0;
     HataYakalayici yakalayici({dialogs,
                                log,
+                               klasor.filePath(QStringLiteral("yedek/b2b-siparis.log")),
                                [&] {
                                  ++kontrol;
                                  return true;
                                },
                                {},
-                               {}});
+                               {},
+                               [&](const HataBilgisi &bilgi) {
+                                 pencereler.append(bilgi);
+                                 // The second window is left with "Çıkış".
+                                 return pencereler.size() == 2;
+                               },
+                               [&] { ++bitis; },
+                               [] { return QStringLiteral("OTO TORVAK B2B"); },
+                               QStringLiteral("1.0.0.1"),
+                               [] { return QStringList{QStringLiteral("gizli-Sifre1")}; }});
 
-    yakalayici.HataYakala(QStringLiteral("frmListeMain"), QStringLiteral("birinci"));
-    yakalayici.HataYakala(QString(), QStringLiteral("ikinci"));
-    QCOMPARE(dialogs.messages.size(), 2);
-    QVERIFY(dialogs.messages.at(0).first.endsWith(QStringLiteral("birinci")));
+    yakalayici.HataYakala(QStringLiteral("frmListeMain"),
+                          {QStringLiteral("VeritabaniHatasi"), QStringLiteral("QPushButton"),
+                           QStringLiteral("birinci: Host=db;Password=x1;Database=b2b")});
+    QCOMPARE(bitis, 0);
+    yakalayici.HataYakala(QString(), {QStringLiteral("AyarHatasi"), QString(), QStringLiteral("ikinci gizli-Sifre1")});
+    QCOMPARE(bitis, 1);
     QCOMPARE(kontrol, 0);
+    QVERIFY(dialogs.messages.isEmpty());
+
+    QCOMPARE(pencereler.size(), 2);
+    const HataBilgisi &ilk = pencereler.at(0);
+    QCOMPARE(ilk.baslik, QStringLiteral("OTO TORVAK B2B"));
+    QCOMPARE(ilk.sinif, QStringLiteral("VeritabaniHatasi"));
+    QCOMPARE(ilk.gonderen, QStringLiteral("QPushButton"));
+    QCOMPARE(ilk.versiyon, QStringLiteral("1.0.0.1"));
+    QCOMPARE(ilk.aciklama, QStringLiteral("DİKKAT! Hata Algılandı!\nTespit Edilen hata türü : \nbirinci: "
+                                          "Host=db;Password=****;Database=b2b"));
 
     QFile dosya(log);
     QVERIFY(dosya.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList satirlar = QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(satirlar.size(), 2);
-    QVERIFY(satirlar.at(0).endsWith(QStringLiteral(" : frmListeMain : birinci")));
-    QVERIFY(satirlar.at(1).endsWith(QStringLiteral(" :  : ikinci")));
+    QCOMPARE(satirlar.at(0), QLocale().toString(zaman, QLocale::ShortFormat) +
+                                 QStringLiteral(" : frmListeMain : birinci: Host=db;Password=****;Database=b2b"));
+    QCOMPARE(ilk.zaman, QLocale().toString(zaman, QLocale::ShortFormat));
+    QVERIFY(satirlar.at(1).endsWith(QStringLiteral(" :  : ikinci ****")));
+    QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("yedek/b2b-siparis.log"))));
+  }
+
+  // The folder of the executable cannot be written: the line goes to the user's data
+  // folder; when neither can be written the user sees the line itself.
+  void logYedekKlasore() {
+    QTemporaryDir klasor;
+    // A file where the folder should be fails for every user, root included.
+    QFile engel(klasor.filePath(QStringLiteral("program")));
+    QVERIFY(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    const QString yazilamaz = klasor.filePath(QStringLiteral("program/b2b-siparis.log"));
+    const QString yedek = klasor.filePath(QStringLiteral("veri/b2b-siparis.log"));
+    ScriptedDialogs dialogs;
+    HataYakalayici yakalayici({dialogs, yazilamaz, yedek, [] { return true; }, {}, {}, {}, {}, {}, {}, {}});
+    yakalayici.HataYakala(QStringLiteral("frmSepet"), {QString(), QString(), QStringLiteral("ilk")});
+    QFile dosya(yedek);
+    QVERIFY(dosya.open(QIODevice::ReadOnly | QIODevice::Text));
+    QVERIFY(QString::fromUtf8(dosya.readAll()).endsWith(QStringLiteral(" : frmSepet : ilk\n")));
+    QVERIFY(dialogs.messages.isEmpty());
+
+    HataYakalayici hicbiri({dialogs,
+                            yazilamaz,
+                            klasor.filePath(QStringLiteral("program/yedek.log")),
+                            [] { return true; },
+                            {},
+                            {},
+                            {},
+                            {},
+                            {},
+                            {},
+                            {}});
+    hicbiri.HataYakala(QString(), {QString(), QString(), QStringLiteral("kaybolmasın")});
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages.at(0).first.endsWith(QStringLiteral(" :  : kaybolmasın")));
+  }
+
+  void gizliBilgilerTemizlenir_data() {
+    QTest::addColumn<QString>("mesaj");
+    QTest::addColumn<QString>("temiz");
+    QTest::newRow("sunucu bağlantı metni")
+        << "could not connect: host=10.0.0.5 port=5432 user=b2b password='a b;c' dbname=b2b"
+        << "could not connect: host=10.0.0.5 port=5432 user=b2b password=**** dbname=b2b";
+    QTest::newRow("ODBC, süslü parantezli") << "DRIVER={FreeTDS};UID=sa;PWD={p;w};DATABASE=x"
+                                            << "DRIVER={FreeTDS};UID=sa;PWD=****;DATABASE=x";
+    QTest::newRow("bilinen sırlar, uzunu önce") << "anahtar POSKEY123 ve POSKEY" << "anahtar **** ve ****";
+    QTest::newRow("sır yok, kısa değer sır sayılmaz") << "Field 'X1' not found" << "Field 'X1' not found";
+  }
+  void gizliBilgilerTemizlenir() {
+    QFETCH(QString, mesaj);
+    QFETCH(QString, temiz);
+    QCOMPARE(GizliBilgiSuzgeci({QStringLiteral("POSKEY"), QString(), QStringLiteral("X1"), QStringLiteral("POSKEY123")})
+                 .temizle(mesaj),
+             temiz);
   }
 
   void baglantiKopmasiPencereAcmazLoglamaz() {
     QTemporaryDir klasor;
     const QString log = klasor.filePath(QStringLiteral("hata.log"));
     ScriptedDialogs dialogs;
-    int kontrol = 0, arama = 0;
+    int kontrol = 0, arama = 0, pencere = 0;
     HataYakalayici yakalayici({dialogs,
+                               log,
                                log,
                                [&] {
                                  ++kontrol;
                                  return true;
                                },
                                [&] { ++arama; },
+                               {},
+                               [&](const HataBilgisi &) {
+                                 ++pencere;
+                                 return false;
+                               },
+                               {},
+                               {},
+                               {},
                                {}});
-    yakalayici.HataYakala(QString(), QStringLiteral("[DBNETLIB][ConnectionRead (recv()).]"));
+    yakalayici.HataYakala(QString(), {QString(), QString(), QStringLiteral("[DBNETLIB][ConnectionRead (recv()).]")});
     QCOMPARE(kontrol, 1);
     QCOMPARE(arama, 1);
-    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(pencere, 0);
     QVERIFY(!QFile::exists(log));
   }
 };

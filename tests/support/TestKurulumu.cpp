@@ -5,6 +5,7 @@
 #include "IsIstasyonu.h"
 #include "SchemaMigrator.h"
 #include "Sifreleme.h"
+#include "Statement.h"
 
 #include <QCryptographicHash>
 
@@ -19,6 +20,9 @@ TestKurulumu::TestKurulumu(int girisSekli, int terminalNo) {
     db.open();
     // A small catalogue keeps every test fast; the generator is the same as the demo's.
     DemoUretici::doldur(db, {500});
+    // The start-up notice would stop every journey at its window; the journey about it
+    // writes its own.
+    Statement(db, QStringLiteral("DELETE FROM tb_reklam WHERE yeri = 'A'")).execute();
   }
 
   // A throwaway key chain of the tests' own.

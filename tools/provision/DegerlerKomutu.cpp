@@ -80,6 +80,9 @@ YerlesikDegerler YerlesikDegerleriUret(const QString &girdiDosyasi) {
   if (!d.FCompanyWeb.isEmpty() && !d.FCompanyWeb.endsWith(QLatin1Char('/')))
     d.FCompanyWeb += QLatin1Char('/');
   d.GuncellemeSunucusu = girdi.Secimli(QStringLiteral("GuncellemeSunucusu"));
+  d.EpostaSunucusu = girdi.Secimli(QStringLiteral("EpostaSunucusu"));
+  d.EpostaKutusu = girdi.Secimli(QStringLiteral("EpostaKutusu"));
+  d.EpostaAlici = girdi.Secimli(QStringLiteral("EpostaAlici"));
   return d;
 }
 

@@ -1,0 +1,154 @@
+// The main window's part of the distributor's messages and of the error window: kept apart
+// from the frame's own file, which every page's wiring touches.
+#include "TfrmListeMain.h"
+
+#include "Dialogs.h"
+#include "EpostaAyarlari.h"
+#include "Hatalar.h"
+#include "IstekSikayet.h"
+#include "PencereDialogs.h"
+#include "Reklamlar.h"
+#include "Sifreleme.h"
+#include "TBannerSeridi.h"
+#include "TKayanYazi.h"
+#include "TfrmArama.h"
+#include "TfrmBildirim.h"
+#include "TfrmHata.h"
+#include "TumMesajlar.h"
+#include "YuruyenYazi.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int FooterYuksekligi = 54;
+
+// Messages asked for from a window that stands over the main window (the error window stays
+// on top of everything) take that window as their parent, so they come up over it and not
+// hidden behind it.
+class UstPencereDialogs : public Dialogs {
+public:
+  explicit UstPencereDialogs(QWidget *anaPencere) : anaPencere_(anaPencere) {}
+  void MesajGoster(const QString &metin, int tur) override { PencereDialogs(ust()).MesajGoster(metin, tur); }
+  bool OnayAl(const QString &metin) override { return PencereDialogs(ust()).OnayAl(metin); }
+
+private:
+  QWidget *ust() const {
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal ? modal : anaPencere_;
+  }
+  QWidget *anaPencere_;
+};
+} // namespace
+
+void TfrmListeMain::MesajlariKur() {
+  reklamGosterici_ = std::make_unique<ReklamGosterici>(veri_->dbSirket, kullanici_, [this](const Reklam &reklam) {
+    TfrmBildirim pencere(ayarlar_->Company, reklam, this);
+    pencere.exec();
+  });
+  connect(tmrReklam_, &QTimer::timeout, this, [this] { reklamGosterici_->tmrReklamTimer(*tmrReklam_); });
+  connect(tmrReklam2_, &QTimer::timeout, this,
+          [this] { reklamGosterici_->tmrReklam2Timer(*tmrReklam2_, ayar_.MessageTime); });
+
+  const auto bannerTekrar = [this] { return ayar_.BannerTekrar; };
+  ustBanner_ = new TBannerSeridi([this] { return BannerGetir(veri_->dbSirket, QStringLiteral("ap_GetBanner")); },
+                                 bannerTekrar, *tmrBanner_, aramaSayfasi_);
+  ustBanner_->setObjectName(QStringLiteral("pnlBanner"));
+  ustBanner_->setFixedHeight(90);
+  ustBanner_->hide();
+  aramaSayfasi_->setUstBanner(ustBanner_);
+  footer_ = new TBannerSeridi([this] { return BannerGetir(veri_->dbSirket, QStringLiteral("ap_GetFooter")); },
+                              bannerTekrar, *tmrFooter_, centralWidget());
+  footer_->setObjectName(QStringLiteral("pnlFooter"));
+  footer_->setFixedHeight(FooterYuksekligi);
+  footer_->hide();
+  kayanYazi_ = new TKayanYazi([this] { return YuruyenYazilariGetir(veri_->dbSirket, kullanici_); }, centralWidget());
+  kayanYazi_->hide();
+  auto *merkez = static_cast<QVBoxLayout *>(centralWidget()->layout());
+  merkez->addWidget(kayanYazi_);
+  merkez->addWidget(footer_);
+
+  connect(tmrBanner_, &QTimer::timeout, ustBanner_, &TBannerSeridi::Tik);
+  connect(tmrFooter_, &QTimer::timeout, footer_, &TBannerSeridi::Tik);
+  connect(tmrYuruyenYazi_, &QTimer::timeout, this,
+          [this] { kayanYazi_->Tik(*tmrYuruyenYazi_, ayar_.YYaziTekrar, ayar_.YaziHizi); });
+  for (TBannerSeridi *serit : {ustBanner_, footer_}) {
+    connect(serit, &TBannerSeridi::aramaIstendi, this, [this](const QString &aramaText, const QString &marka) {
+      sayfalar_->setCurrentWidget(aramaSayfasi_);
+      aramaSayfasi_->BannerAramasi(aramaText, marka);
+    });
+    connect(serit, &TBannerSeridi::baglantiIstendi, this, [](const QUrl &adres) { QDesktopServices::openUrl(adres); });
+  }
+
+  auto *footerAc = new QShortcut(QKeySequence(Qt::Key_F11), this);
+  connect(footerAc, &QShortcut::activated, this, [this] {
+    if (ayar_.FooterIsActive)
+      footer_->setVisible(footer_->isHidden());
+  });
+
+  const auto dugme = [this](const QString &ipucu, auto islem) {
+    auto *d = new QToolButton(tbAraclar_);
+    d->setToolTip(ipucu);
+    d->setIcon(QIcon(QStringLiteral(":/app/bilgi.svg")));
+    d->setAutoRaise(true);
+    connect(d, &QToolButton::clicked, this, [this, islem] {
+      if (bayraklar_.girisYapildi)
+        islem();
+    });
+    tbAraclar_->addWidget(d);
+  };
+  dugme(QStringLiteral("Tüm Mesajları Göster"),
+        [this] { TfrmTumMesajlar(TumMesajlar(veri_->dbSirket, kullanici_), this).exec(); });
+  dugme(QStringLiteral("İstek Şikayet"), [this] {
+    UstPencereDialogs ustDialogs(this);
+    TfrmIstekSikayet(veri_->dbSirket, kullanici_, kendiDialoglari_ ? ustDialogs : *dialogs_, this).exec();
+  });
+}
+
+void TfrmListeMain::MesajlariBaslat(const AyarGorunumu &gorunum) {
+  tmrReklam_->start();
+  tmrReklam2_->start();
+  if (gorunum.ustBanner) {
+    ustBanner_->show();
+    tmrBanner_->start();
+    ustBanner_->Tik();
+  }
+  if (gorunum.altBanner) {
+    ayar_.FooterIsActive = true;
+    footer_->show();
+    tmrFooter_->start();
+    footer_->Tik();
+  }
+  if (gorunum.yuruyenYazi) {
+    kayanYazi_->show();
+    tmrYuruyenYazi_->start();
+  }
+}
+
+QStringList TfrmListeMain::Sirlar() const {
+  QStringList sirlar{ayarlar_->FPOSKey, KodCoz(ayarlar_->FEmailPass), kullanici_.TicarisetPassword};
+  try {
+    sirlar << ayarlar_->VeritabaniSifresi();
+  } catch (const AyarHatasi &) {
+    // Values that cannot be deciphered cannot show up in a message either.
+  }
+  return sirlar;
+}
+
+bool TfrmListeMain::HataPenceresiGoster(const HataBilgisi &bilgi) {
+  UstPencereDialogs ustDialogs(this);
+  TfrmHata pencere(HataPenceresiBaglami{kendiDialoglari_ ? ustDialogs : *dialogs_,
+                                        {ayarlar_->Company, kullanici_.CariKodu, kullanici_.Cariisim},
+                                        EpostaAyarlariOku(*ayarlar_),
+                                        KodCoz(ayarlar_->FEmailPass),
+                                        {}},
+                   bilgi, this);
+  return pencere.Goster();
+}
