@@ -1,0 +1,241 @@
+#include "AnalizSayfalari.h"
+
+#include "AnalizListeleri.h"
+#include "Saat.h"
+#include "Statement.h"
+#include "StokDurumu.h"
+#include "TProgramUser.h"
+#include "TProperties.h"
+#include "TfrmAnalizListesi.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+using B = HucreBicimi;
+
+HucreSimgesi resimHucresi(const QString &deger) {
+  return deger == QLatin1String("1") ? HucreSimgesi{ResimSimgesi, QStringLiteral("Resim")} : HucreSimgesi{};
+}
+
+QVector<ListeKolonu> stokKolonlari(const TProperties &ayarlar, bool ureticiKodu) {
+  QVector<ListeKolonu> k{
+      {QStringLiteral("IMG"), QStringLiteral("IMG"), QStringLiteral("Resim"), B::Simge, 40, &resimHucresi},
+      {QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 110},
+      {QStringLiteral("stok_adi"), QStringLiteral("stok_adi"), QStringLiteral("Ürün Adı"), B::Metin, 220},
+  };
+  if (ureticiKodu)
+    k.append({QStringLiteral("uretici_kodu"), QStringLiteral("uretici_kodu"), QStringLiteral("Orjinal Kodu"), B::Metin,
+              110});
+  k.append({QStringLiteral("stok_durum"), QStringLiteral("stok_durum"), QStringLiteral("Stok Durum"), B::Simge, 70,
+            &StokDurumHucresi});
+  k.append({QStringLiteral("marka"), QStringLiteral("marka"), QStringLiteral("Marka"), B::Metin, 90});
+  if (ayarlar.FAracMarka)
+    k.append({QStringLiteral("arac_marka"), QStringLiteral("arac_marka"), QStringLiteral("Araç"), B::Metin, 120});
+  k.append({QStringLiteral("LISTE_FIAT"), QStringLiteral("LISTE_FIAT"), QStringLiteral("Liste Fiyatı "), B::Tutar, 90});
+  return k;
+}
+
+QVector<ListeKolonu> markaKolonlari() {
+  return {{QStringLiteral("marka"), QStringLiteral("marka"), QStringLiteral("MARKA"), B::Metin, 150},
+          {QStringLiteral("satis_tutari"), QStringLiteral("satis_tutari"), QStringLiteral("SATIŞ TUTARI"), B::Tutar,
+           120}};
+}
+
+QDateEdit *tarihKutusu(const QString &etiket, const QDate &tarih, TfrmAnalizListesi *liste) {
+  auto *kutu = new QDateEdit(tarih, liste);
+  kutu->setCalendarPopup(true);
+  kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  liste->girdiler()->addWidget(new QLabel(etiket, liste));
+  liste->girdiler()->addWidget(kutu);
+  return kutu;
+}
+
+QComboBox *ayKutusu(const QString &etiket, int ay, TfrmAnalizListesi *liste) {
+  static const char *const Aylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                      "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+  auto *kutu = new QComboBox(liste);
+  for (int i = 0; i < 12; ++i)
+    kutu->addItem(QString::fromUtf8(Aylar[i]), i + 1);
+  kutu->setCurrentIndex(ay - 1);
+  liste->girdiler()->addWidget(new QLabel(etiket, liste));
+  liste->girdiler()->addWidget(kutu);
+  return kutu;
+}
+
+QSpinBox *gunKutusu(const QString &etiket, int gun, TfrmAnalizListesi *liste) {
+  auto *kutu = new QSpinBox(liste);
+  kutu->setRange(1, 3650);
+  kutu->setValue(gun);
+  liste->girdiler()->addWidget(new QLabel(etiket, liste));
+  liste->girdiler()->addWidget(kutu);
+  return kutu;
+}
+
+// Runs a piece of work every time a page comes up.
+class Gosterildiginde : public QObject {
+public:
+  Gosterildiginde(QWidget *sayfa, std::function<void()> is, QObject *sahip) : QObject(sahip), is_(std::move(is)) {
+    sayfa->installEventFilter(this);
+  }
+  bool eventFilter(QObject *nesne, QEvent *olay) override {
+    if (olay->type() == QEvent::Show)
+      is_();
+    return QObject::eventFilter(nesne, olay);
+  }
+
+private:
+  std::function<void()> is_;
+};
+
+// The salesmen of the customer master, value and text alike, read the first time the list
+// is shown (the pages are built before the login); with none the list stays empty.
+QComboBox *plasiyerKutusu(Connection &db, TfrmAnalizListesi *liste) {
+  auto *kutu = new QComboBox(liste);
+  kutu->setObjectName(QStringLiteral("cmbPlasiyer"));
+  liste->girdiler()->addWidget(new QLabel(QStringLiteral("Plasiyer Kodu"), liste));
+  liste->girdiler()->addWidget(kutu);
+  new Gosterildiginde(
+      liste,
+      [&db, kutu] {
+        if (kutu->count() > 0)
+          return;
+        const ResultSet plasiyerler =
+            Statement(db, QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE "
+                                         "ISNULL(PLASIYER_KODU,'') <> '' GROUP BY (PLASIYER_KODU) ORDER BY "
+                                         "(PLASIYER_KODU)"))
+                .open();
+        for (int i = 0; i < plasiyerler.size(); ++i)
+          kutu->addItem(plasiyerler.row(i).text(QStringLiteral("PLS1")),
+                        plasiyerler.row(i).text(QStringLiteral("PLASIYER_KODU")));
+        kutu->setCurrentIndex(-1);
+      },
+      kutu);
+  return kutu;
+}
+
+TfrmAnalizListesi *ekle(QTabWidget *sayfa, TfrmAnalizListesi *liste) {
+  sayfa->addTab(liste, liste->windowTitle());
+  return liste;
+}
+} // namespace
+
+QVector<TfrmAnalizListesi *> AnalizSayfalari::StokSayfasi(QTabWidget *sayfa, const AnalizBaglami &b) {
+  auto *giren = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Bugün Giren Ürünler"), QStringLiteral("BugunGiren"),
+                                                  stokKolonlari(b.ayarlar, true), sayfa));
+  QDateEdit *ilk = tarihKutusu(QStringLiteral("Başlangıç Tarihi"), Saat::bugun(), giren);
+  QDateEdit *son = tarihKutusu(QStringLiteral("Bitiş Tarihi"), Saat::bugun(), giren);
+  giren->setKomut(QStringLiteral("Getir"), [b, ilk, son]() -> std::optional<ResultSet> {
+    if (!AnalizListeleri::BugunGirenAraligiUygun(ilk->date(), son->date(), b.dialogs))
+      return std::nullopt;
+    return AnalizListeleri::BugunGiren(b.db, b.kullanici.CariKodu, ilk->date(), son->date());
+  });
+  giren->StokIslemleriniAc();
+  new Gosterildiginde(sayfa, [giren] { giren->Getir(); }, giren);
+
+  auto *coksatan = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("En Çok Satan Ürünler"), QStringLiteral("CokSatan"),
+                                                     stokKolonlari(b.ayarlar, false), sayfa));
+  coksatan->setKomut(QStringLiteral("Getir"), [b]() -> std::optional<ResultSet> {
+    if (!b.bayraklar.girisYapildi)
+      return std::nullopt;
+    return AnalizListeleri::CokSatan(b.db, b.kullanici.CariKodu);
+  });
+  coksatan->StokIslemleriniAc();
+
+  auto *marka = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Marka Satış Analizi"), QStringLiteral("CariMarka"),
+                                                  markaKolonlari(), sayfa));
+  marka->setKomut(QStringLiteral("Getir"), [b]() -> std::optional<ResultSet> {
+    return AnalizListeleri::CariMarkaAnaliz(b.db, b.kullanici.CariKodu);
+  });
+  marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
+  marka->setDetay({{QStringLiteral("STOK_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), B::Metin,
+                    110},
+                   {QStringLiteral("STOK_ADI"), QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), B::Metin, 220},
+                   {QStringLiteral("MIKTAR"), QStringLiteral("MIKTAR"), QStringLiteral("Toplam Miktar"), B::Tam, 90}},
+                  QStringLiteral("MARKA"), [b]() -> std::optional<ResultSet> {
+                    return AnalizListeleri::CariMarkaAnalizDetay(b.db, b.kullanici.CariKodu);
+                  });
+  return {giren, coksatan, marka};
+}
+
+QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa, const AnalizBaglami &b) {
+  auto *hareketsiz = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Hareketsiz Stok"), QStringLiteral("Hareketsiz"),
+                                                       stokKolonlari(b.ayarlar, false), sayfa));
+  QSpinBox *gun1 = gunKutusu(QStringLiteral("Belirtilen gün içinde hareketsiz stok"), 30, hareketsiz);
+  hareketsiz->setKomut(QStringLiteral("Getir"), [b, gun1]() -> std::optional<ResultSet> {
+    if (!b.bayraklar.girisYapildi)
+      return std::nullopt;
+    return AnalizListeleri::HareketsizStok(b.db, b.kullanici.CariKodu, gun1->value());
+  });
+  hareketsiz->StokIslemleriniAc();
+
+  auto *degisen =
+      ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Fiyatı Değişen Ürünler"), QStringLiteral("FiyatiDegisen"),
+                                        stokKolonlari(b.ayarlar, false), sayfa));
+  QSpinBox *gun2 = gunKutusu(QStringLiteral("Belirtilen Gün içinde Fiyatı değişenler"), 10, degisen);
+  degisen->setKomut(QStringLiteral("Getir"), [b, gun2]() -> std::optional<ResultSet> {
+    return AnalizListeleri::FiyatiDegisen(b.db, b.kullanici.CariKodu, gun2->value());
+  });
+  degisen->StokIslemleriniAc();
+
+  auto *marka = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Marka Satış Analizi"), QStringLiteral("PlsMarka"),
+                                                  markaKolonlari(), sayfa));
+  QComboBox *ilk = ayKutusu(QStringLiteral("Başlangıç"), 1, marka);
+  QComboBox *son = ayKutusu(QStringLiteral("Bitiş"), 12, marka);
+  marka->setKomut(QStringLiteral("Getir"), [b, ilk, son]() -> std::optional<ResultSet> {
+    return AnalizListeleri::PlsMarkaAnaliz(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici),
+                                           ilk->currentData().toInt(), son->currentData().toInt());
+  });
+  marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
+  return {hareketsiz, degisen, marka};
+}
+
+QVector<TfrmAnalizListesi *> AnalizSayfalari::SatisDestekSayfasi(QTabWidget *sayfa, const AnalizBaglami &b) {
+  auto *kritik = ekle(
+      sayfa,
+      new TfrmAnalizListesi(
+          QStringLiteral("Kritik Stok Raporu"), QStringLiteral("KritikStok"),
+          {{QStringLiteral("STOK_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), B::Metin, 110},
+           {QStringLiteral("STOK_ADI"), QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), B::Metin, 200},
+           {QStringLiteral("MARKA"), QStringLiteral("MARKA"), QStringLiteral("Marka"), B::Metin, 90},
+           {QStringLiteral("KOD_2"), QStringLiteral("KOD_2"), QStringLiteral("Kod 2"), B::Metin, 60},
+           {QStringLiteral("KOD_3"), QStringLiteral("KOD_3"), QStringLiteral("Kod 3"), B::Metin, 60},
+           {QStringLiteral("GIRIS_MIK"), QStringLiteral("GIRIS_MIK"), QStringLiteral("Giriş Mik."), B::Tam, 70},
+           {QStringLiteral("CIKIS_MIK"), QStringLiteral("CIKIS_MIK"), QStringLiteral("Çıkış Mik."), B::Tam, 70},
+           {QStringLiteral("STOK_BAKIYE"), QStringLiteral("STOK_BAKIYE"), QStringLiteral("Stok Bakiye"), B::Tam, 70},
+           {QStringLiteral("asgari_stok"), QStringLiteral("asgari_stok"), QStringLiteral("Asgari Miktar"), B::Tam, 70},
+           {QStringLiteral("AZAMI_STOK"), QStringLiteral("AZAMI_STOK"), QStringLiteral("Azami Miktar"), B::Tam, 70},
+           {QStringLiteral("STOK_MUSSIPMIK"), QStringLiteral("STOK_MUSSIPMIK"), QStringLiteral("Müşteri Sipariş"),
+            B::Tam, 70},
+           {QStringLiteral("stok_satsipmik"), QStringLiteral("stok_satsipmik"), QStringLiteral("Satıcı Sipariş"),
+            B::Tam, 70},
+           {QStringLiteral("SATIS_FIAT1"), QStringLiteral("SATIS_FIAT1"), QStringLiteral("Liste Fiyatı"), B::Tutar, 80},
+           {QStringLiteral("SATIS_FIAT2"), QStringLiteral("SATIS_FIAT2"), QStringLiteral("Kampanya Fiyat"), B::Tutar,
+            80},
+           {QStringLiteral("ALIS_FIAT1"), QStringLiteral("ALIS_FIAT1"), QStringLiteral("Alış Fiyatı 1"), B::Tutar, 80},
+           {QStringLiteral("ALIS_FIAT2"), QStringLiteral("ALIS_FIAT2"), QStringLiteral("Alış Fiyatı 2"), B::Tutar, 80}},
+          sayfa));
+  kritik->setKomut(QStringLiteral("Yenile"),
+                   [b]() -> std::optional<ResultSet> { return AnalizListeleri::KritikStok(b.db); });
+
+  auto *marka = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Marka Satiş Analizi"), QStringLiteral("TumPlsMarka"),
+                                                  markaKolonlari(), sayfa));
+  QComboBox *plasiyer = plasiyerKutusu(b.db, marka);
+  QComboBox *ilk = ayKutusu(QStringLiteral("Başlangıç"), 1, marka);
+  QComboBox *son = ayKutusu(QStringLiteral("Bitiş"), 12, marka);
+  marka->setKomut(QStringLiteral("Getir"), [b, plasiyer, ilk, son]() -> std::optional<ResultSet> {
+    const QString kod = plasiyer->currentData().toString();
+    if (kod.isEmpty())
+      return std::nullopt;
+    return AnalizListeleri::PlsMarkaAnaliz(b.db, kod, ilk->currentData().toInt(), son->currentData().toInt());
+  });
+  marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
+  return {kritik, marka};
+}
