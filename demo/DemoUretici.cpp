@@ -1,5 +1,6 @@
 #include "DemoUretici.h"
 
+#include "AnalizUretici.h"
 #include "Connection.h"
 #include "DemoRastgele.h"
 #include "ErpUretici.h"
@@ -9,6 +10,7 @@
 #include "Sifreleme.h"
 #include "SiparisUretici.h"
 #include "Statement.h"
+#include "TeklifUretici.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -166,5 +168,7 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     ErpUretici::doldur(db);
     SiparisUretici::doldur(db);
     IrsaliyeUretici::doldur(db);
+    TeklifUretici::doldur(db);
+    AnalizUretici::doldur(db);
   });
 }

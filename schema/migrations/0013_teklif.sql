@@ -4,6 +4,8 @@
 -- PROCEDURES: ap_TeklifEkle
 -- PROCEDURES: ap_BUGUNGIREN, ap_CokSatan, ap_HareketsizStok, ap_FiyatiDegisen, ap_KritikStok
 -- PROCEDURES: ap_CariMarkaAnaliz, ap_CariMarkaAnalizDetay, ap_PlsMarkaAnaliz
+-- PROCEDURES: ap_SiparisAnaliz, ap_SiparisAnalizDetay, ap_PlasiyerPrim, ap_SevkeHazirStok, ap_SevkEdilemeyenStok
+-- PROCEDURES: ap_PlsOdemeAnalizi, ap_OnlineMusteri
 
 CREATE TABLE TB_TEKLIF (
   ID          INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -71,3 +73,18 @@ SELECT CASE WHEN IFNULL(z.resim, 0) > 0 THEN 1 ELSE 0 END AS IMG, l.stok_kodu AS
 FROM VW_LISTE l
 JOIN tb_stoksabit s ON s.stok_kodu = l.stok_kodu
 LEFT JOIN tb_stokozet z ON z.stok_id = s.stok_id;
+
+-- The sessions of the programs connected to the service host, one row per program
+-- running, written by the service host from the presence channel's hello and keep-alive
+-- lines; the analyses only read it.
+CREATE TABLE TB_OTURUM (
+  INCKEYNO  INTEGER PRIMARY KEY AUTOINCREMENT,
+  CARI_KOD  TEXT NOT NULL COLLATE NOCASE,
+  FIRMA     TEXT NOT NULL DEFAULT '',
+  UIP       TEXT NOT NULL DEFAULT '',
+  UTERM     INTEGER NOT NULL DEFAULT 0,
+  UVERSIYON TEXT NOT NULL DEFAULT '',
+  UTIME     TEXT NOT NULL,
+  SONPING   TEXT NOT NULL
+);
+CREATE INDEX ix_oturum_ping ON TB_OTURUM (SONPING);

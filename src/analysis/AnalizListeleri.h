@@ -28,4 +28,17 @@ ResultSet KritikStok(Connection &db);
 ResultSet CariMarkaAnaliz(Connection &db, const QString &cariKodu);
 ResultSet CariMarkaAnalizDetay(Connection &db, const QString &cariKodu);
 ResultSet PlsMarkaAnaliz(Connection &db, const QString &plasiyerKodu, int ilkAy, int sonAy);
+// The salesman lists take the salesman code, empty meaning every salesman.
+ResultSet SiparisAnaliz(Connection &db, const QString &plasiyerKodu, const QDate &ilk, const QDate &son);
+ResultSet SiparisAnalizDetay(Connection &db, const QString &plasiyerKodu, const QDate &ilk, const QDate &son);
+// The order list's shipment kinds in words: "N" normal, "A" urgent.
+ResultSet SevkTipleriniYaz(const ResultSet &siparisler);
+ResultSet PlasiyerPrim(Connection &db, const QString &plasiyerKodu, const QDate &ilk, const QDate &son);
+// The collection analysis's kinds in words ("NAKITODEMEYUZDE" is "NAKİT TAHSİLAT", ...).
+ResultSet OdemeTurleriniYaz(const ResultSet &oranlar);
+ResultSet PlsOdemeAnalizi(Connection &db, const QString &plasiyerKodu, int ilkAy, int sonAy);
+// The customers online now on the installation's brand (TProperties' FCompanyBr).
+ResultSet OnlineMusteri(Connection &db, const QString &plasiyerKodu, const QString &firma);
+ResultSet SevkeHazir(Connection &db);
+ResultSet SevkEdilemeyen(Connection &db);
 } // namespace AnalizListeleri

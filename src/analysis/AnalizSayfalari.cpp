@@ -49,6 +49,44 @@ QVector<ListeKolonu> markaKolonlari() {
            120}};
 }
 
+QVector<ListeKolonu> primKolonlari() {
+  return {{QStringLiteral("TIPI"), QStringLiteral("TIPI"), QStringLiteral("Tipi"), B::Metin, 100},
+          {QStringLiteral("BELGE_NO"), QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), B::Metin, 100},
+          {QStringLiteral("TARIH"), QStringLiteral("TARIH"), QStringLiteral("Tarih"), B::Tarih, 100},
+          {QStringLiteral("CARI_KOD"), QStringLiteral("CARI_KOD"), QStringLiteral("Cari Kod"), B::Metin, 100},
+          {QStringLiteral("CARI_ISIM"), QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), B::Metin, 250},
+          {QStringLiteral("ACIKLAMA"), QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), B::Metin, 150},
+          {QStringLiteral("TUTAR"), QStringLiteral("TUTAR"), QStringLiteral("Tutar"), B::Tutar, 100},
+          {QStringLiteral("PRIM"), QStringLiteral("PRIM"), QStringLiteral("Prim"), B::Tutar, 100}};
+}
+
+QVector<ListeKolonu> sevkKolonlari(bool hazir) {
+  QVector<ListeKolonu> k{
+      {QStringLiteral("kod1"), QStringLiteral("kod1"), QStringLiteral("Bölge"), B::Metin, 70},
+      {QStringLiteral("PLASIYER_KODU"), QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), B::Metin, 70},
+      {QStringLiteral("cari_isim"), QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), B::Metin, 180},
+      {QStringLiteral("fisno"), QStringLiteral("fisno"), QStringLiteral("Siparis No"), B::Metin, 110},
+      {QStringLiteral("tarih"), QStringLiteral("tarih"), QStringLiteral("Tarih"), B::Tarih, 80},
+      {QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 100},
+      {QStringLiteral("stok_adi"), QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), B::Metin, 180},
+      {QStringLiteral("GRUP_KODU"), QStringLiteral("GRUP_KODU"), QStringLiteral("Grup Kodu"), B::Metin, 70},
+      {QStringLiteral("KOD_1"), QStringLiteral("KOD_1"), QStringLiteral("Kod 1"), B::Metin, 60},
+      {QStringLiteral("KOD_2"), QStringLiteral("KOD_2"), QStringLiteral("Kod 2"), B::Metin, 60},
+      {QStringLiteral("KOD_3"), QStringLiteral("KOD_3"), QStringLiteral("Kod 3"), B::Metin, 60},
+  };
+  if (hazir)
+    k.append({QStringLiteral("durumu"), QStringLiteral("durumu"), QStringLiteral("Durumu"), B::Metin, 70});
+  k.append({QStringLiteral("miktar"), QStringLiteral("miktar"), QStringLiteral("Sipariş Miktarı"), B::Tam, 80});
+  k.append({QStringLiteral("TESLIMMIK"), QStringLiteral("TESLIMMIK"), QStringLiteral("Sevk Edilen"), B::Tam, 80});
+  k.append({QStringLiteral("KALANMIK"), QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), B::Tam, 80});
+  if (!hazir)
+    k.append({QStringLiteral("stok_satsipmik"), QStringLiteral("stok_satsipmik"), QStringLiteral("Satıcı Siparişi"),
+              B::Tam, 80});
+  k.append({QStringLiteral("kalantutar"), QStringLiteral("kalantutar"),
+            hazir ? QStringLiteral("Kalan Tutar") : QStringLiteral("Kalan Sip. Tutarı"), B::Tutar, 100});
+  return k;
+}
+
 QDateEdit *tarihKutusu(const QString &etiket, const QDate &tarih, TfrmAnalizListesi *liste) {
   auto *kutu = new QDateEdit(tarih, liste);
   kutu->setCalendarPopup(true);
@@ -194,7 +232,97 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
                                            ilk->currentData().toInt(), son->currentData().toInt());
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
-  return {hareketsiz, degisen, marka};
+
+  auto *siparis = ekle(
+      sayfa,
+      new TfrmAnalizListesi(
+          QStringLiteral("Plasiyer Sipariş Analiz"), QStringLiteral("SiparisAnaliz"),
+          {{QStringLiteral("KOD1"), QStringLiteral("KOD1"), QStringLiteral("Bölge"), B::Metin, 80},
+           {QStringLiteral("siparis_no"), QStringLiteral("siparis_no"), QStringLiteral("Siparis No"), B::Tam, 70},
+           {QStringLiteral("cari_kod"), QStringLiteral("cari_kod"), QStringLiteral("Cari Kod"), B::Metin, 80},
+           {QStringLiteral("cari_isim"), QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), B::Metin, 180},
+           {QStringLiteral("tarih"), QStringLiteral("tarih"), QStringLiteral("Tarih"), B::Tarih, 80},
+           {QStringLiteral("SEVKTIPI"), QStringLiteral("SEVKTIPI"), QStringLiteral("Sevk Tipi"), B::Metin, 90},
+           {QStringLiteral("SEVKFIRMA"), QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), B::Metin, 90},
+           {QStringLiteral("entegre_no"), QStringLiteral("entegre_no"), QStringLiteral("Entegre No"), B::Metin, 90},
+           {QStringLiteral("onaylanmis"), QStringLiteral("onaylanmis"), QStringLiteral("Onaylanmışmı?"), B::Metin, 60},
+           {QStringLiteral("plasiyermi"), QStringLiteral("plasiyermi"), QStringLiteral("Plasiyermi?"), B::Metin, 60},
+           {QStringLiteral("plasiyer_kodu"), QStringLiteral("plasiyer_kodu"), QStringLiteral("Plasiyer Kodu"), B::Metin,
+            70},
+           {QStringLiteral("genel_toplam"), QStringLiteral("genel_toplam"), QStringLiteral("Genel Toplam"), B::Tutar,
+            90},
+           {QStringLiteral("siparis_not"), QStringLiteral("siparis_not"), QStringLiteral("Mesaj"), B::Metin, 150},
+           {QStringLiteral("siparis_yanit"), QStringLiteral("siparis_yanit"), QStringLiteral("Yanıt"), B::Metin, 150}},
+          sayfa));
+  QDateEdit *sipIlk = tarihKutusu(QStringLiteral("Başlangıç"), Saat::bugun(), siparis);
+  QDateEdit *sipSon = tarihKutusu(QStringLiteral("Bitiş"), Saat::bugun(), siparis);
+  siparis->setKomut(QStringLiteral("Getir"), [b, sipIlk, sipSon]() -> std::optional<ResultSet> {
+    return AnalizListeleri::SevkTipleriniYaz(
+        AnalizListeleri::SiparisAnaliz(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici), sipIlk->date(),
+                                       sipSon->date()));
+  });
+  siparis->setToplamlar({{QStringLiteral("siparis_no"), false, true}, {QStringLiteral("genel_toplam"), true}});
+  siparis->setDetay(
+      {{QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 110},
+       {QStringLiteral("stok_adi"), QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), B::Metin, 200},
+       {QStringLiteral("miktar"), QStringLiteral("miktar"), QStringLiteral("Miktar"), B::Tam, 70},
+       {QStringLiteral("stok_durum"), QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), B::Simge, 70,
+        &StokDurumHucresi},
+       {QStringLiteral("net_fiat"), QStringLiteral("net_fiat"), QStringLiteral("Net Fiyat"), B::Tutar, 80},
+       {QStringLiteral("nettutar"), QStringLiteral("nettutar"), QStringLiteral("Net Tutar"), B::Tutar, 90},
+       {QStringLiteral("kdvnettutar"), QStringLiteral("kdvnettutar"), QStringLiteral("Kdv Dahil Net Tutar "), B::Tutar,
+        100}},
+      QStringLiteral("siparis_no"), [b, sipIlk, sipSon]() -> std::optional<ResultSet> {
+        return AnalizListeleri::SiparisAnalizDetay(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici), sipIlk->date(),
+                                                   sipSon->date());
+      });
+
+  auto *prim = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Plasiyer Prim Hesabı"), QStringLiteral("PlasiyerPrim"),
+                                                 primKolonlari(), sayfa));
+  QDateEdit *primIlk = tarihKutusu(QStringLiteral("Başlangıç"), QDate(Saat::bugun().year(), 1, 1), prim);
+  QDateEdit *primSon = tarihKutusu(QStringLiteral("Bitiş"), QDate(Saat::bugun().year(), 12, 31), prim);
+  prim->setKomut(QStringLiteral("Getir"), [b, primIlk, primSon]() -> std::optional<ResultSet> {
+    if (!b.bayraklar.girisYapildi)
+      return std::nullopt;
+    return AnalizListeleri::PlasiyerPrim(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici), primIlk->date(),
+                                         primSon->date());
+  });
+  prim->setToplamlar({{QStringLiteral("TUTAR"), true}, {QStringLiteral("PRIM"), true}});
+
+  auto *odeme =
+      ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Tahsilat ve İade Analizi"), QStringLiteral("PlsOdeme"),
+                                        {{QStringLiteral("ISLEM"), QStringLiteral("ISLEM"),
+                                          QStringLiteral("Tahsilat ve İadenin Toplam satışa Oranı"), B::Metin, 250},
+                                         {QStringLiteral("MIKTAR"), QStringLiteral("MIKTAR"), QStringLiteral("Yüzde"),
+                                          B::Tutar, 90}},
+                                        sayfa));
+  QComboBox *odemeIlk = ayKutusu(QStringLiteral("Başlangıç"), 1, odeme);
+  QComboBox *odemeSon = ayKutusu(QStringLiteral("Bitiş"), 12, odeme);
+  odeme->setKomut(QStringLiteral("Getir"), [b, odemeIlk, odemeSon]() -> std::optional<ResultSet> {
+    return AnalizListeleri::OdemeTurleriniYaz(
+        AnalizListeleri::PlsOdemeAnalizi(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici),
+                                         odemeIlk->currentData().toInt(), odemeSon->currentData().toInt()));
+  });
+
+  auto *online = ekle(
+      sayfa,
+      new TfrmAnalizListesi(
+          QStringLiteral("Online Müşteri"), QStringLiteral("OnlineMusteri"),
+          {{QStringLiteral("cari_kod"), QStringLiteral("cari_kod"), QStringLiteral("Cari Kodu"), B::Metin, 90},
+           {QStringLiteral("cari_isim"), QStringLiteral("cari_isim"), QStringLiteral("Cari Adı"), B::Metin, 200},
+           {QStringLiteral("UIP"), QStringLiteral("UIP"), QStringLiteral("İp Adresi"), B::Metin, 100},
+           {QStringLiteral("UTERM"), QStringLiteral("UTERM"), QStringLiteral("Terminal"), B::Tam, 60},
+           {QStringLiteral("UVERSIYON"), QStringLiteral("UVERSIYON"), QStringLiteral("Versiyon"), B::Metin, 70},
+           {QStringLiteral("SORGU_SAYISI"), QStringLiteral("SORGU_SAYISI"), QStringLiteral("Sorgu Adedi"), B::Tam, 70},
+           {QStringLiteral("AKTIF_SURE"), QStringLiteral("AKTIF_SURE"), QStringLiteral("Aktif Sure (dk)"), B::Tam, 80},
+           {QStringLiteral("UTIME"), QStringLiteral("UTIME"), QStringLiteral("Bağlantı Başlangıcı"), B::TarihSaat, 120},
+           {QStringLiteral("PERIOD"), QStringLiteral("PERIOD"), QStringLiteral("Süre"), B::Metin, 60}},
+          sayfa));
+  online->setKomut(QStringLiteral("Yenile"), [b]() -> std::optional<ResultSet> {
+    return AnalizListeleri::OnlineMusteri(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici), b.ayarlar.FCompanyBr);
+  });
+  online->setToplamlar({{QStringLiteral("cari_kod"), false, true}});
+  return {hareketsiz, degisen, marka, siparis, prim, odeme, online};
 }
 
 QVector<TfrmAnalizListesi *> AnalizSayfalari::SatisDestekSayfasi(QTabWidget *sayfa, const AnalizBaglami &b) {
@@ -237,5 +365,40 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::SatisDestekSayfasi(QTabWidget *say
     return AnalizListeleri::PlsMarkaAnaliz(b.db, kod, ilk->currentData().toInt(), son->currentData().toInt());
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
-  return {kritik, marka};
+
+  QVector<TfrmAnalizListesi *> listeler{kritik, marka};
+  for (const bool hazir : {true, false}) {
+    auto *sevk =
+        ekle(sayfa, new TfrmAnalizListesi(hazir ? QStringLiteral("Sevke Hazır") : QStringLiteral("Sevk Edilemeyen"),
+                                          hazir ? QStringLiteral("SevkeHazir") : QStringLiteral("SevkEdilemeyen"),
+                                          sevkKolonlari(hazir), sayfa));
+    sevk->setKomut(QStringLiteral("Yenile"), [b, hazir]() -> std::optional<ResultSet> {
+      if (!b.bayraklar.girisYapildi)
+        return std::nullopt;
+      return hazir ? AnalizListeleri::SevkeHazir(b.db) : AnalizListeleri::SevkEdilemeyen(b.db);
+    });
+    QVector<AnalizToplami> toplamlar{{QStringLiteral("miktar"), false},
+                                     {QStringLiteral("TESLIMMIK"), false},
+                                     {QStringLiteral("KALANMIK"), false}};
+    if (!hazir)
+      toplamlar.append({QStringLiteral("stok_satsipmik"), false});
+    toplamlar.append({QStringLiteral("kalantutar"), true});
+    sevk->setToplamlar(toplamlar);
+    listeler.append(sevk);
+  }
+
+  auto *tumPrim = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Tüm Plasiyer Prim Hesabı"),
+                                                    QStringLiteral("TumPlasiyerPrim"), primKolonlari(), sayfa));
+  QComboBox *primPlasiyer = plasiyerKutusu(b.db, tumPrim);
+  QDateEdit *primIlk = tarihKutusu(QStringLiteral("Başlangıç"), QDate(Saat::bugun().year(), 1, 1), tumPrim);
+  QDateEdit *primSon = tarihKutusu(QStringLiteral("Bitiş"), QDate(Saat::bugun().year(), 12, 31), tumPrim);
+  tumPrim->setKomut(QStringLiteral("Getir"), [b, primPlasiyer, primIlk, primSon]() -> std::optional<ResultSet> {
+    const QString kod = primPlasiyer->currentData().toString();
+    if (!b.bayraklar.girisYapildi || kod.isEmpty())
+      return std::nullopt;
+    return AnalizListeleri::PlasiyerPrim(b.db, kod, primIlk->date(), primSon->date());
+  });
+  tumPrim->setToplamlar({{QStringLiteral("TUTAR"), true}, {QStringLiteral("PRIM"), true}});
+  listeler.append(tumPrim);
+  return listeler;
 }

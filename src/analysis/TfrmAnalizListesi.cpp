@@ -60,7 +60,9 @@ void TfrmAnalizListesi::setKomut(const QString &baslik, Okuyucu okuyucu) {
 void TfrmAnalizListesi::setToplamlar(const QVector<AnalizToplami> &toplamlar) {
   for (const AnalizToplami &t : toplamlar) {
     const int kolon = model_->KolonSirasi(t.alan);
-    altSatir_->addWidget(new QLabel(model_->Kolonlar().at(kolon).baslik + QStringLiteral(" Toplam:"), this));
+    altSatir_->addWidget(new QLabel(model_->Kolonlar().at(kolon).baslik +
+                                        (t.adet ? QStringLiteral(" Adet:") : QStringLiteral(" Toplam:")),
+                                    this));
     auto *etiket = new QLabel(this);
     etiket->setObjectName(QStringLiteral("lblToplam") + t.alan);
     etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -108,7 +110,7 @@ void TfrmAnalizListesi::Getir() {
     double toplam = 0;
     for (int i = 0; i < model_->rowCount(); ++i)
       toplam += model_->Satir(i).real(t.alan);
-    etiket->setText(toplamMetni(toplam, t.tutar));
+    etiket->setText(t.adet ? QString::number(model_->rowCount()) : toplamMetni(toplam, t.tutar));
   }
   // The detail is read only for a master with rows.
   if (detay_ && model_->SatirVar()) {

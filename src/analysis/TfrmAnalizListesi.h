@@ -11,10 +11,12 @@ class QLabel;
 class QPushButton;
 class QTableView;
 
-// A footer sum under a column: its field, whether it is an amount, its caption.
+// A footer figure under a column: the sum of its field (an amount or a quantity), or the
+// number of rows.
 struct AnalizToplami {
   QString alan;
   bool tutar;
+  bool adet = false;
 };
 
 // One read-only analysis list: the inputs above, "Getir" (or "Yenile"), the grid, the

@@ -26,6 +26,7 @@ class TfrmArama;
 class TfrmSepet;
 class TfrmSiparisOnay;
 class TfrmSiparisler;
+class TfrmTeklif;
 class TVarlikKanali;
 class QTabWidget;
 class SiparisUyarisi;
@@ -99,6 +100,8 @@ private:
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
   void SiparisBakiyeIslemleriniKur();
+  void TeklifSayfasiniKur();
+  void AnalizSayfalariniKur();
   QTabWidget *sekmeliSayfa(const QString &ad);
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
@@ -163,4 +166,6 @@ private:
   TfrmSiparisOnay *siparisOnaySayfasi_ = nullptr;
   SiparisUyarisi *siparisUyarisi_ = nullptr;
   TfrmCalculator *hesapMakinesi_ = nullptr;
+  TfrmTeklif *teklifSayfasi_ = nullptr;
+  QAction *btnTeklif_ = nullptr;
 };

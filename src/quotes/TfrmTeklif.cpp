@@ -65,6 +65,8 @@ TfrmTeklif::TfrmTeklif(TeklifSayfasiBaglami baglam, QWidget *parent)
   edtTarih_->setObjectName(QStringLiteral("edtTarih"));
   edtTarih_->setCalendarPopup(true);
   edtTarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  // Without an open quotation the date box stands at its minimum, shown blank.
+  edtTarih_->setSpecialValueText(QStringLiteral(" "));
   ust->addWidget(new QLabel(QStringLiteral("Teklif No"), this));
   ust->addWidget(edtTeklifNo_);
   ust->addWidget(new QLabel(QStringLiteral("Teklif Tarihi"), this));
