@@ -1,5 +1,6 @@
 #include "AnalizSayfalari.h"
 
+#include "AnalizGrafigi.h"
 #include "AnalizListeleri.h"
 #include "Saat.h"
 #include "Statement.h"
@@ -193,6 +194,8 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::StokSayfasi(QTabWidget *sayfa, con
     return AnalizListeleri::CariMarkaAnaliz(b.db, b.kullanici.CariKodu);
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
+  AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
+                             QStringLiteral("satis_tutari"));
   marka->setDetay({{QStringLiteral("STOK_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), B::Metin,
                     110},
                    {QStringLiteral("STOK_ADI"), QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), B::Metin, 220},
@@ -232,6 +235,8 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
                                            ilk->currentData().toInt(), son->currentData().toInt());
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
+  AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
+                             QStringLiteral("satis_tutari"));
 
   auto *siparis = ekle(
       sayfa,
@@ -262,6 +267,8 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
                                        sipSon->date()));
   });
   siparis->setToplamlar({{QStringLiteral("siparis_no"), false, true}, {QStringLiteral("genel_toplam"), true}});
+  AnalizGrafigi::AylikGrafik(siparis, QStringLiteral("Aylık Sipariş Tutarı"), QStringLiteral("tarih"),
+                             QStringLiteral("genel_toplam"));
   siparis->setDetay(
       {{QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 110},
        {QStringLiteral("stok_adi"), QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), B::Metin, 200},
@@ -288,6 +295,8 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
                                          primSon->date());
   });
   prim->setToplamlar({{QStringLiteral("TUTAR"), true}, {QStringLiteral("PRIM"), true}});
+  AnalizGrafigi::AylikGrafik(prim, QStringLiteral("Aylık Satış ve Prim Tutarı"), QStringLiteral("TARIH"),
+                             QStringLiteral("TUTAR"));
 
   auto *odeme =
       ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Tahsilat ve İade Analizi"), QStringLiteral("PlsOdeme"),
@@ -365,6 +374,8 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::SatisDestekSayfasi(QTabWidget *say
     return AnalizListeleri::PlsMarkaAnaliz(b.db, kod, ilk->currentData().toInt(), son->currentData().toInt());
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
+  AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
+                             QStringLiteral("satis_tutari"));
 
   QVector<TfrmAnalizListesi *> listeler{kritik, marka};
   for (const bool hazir : {true, false}) {

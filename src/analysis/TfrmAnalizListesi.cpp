@@ -39,7 +39,9 @@ TfrmAnalizListesi::TfrmAnalizListesi(const QString &baslik, const QString &ad, Q
 
   model_ = new TListeModeli(std::move(kolonlar), this);
   grid_ = ListeGridi(model_, QStringLiteral("grd") + ad, this);
-  duzen->addWidget(grid_, 2);
+  orta_ = new QHBoxLayout;
+  orta_->addWidget(grid_, 2);
+  duzen->addLayout(orta_, 2);
   altSatir_ = new QHBoxLayout;
   altSatir_->addStretch();
   duzen->addLayout(altSatir_);
@@ -89,6 +91,8 @@ void TfrmAnalizListesi::setDetay(QVector<ListeKolonu> kolonlar, const QString &b
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmAnalizListesi::DetayGoster);
 }
 
+void TfrmAnalizListesi::yanaEkle(QWidget *yan) { orta_->addWidget(yan, 1); }
+
 void TfrmAnalizListesi::StokIslemleriniAc() {
   stokIslemleri_ = true;
   connect(grid_, &QTableView::doubleClicked, this, &TfrmAnalizListesi::HucreCiftTiklandi);
@@ -119,6 +123,7 @@ void TfrmAnalizListesi::Getir() {
     grid_->setCurrentIndex(model_->index(0, 0));
     DetayGoster();
   }
+  emit listelendi();
 }
 
 void TfrmAnalizListesi::DetayGoster() {

@@ -43,6 +43,8 @@ public:
   void StokIslemleriniAc();
 
   void Getir();
+  // A widget beside the grid (a chart).
+  void yanaEkle(QWidget *yan);
 
   TListeModeli *model() const { return model_; }
   TListeModeli *detayModel() const { return detay_; }
@@ -51,6 +53,8 @@ public:
   QLabel *lblToplam(const QString &alan) const;
 
 signals:
+  // After every reading, once the list and its sums show the new rows.
+  void listelendi();
   void excelAktar(const QAbstractItemModel &model);
   void resimGoster(const QString &stokKodu, const QString &stokAdi);
   void sepeteEkle(const QString &stokKodu, const QString &gonderimYeri);
@@ -66,6 +70,7 @@ private:
   QPushButton *btnGetir_;
   TListeModeli *model_;
   QTableView *grid_;
+  QHBoxLayout *orta_;
   QHBoxLayout *altSatir_;
   QVector<std::pair<AnalizToplami, QLabel *>> toplamlar_;
   Okuyucu okuyucu_;

@@ -1,8 +1,12 @@
+#include "AnalizGrafigi.h"
 #include "AnalizSayfalari.h"
 #include "SepetOrtami.h"
 #include "Statement.h"
 #include "TfrmAnalizListesi.h"
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -81,6 +85,30 @@ private Q_SLOTS:
     QCOMPARE(marka->detayModel()->Satir(0).text("STOK_KODU"), QStringLiteral("ALTI"));
     marka->grid()->setCurrentIndex(marka->model()->index(1, 0));
     QCOMPARE(marka->detayModel()->Satir(0).text("STOK_KODU"), QStringLiteral("TEK"));
+
+    // The chart beside it shows the same brands, the largest first.
+    auto *grafik = marka->findChild<QChartView *>("grafikCariMarka");
+    QVERIFY(grafik);
+    const auto *seri = qobject_cast<QBarSeries *>(grafik->chart()->series().value(0));
+    QVERIFY(seri);
+    QCOMPARE(seri->barSets().first()->count(), 2);
+    QCOMPARE(seri->barSets().first()->at(0), 2001.0);
+  }
+
+  void grafikVerisi() {
+    TListeModeli model({});
+    model.Ac(ResultSet({QStringLiteral("marka"), QStringLiteral("tarih"), QStringLiteral("tutar")},
+                       {{"A", "2026-01-05", 10.0},
+                        {"B", "2026-03-01", 30.0},
+                        {"A", "2026-01-20", 25.0},
+                        {"C", "2026-03-09", 1.0},
+                        {"D", "2026-02-11", 2.0}}));
+    using Cubuklar = QVector<QPair<QString, double>>;
+    QCOMPARE(AnalizGrafigi::Gruplar(model, "marka", "tutar", 10),
+             (Cubuklar{{"A", 35.0}, {"B", 30.0}, {"D", 2.0}, {"C", 1.0}}));
+    QCOMPARE(AnalizGrafigi::Gruplar(model, "marka", "tutar", 3), (Cubuklar{{"A", 35.0}, {"B", 30.0}, {"Diğer", 3.0}}));
+    QCOMPARE(AnalizGrafigi::Aylar(model, "tarih", "tutar"),
+             (Cubuklar{{"2026-01", 35.0}, {"2026-02", 2.0}, {"2026-03", 31.0}}));
   }
 
   // A picture cell without a picture does nothing; any other cell goes to the basket.
