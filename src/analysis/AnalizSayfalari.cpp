@@ -164,49 +164,8 @@ TfrmAnalizListesi *ekle(QTabWidget *sayfa, TfrmAnalizListesi *liste) {
   sayfa->addTab(liste, liste->windowTitle());
   return liste;
 }
-} // namespace
-
-QVector<TfrmAnalizListesi *> AnalizSayfalari::StokSayfasi(QTabWidget *sayfa, const AnalizBaglami &b) {
-  auto *giren = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Bugün Giren Ürünler"), QStringLiteral("BugunGiren"),
-                                                  stokKolonlari(b.ayarlar, true), sayfa));
-  QDateEdit *ilk = tarihKutusu(QStringLiteral("Başlangıç Tarihi"), Saat::bugun(), giren);
-  QDateEdit *son = tarihKutusu(QStringLiteral("Bitiş Tarihi"), Saat::bugun(), giren);
-  giren->setKomut(QStringLiteral("Getir"), [b, ilk, son]() -> std::optional<ResultSet> {
-    if (!AnalizListeleri::BugunGirenAraligiUygun(ilk->date(), son->date(), b.dialogs))
-      return std::nullopt;
-    return AnalizListeleri::BugunGiren(b.db, b.kullanici.CariKodu, ilk->date(), son->date());
-  });
-  giren->StokIslemleriniAc();
-  new Gosterildiginde(sayfa, [giren] { giren->Getir(); }, giren);
-
-  auto *coksatan = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("En Çok Satan Ürünler"), QStringLiteral("CokSatan"),
-                                                     stokKolonlari(b.ayarlar, false), sayfa));
-  coksatan->setKomut(QStringLiteral("Getir"), [b]() -> std::optional<ResultSet> {
-    if (!b.bayraklar.girisYapildi)
-      return std::nullopt;
-    return AnalizListeleri::CokSatan(b.db, b.kullanici.CariKodu);
-  });
-  coksatan->StokIslemleriniAc();
-
-  auto *marka = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Marka Satış Analizi"), QStringLiteral("CariMarka"),
-                                                  markaKolonlari(), sayfa));
-  marka->setKomut(QStringLiteral("Getir"), [b]() -> std::optional<ResultSet> {
-    return AnalizListeleri::CariMarkaAnaliz(b.db, b.kullanici.CariKodu);
-  });
-  marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
-  AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
-                             QStringLiteral("satis_tutari"));
-  marka->setDetay({{QStringLiteral("STOK_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), B::Metin,
-                    110},
-                   {QStringLiteral("STOK_ADI"), QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), B::Metin, 220},
-                   {QStringLiteral("MIKTAR"), QStringLiteral("MIKTAR"), QStringLiteral("Toplam Miktar"), B::Tam, 90}},
-                  QStringLiteral("MARKA"), [b]() -> std::optional<ResultSet> {
-                    return AnalizListeleri::CariMarkaAnalizDetay(b.db, b.kullanici.CariKodu);
-                  });
-  return {giren, coksatan, marka};
-}
-
-QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa, const AnalizBaglami &b) {
+// The lists of the salesman page, one each.
+TfrmAnalizListesi *hareketsizStok(QTabWidget *sayfa, const AnalizBaglami &b) {
   auto *hareketsiz = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Hareketsiz Stok"), QStringLiteral("Hareketsiz"),
                                                        stokKolonlari(b.ayarlar, false), sayfa));
   QSpinBox *gun1 = gunKutusu(QStringLiteral("Belirtilen gün içinde hareketsiz stok"), 30, hareketsiz);
@@ -216,7 +175,10 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
     return AnalizListeleri::HareketsizStok(b.db, b.kullanici.CariKodu, gun1->value());
   });
   hareketsiz->StokIslemleriniAc();
+  return hareketsiz;
+}
 
+TfrmAnalizListesi *fiyatiDegisen(QTabWidget *sayfa, const AnalizBaglami &b) {
   auto *degisen =
       ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Fiyatı Değişen Ürünler"), QStringLiteral("FiyatiDegisen"),
                                         stokKolonlari(b.ayarlar, false), sayfa));
@@ -225,7 +187,10 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
     return AnalizListeleri::FiyatiDegisen(b.db, b.kullanici.CariKodu, gun2->value());
   });
   degisen->StokIslemleriniAc();
+  return degisen;
+}
 
+TfrmAnalizListesi *plasiyerMarka(QTabWidget *sayfa, const AnalizBaglami &b) {
   auto *marka = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Marka Satış Analizi"), QStringLiteral("PlsMarka"),
                                                   markaKolonlari(), sayfa));
   QComboBox *ilk = ayKutusu(QStringLiteral("Başlangıç"), 1, marka);
@@ -237,7 +202,10 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
   AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
                              QStringLiteral("satis_tutari"));
+  return marka;
+}
 
+TfrmAnalizListesi *siparisAnalizi(QTabWidget *sayfa, const AnalizBaglami &b) {
   auto *siparis = ekle(
       sayfa,
       new TfrmAnalizListesi(
@@ -283,7 +251,10 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
         return AnalizListeleri::SiparisAnalizDetay(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici), sipIlk->date(),
                                                    sipSon->date());
       });
+  return siparis;
+}
 
+TfrmAnalizListesi *primHesabi(QTabWidget *sayfa, const AnalizBaglami &b) {
   auto *prim = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Plasiyer Prim Hesabı"), QStringLiteral("PlasiyerPrim"),
                                                  primKolonlari(), sayfa));
   QDateEdit *primIlk = tarihKutusu(QStringLiteral("Başlangıç"), QDate(Saat::bugun().year(), 1, 1), prim);
@@ -297,7 +268,10 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
   prim->setToplamlar({{QStringLiteral("TUTAR"), true}, {QStringLiteral("PRIM"), true}});
   AnalizGrafigi::AylikGrafik(prim, QStringLiteral("Aylık Satış ve Prim Tutarı"), QStringLiteral("TARIH"),
                              QStringLiteral("TUTAR"));
+  return prim;
+}
 
+TfrmAnalizListesi *tahsilatAnalizi(QTabWidget *sayfa, const AnalizBaglami &b) {
   auto *odeme =
       ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Tahsilat ve İade Analizi"), QStringLiteral("PlsOdeme"),
                                         {{QStringLiteral("ISLEM"), QStringLiteral("ISLEM"),
@@ -312,7 +286,10 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
         AnalizListeleri::PlsOdemeAnalizi(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici),
                                          odemeIlk->currentData().toInt(), odemeSon->currentData().toInt()));
   });
+  return odeme;
+}
 
+TfrmAnalizListesi *onlineMusteri(QTabWidget *sayfa, const AnalizBaglami &b) {
   auto *online = ekle(
       sayfa,
       new TfrmAnalizListesi(
@@ -331,7 +308,53 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa,
     return AnalizListeleri::OnlineMusteri(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici), b.ayarlar.FCompanyBr);
   });
   online->setToplamlar({{QStringLiteral("cari_kod"), false, true}});
-  return {hareketsiz, degisen, marka, siparis, prim, odeme, online};
+  return online;
+}
+} // namespace
+
+QVector<TfrmAnalizListesi *> AnalizSayfalari::StokSayfasi(QTabWidget *sayfa, const AnalizBaglami &b) {
+  auto *giren = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Bugün Giren Ürünler"), QStringLiteral("BugunGiren"),
+                                                  stokKolonlari(b.ayarlar, true), sayfa));
+  QDateEdit *ilk = tarihKutusu(QStringLiteral("Başlangıç Tarihi"), Saat::bugun(), giren);
+  QDateEdit *son = tarihKutusu(QStringLiteral("Bitiş Tarihi"), Saat::bugun(), giren);
+  giren->setKomut(QStringLiteral("Getir"), [b, ilk, son]() -> std::optional<ResultSet> {
+    if (!AnalizListeleri::BugunGirenAraligiUygun(ilk->date(), son->date(), b.dialogs))
+      return std::nullopt;
+    return AnalizListeleri::BugunGiren(b.db, b.kullanici.CariKodu, ilk->date(), son->date());
+  });
+  giren->StokIslemleriniAc();
+  new Gosterildiginde(sayfa, [giren] { giren->Getir(); }, giren);
+
+  auto *coksatan = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("En Çok Satan Ürünler"), QStringLiteral("CokSatan"),
+                                                     stokKolonlari(b.ayarlar, false), sayfa));
+  coksatan->setKomut(QStringLiteral("Getir"), [b]() -> std::optional<ResultSet> {
+    if (!b.bayraklar.girisYapildi)
+      return std::nullopt;
+    return AnalizListeleri::CokSatan(b.db, b.kullanici.CariKodu);
+  });
+  coksatan->StokIslemleriniAc();
+
+  auto *marka = ekle(sayfa, new TfrmAnalizListesi(QStringLiteral("Marka Satış Analizi"), QStringLiteral("CariMarka"),
+                                                  markaKolonlari(), sayfa));
+  marka->setKomut(QStringLiteral("Getir"), [b]() -> std::optional<ResultSet> {
+    return AnalizListeleri::CariMarkaAnaliz(b.db, b.kullanici.CariKodu);
+  });
+  marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
+  AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
+                             QStringLiteral("satis_tutari"));
+  marka->setDetay({{QStringLiteral("STOK_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), B::Metin,
+                    110},
+                   {QStringLiteral("STOK_ADI"), QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), B::Metin, 220},
+                   {QStringLiteral("MIKTAR"), QStringLiteral("MIKTAR"), QStringLiteral("Toplam Miktar"), B::Tam, 90}},
+                  QStringLiteral("MARKA"), [b]() -> std::optional<ResultSet> {
+                    return AnalizListeleri::CariMarkaAnalizDetay(b.db, b.kullanici.CariKodu);
+                  });
+  return {giren, coksatan, marka};
+}
+
+QVector<TfrmAnalizListesi *> AnalizSayfalari::PlasiyerSayfasi(QTabWidget *sayfa, const AnalizBaglami &b) {
+  return {hareketsizStok(sayfa, b), fiyatiDegisen(sayfa, b),   plasiyerMarka(sayfa, b), siparisAnalizi(sayfa, b),
+          primHesabi(sayfa, b),     tahsilatAnalizi(sayfa, b), onlineMusteri(sayfa, b)};
 }
 
 QVector<TfrmAnalizListesi *> AnalizSayfalari::SatisDestekSayfasi(QTabWidget *sayfa, const AnalizBaglami &b) {
