@@ -1,6 +1,5 @@
 #include "AnalizGrafigi.h"
 
-#include "TListeModeli.h"
 #include "TfrmAnalizListesi.h"
 
 #include <QBarCategoryAxis>
@@ -49,22 +48,22 @@ void ciz(QChartView *gorunum, const QString &baslik, const QVector<QPair<QString
 }
 
 void grafikKur(TfrmAnalizListesi *liste, const QString &baslik,
-               std::function<QVector<QPair<QString, double>>(const TListeModeli &)> veri) {
+               std::function<QVector<QPair<QString, double>>(const std::vector<Row> &)> veri) {
   auto *gorunum = new QChartView(liste);
   gorunum->setObjectName(QStringLiteral("grafik") + liste->objectName());
   gorunum->setRenderHint(QPainter::Antialiasing);
   gorunum->setMinimumWidth(320);
   liste->yanaEkle(gorunum);
   QObject::connect(liste, &TfrmAnalizListesi::listelendi, gorunum,
-                   [gorunum, liste, baslik, veri] { ciz(gorunum, baslik, veri(*liste->model())); });
+                   [gorunum, liste, baslik, veri] { ciz(gorunum, baslik, veri(liste->gorunenSatirlar())); });
 }
 } // namespace
 
-QVector<QPair<QString, double>> AnalizGrafigi::Gruplar(const TListeModeli &model, const QString &etiket,
+QVector<QPair<QString, double>> AnalizGrafigi::Gruplar(const std::vector<Row> &satirlar, const QString &etiket,
                                                        const QString &deger, int enFazla) {
   QMap<QString, double> toplamlar;
-  for (int i = 0; i < model.rowCount(); ++i)
-    toplamlar[model.Satir(i).text(etiket)] += model.Satir(i).real(deger);
+  for (const Row &r : satirlar)
+    toplamlar[r.text(etiket)] += r.real(deger);
   QVector<QPair<QString, double>> liste;
   for (auto it = toplamlar.cbegin(); it != toplamlar.cend(); ++it)
     liste.append({it.key(), it.value()});
@@ -79,13 +78,13 @@ QVector<QPair<QString, double>> AnalizGrafigi::Gruplar(const TListeModeli &model
   return liste;
 }
 
-QVector<QPair<QString, double>> AnalizGrafigi::Aylar(const TListeModeli &model, const QString &tarih,
+QVector<QPair<QString, double>> AnalizGrafigi::Aylar(const std::vector<Row> &satirlar, const QString &tarih,
                                                      const QString &deger) {
   QMap<QString, double> aylar;
-  for (int i = 0; i < model.rowCount(); ++i) {
-    const QDate gun = model.Satir(i).dateTime(tarih).date();
+  for (const Row &r : satirlar) {
+    const QDate gun = r.dateTime(tarih).date();
     if (gun.isValid())
-      aylar[gun.toString(QStringLiteral("yyyy-MM"))] += model.Satir(i).real(deger);
+      aylar[gun.toString(QStringLiteral("yyyy-MM"))] += r.real(deger);
   }
   QVector<QPair<QString, double>> liste;
   for (auto it = aylar.cbegin(); it != aylar.cend(); ++it)
@@ -95,10 +94,11 @@ QVector<QPair<QString, double>> AnalizGrafigi::Aylar(const TListeModeli &model, 
 
 void AnalizGrafigi::GrupGrafigi(TfrmAnalizListesi *liste, const QString &baslik, const QString &etiket,
                                 const QString &deger) {
-  grafikKur(liste, baslik, [etiket, deger](const TListeModeli &m) { return Gruplar(m, etiket, deger, EnFazlaCubuk); });
+  grafikKur(liste, baslik,
+            [etiket, deger](const std::vector<Row> &r) { return Gruplar(r, etiket, deger, EnFazlaCubuk); });
 }
 
 void AnalizGrafigi::AylikGrafik(TfrmAnalizListesi *liste, const QString &baslik, const QString &tarih,
                                 const QString &deger) {
-  grafikKur(liste, baslik, [tarih, deger](const TListeModeli &m) { return Aylar(m, tarih, deger); });
+  grafikKur(liste, baslik, [tarih, deger](const std::vector<Row> &r) { return Aylar(r, tarih, deger); });
 }

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "ResultSet.h"
+
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include <vector>
 
-class TListeModeli;
 class TfrmAnalizListesi;
 
-// The figures a chart beside a list shows: one bar per label, from the rows the list
-// holds now, so the chart always follows the list's inputs.
+// The figures a chart beside a list shows: one bar per label, from the rows the list's
+// grid shows now, so the chart follows the list's inputs and its filter.
 namespace AnalizGrafigi {
 // Sums of `deger` per value of `etiket`, the largest first, at most `enFazla` bars (the
 // rest summed into "Diğer").
-QVector<QPair<QString, double>> Gruplar(const TListeModeli &model, const QString &etiket, const QString &deger,
+QVector<QPair<QString, double>> Gruplar(const std::vector<Row> &satirlar, const QString &etiket, const QString &deger,
                                         int enFazla);
 // Sums of `deger` per month ("2026-03") of the date field `tarih`, in calendar order.
-QVector<QPair<QString, double>> Aylar(const TListeModeli &model, const QString &tarih, const QString &deger);
+QVector<QPair<QString, double>> Aylar(const std::vector<Row> &satirlar, const QString &tarih, const QString &deger);
 
 // A bar chart beside the list, drawn again every time the list is read.
 void GrupGrafigi(TfrmAnalizListesi *liste, const QString &baslik, const QString &etiket, const QString &deger);

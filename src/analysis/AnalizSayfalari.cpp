@@ -234,6 +234,7 @@ TfrmAnalizListesi *siparisAnalizi(QTabWidget *sayfa, const AnalizBaglami &b) {
         AnalizListeleri::SiparisAnaliz(b.db, AnalizListeleri::PlasiyerKisiti(b.kullanici), sipIlk->date(),
                                        sipSon->date()));
   });
+  siparis->setFiltre();
   siparis->setToplamlar({{QStringLiteral("siparis_no"), false, true}, {QStringLiteral("genel_toplam"), true}});
   AnalizGrafigi::AylikGrafik(siparis, QStringLiteral("Aylık Sipariş Tutarı"), QStringLiteral("tarih"),
                              QStringLiteral("genel_toplam"));

@@ -5,9 +5,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -39,6 +41,11 @@ TfrmAnalizListesi::TfrmAnalizListesi(const QString &baslik, const QString &ad, Q
 
   model_ = new TListeModeli(std::move(kolonlar), this);
   grid_ = ListeGridi(model_, QStringLiteral("grd") + ad, this);
+  suzgec_ = new QSortFilterProxyModel(this);
+  suzgec_->setSourceModel(model_);
+  suzgec_->setFilterKeyColumn(-1);
+  suzgec_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  grid_->setModel(suzgec_);
   orta_ = new QHBoxLayout;
   orta_->addWidget(grid_, 2);
   duzen->addLayout(orta_, 2);
@@ -93,6 +100,39 @@ void TfrmAnalizListesi::setDetay(QVector<ListeKolonu> kolonlar, const QString &b
 
 void TfrmAnalizListesi::yanaEkle(QWidget *yan) { orta_->addWidget(yan, 1); }
 
+void TfrmAnalizListesi::setFiltre() {
+  auto *filtre = new QLineEdit(this);
+  filtre->setObjectName(QStringLiteral("edtFiltre"));
+  filtre->setPlaceholderText(QStringLiteral("Veriyi Filtrelemek İçin Tıklayınız"));
+  static_cast<QVBoxLayout *>(layout())->insertWidget(1, filtre);
+  connect(filtre, &QLineEdit::textChanged, this, [this](const QString &metin) {
+    suzgec_->setFilterFixedString(metin);
+    ToplamlariYaz();
+    emit listelendi();
+  });
+}
+
+std::vector<Row> TfrmAnalizListesi::gorunenSatirlar() const {
+  std::vector<Row> satirlar;
+  for (int i = 0; i < suzgec_->rowCount(); ++i)
+    satirlar.push_back(model_->Satir(suzgec_->mapToSource(suzgec_->index(i, 0)).row()));
+  return satirlar;
+}
+
+int TfrmAnalizListesi::kaynakSatiri(const QModelIndex &hucre) const {
+  return hucre.isValid() ? suzgec_->mapToSource(hucre).row() : -1;
+}
+
+void TfrmAnalizListesi::ToplamlariYaz() {
+  const std::vector<Row> satirlar = gorunenSatirlar();
+  for (const auto &[t, etiket] : toplamlar_) {
+    double toplam = 0;
+    for (const Row &r : satirlar)
+      toplam += r.real(t.alan);
+    etiket->setText(t.adet ? QString::number(satirlar.size()) : toplamMetni(toplam, t.tutar));
+  }
+}
+
 void TfrmAnalizListesi::StokIslemleriniAc() {
   stokIslemleri_ = true;
   connect(grid_, &QTableView::doubleClicked, this, &TfrmAnalizListesi::HucreCiftTiklandi);
@@ -110,27 +150,22 @@ void TfrmAnalizListesi::Getir() {
     detay_->Kapat();
   detaySatirlari_ = ResultSet();
   model_->Ac(*sonuc);
-  for (const auto &[t, etiket] : toplamlar_) {
-    double toplam = 0;
-    for (int i = 0; i < model_->rowCount(); ++i)
-      toplam += model_->Satir(i).real(t.alan);
-    etiket->setText(t.adet ? QString::number(model_->rowCount()) : toplamMetni(toplam, t.tutar));
-  }
+  ToplamlariYaz();
   // The detail is read only for a master with rows.
   if (detay_ && model_->SatirVar()) {
     if (const std::optional<ResultSet> detay = detayOkuyucu_())
       detaySatirlari_ = *detay;
-    grid_->setCurrentIndex(model_->index(0, 0));
+    grid_->setCurrentIndex(suzgec_->index(0, 0));
     DetayGoster();
   }
   emit listelendi();
 }
 
 void TfrmAnalizListesi::DetayGoster() {
-  const QModelIndex secili = grid_->currentIndex();
-  if (!detay_ || !secili.isValid() || !model_->SatirVar())
+  const int secili = kaynakSatiri(grid_->currentIndex());
+  if (!detay_ || secili < 0 || !model_->SatirVar())
     return;
-  const QString anahtar = model_->Satir(secili.row()).text(bag_);
+  const QString anahtar = model_->Satir(secili).text(bag_);
   QVector<QVector<QVariant>> satirlar;
   for (int i = 0; i < detaySatirlari_.size(); ++i) {
     const Row r = detaySatirlari_.row(i);
@@ -145,9 +180,10 @@ void TfrmAnalizListesi::DetayGoster() {
 }
 
 void TfrmAnalizListesi::HucreCiftTiklandi(const QModelIndex &hucre) {
-  if (!hucre.isValid() || !model_->SatirVar())
+  const int kaynak = kaynakSatiri(hucre);
+  if (kaynak < 0 || !model_->SatirVar())
     return;
-  const Row satir = model_->Satir(hucre.row());
+  const Row satir = model_->Satir(kaynak);
   if (hucre.column() == model_->KolonSirasi(QStringLiteral("IMG"))) {
     if (satir.text(QStringLiteral("IMG")) == QLatin1String("1"))
       emit resimGoster(satir.text(QStringLiteral("stok_kodu")), satir.text(QStringLiteral("stok_adi")));
@@ -159,10 +195,11 @@ void TfrmAnalizListesi::HucreCiftTiklandi(const QModelIndex &hucre) {
 bool TfrmAnalizListesi::eventFilter(QObject *nesne, QEvent *olay) {
   if (stokIslemleri_ && nesne == grid_ && olay->type() == QEvent::KeyPress) {
     const int tus = static_cast<QKeyEvent *>(olay)->key();
-    if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && model_->SatirVar()) {
-      const QModelIndex hucre = grid_->currentIndex();
-      const int satir = hucre.isValid() ? hucre.row() : 0;
-      emit sepeteEkle(model_->Satir(satir).text(QStringLiteral("stok_kodu")), QStringLiteral("liste"));
+    if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && suzgec_->rowCount() > 0) {
+      const int satir = kaynakSatiri(grid_->currentIndex());
+      emit sepeteEkle(
+          model_->Satir(satir < 0 ? kaynakSatiri(suzgec_->index(0, 0)) : satir).text(QStringLiteral("stok_kodu")),
+          QStringLiteral("liste"));
       return true;
     }
   }

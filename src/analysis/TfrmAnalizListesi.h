@@ -4,11 +4,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QAbstractItemModel;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTableView;
 
 // A footer figure under a column: the sum of its field (an amount or a quantity), or the
@@ -38,6 +40,9 @@ public:
   // A detail level: its columns, the field linking a detail row to the master row, and
   // its reader, run only when the master has rows.
   void setDetay(QVector<ListeKolonu> kolonlar, const QString &bag, Okuyucu okuyucu);
+  // A filter row above the grid: only the rows holding the typed text stay, and the
+  // footer sums and the chart follow them.
+  void setFiltre();
   // The stock actions of the stock lists: a double-click on "Resim" of a row with a
   // picture asks for its pictures, one elsewhere (or Enter) puts the part in the basket.
   void StokIslemleriniAc();
@@ -47,6 +52,8 @@ public:
   void yanaEkle(QWidget *yan);
 
   TListeModeli *model() const { return model_; }
+  // The rows the grid shows now, in its order.
+  std::vector<Row> gorunenSatirlar() const;
   TListeModeli *detayModel() const { return detay_; }
   QTableView *grid() const { return grid_; }
   QPushButton *btnGetir() const { return btnGetir_; }
@@ -63,12 +70,16 @@ protected:
   bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+  void ToplamlariYaz();
+  // The model row of a grid cell.
+  int kaynakSatiri(const QModelIndex &hucre) const;
   void DetayGoster();
   void HucreCiftTiklandi(const QModelIndex &hucre);
 
   QHBoxLayout *girdiler_;
   QPushButton *btnGetir_;
   TListeModeli *model_;
+  QSortFilterProxyModel *suzgec_;
   QTableView *grid_;
   QHBoxLayout *orta_;
   QHBoxLayout *altSatir_;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -83,7 +84,7 @@ private Q_SLOTS:
     QCOMPARE(marka->lblToplam("satis_tutari")->text(), QStringLiteral("2.051,00"));
     QCOMPARE(marka->detayModel()->rowCount(), 1);
     QCOMPARE(marka->detayModel()->Satir(0).text("STOK_KODU"), QStringLiteral("ALTI"));
-    marka->grid()->setCurrentIndex(marka->model()->index(1, 0));
+    marka->grid()->setCurrentIndex(marka->grid()->model()->index(1, 0));
     QCOMPARE(marka->detayModel()->Satir(0).text("STOK_KODU"), QStringLiteral("TEK"));
 
     // The chart beside it shows the same brands, the largest first.
@@ -95,14 +96,39 @@ private Q_SLOTS:
     QCOMPARE(seri->barSets().first()->at(0), 2001.0);
   }
 
+  // The order analysis's filter row narrows the grid, and its footer and chart follow.
+  void siparisFiltresi() {
+    Sayfalar s;
+    for (const char *satir : {"(1, 'BAYI01', :t, 'H', 100)", "(2, 'M', :t, 'H', 40)"})
+      Statement(s.o.db(),
+                QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu, tarih, onaylanmis, genel_toplam) "
+                               "VALUES ") +
+                    QLatin1String(satir))
+          .date(QStringLiteral("t"), QDate::currentDate())
+          .execute();
+    TfrmAnalizListesi *siparis = s.liste("SiparisAnaliz");
+    siparis->Getir();
+    QCOMPARE(siparis->lblToplam("genel_toplam")->text(), QStringLiteral("140,00"));
+    QCOMPARE(siparis->lblToplam("siparis_no")->text(), QStringLiteral("2"));
+    siparis->findChild<QLineEdit *>("edtFiltre")->setText(QStringLiteral("perakende"));
+    QCOMPARE(siparis->grid()->model()->rowCount(), 1);
+    QCOMPARE(siparis->lblToplam("genel_toplam")->text(), QStringLiteral("40,00"));
+    const auto *seri =
+        qobject_cast<QBarSeries *>(siparis->findChild<QChartView *>("grafikSiparisAnaliz")->chart()->series().value(0));
+    QCOMPARE(seri->barSets().first()->count(), 1);
+    QCOMPARE(seri->barSets().first()->at(0), 40.0);
+  }
+
   void grafikVerisi() {
-    TListeModeli model({});
-    model.Ac(ResultSet({QStringLiteral("marka"), QStringLiteral("tarih"), QStringLiteral("tutar")},
-                       {{"A", "2026-01-05", 10.0},
-                        {"B", "2026-03-01", 30.0},
-                        {"A", "2026-01-20", 25.0},
-                        {"C", "2026-03-09", 1.0},
-                        {"D", "2026-02-11", 2.0}}));
+    const ResultSet sonuc({QStringLiteral("marka"), QStringLiteral("tarih"), QStringLiteral("tutar")},
+                          {{"A", "2026-01-05", 10.0},
+                           {"B", "2026-03-01", 30.0},
+                           {"A", "2026-01-20", 25.0},
+                           {"C", "2026-03-09", 1.0},
+                           {"D", "2026-02-11", 2.0}});
+    std::vector<Row> model;
+    for (int j = 0; j < sonuc.size(); ++j)
+      model.push_back(sonuc.row(j));
     using Cubuklar = QVector<QPair<QString, double>>;
     QCOMPARE(AnalizGrafigi::Gruplar(model, "marka", "tutar", 10),
              (Cubuklar{{"A", 35.0}, {"B", 30.0}, {"D", 2.0}, {"C", 1.0}}));
@@ -124,13 +150,13 @@ private Q_SLOTS:
     QCOMPARE(giren->model()->rowCount(), 1);
     QSignalSpy resim(giren, &TfrmAnalizListesi::resimGoster);
     QSignalSpy sepet(giren, &TfrmAnalizListesi::sepeteEkle);
-    emit giren->grid()->doubleClicked(giren->model()->index(0, giren->model()->KolonSirasi("IMG")));
+    emit giren->grid()->doubleClicked(giren->grid()->model()->index(0, giren->model()->KolonSirasi("IMG")));
     QCOMPARE(resim.size(), 0);
     QCOMPARE(sepet.size(), 0);
-    emit giren->grid()->doubleClicked(giren->model()->index(0, 1));
+    emit giren->grid()->doubleClicked(giren->grid()->model()->index(0, 1));
     QCOMPARE(sepet.size(), 1);
     QCOMPARE(sepet.first(), (QVariantList{QStringLiteral("TEK"), QStringLiteral("liste")}));
-    giren->grid()->setCurrentIndex(giren->model()->index(0, 2));
+    giren->grid()->setCurrentIndex(giren->grid()->model()->index(0, 2));
     QTest::keyClick(giren->grid(), Qt::Key_Return);
     QCOMPARE(sepet.size(), 2);
   }
