@@ -91,27 +91,40 @@ TeklifGirdisi TTeklifIslemleri::GirdiHazirla(TStok &stok, const QString &stokKod
   return girdi;
 }
 
-void TTeklifIslemleri::GirdiKaydet(const TStok &stok, const TeklifGirdisi &girdi) {
-  if (stok.Yeni) {
-    Statement(db_, QStringLiteral("EXEC ap_TeklifEkle :CARI_KOD,:KULLID,:STOKKODU,:MIKTAR,:FIYAT,:ISKONTO"))
-        .text(QStringLiteral("CARI_KOD"), kullanici_.CariKodu)
-        .text(QStringLiteral("KULLID"), kullanici_.PlasiyerKodu)
-        .text(QStringLiteral("STOKKODU"), stok.StokKodu)
-        .real(QStringLiteral("MIKTAR"), girdi.miktar)
-        .real(QStringLiteral("FIYAT"), girdi.fiyat)
-        .real(QStringLiteral("ISKONTO"), girdi.iskonto)
-        .open();
-    return;
-  }
-  Statement(db_, QStringLiteral("UPDATE TB_TEKLIFDETAY SET KTARIH =:KTARIH,MIKTAR =:MIKTAR,FIYAT=:FIYAT,ISKONTO "
-                                "=:ISKONTO,KAYITID=:KAYITID WHERE ID=:ID"))
-      .date(QStringLiteral("KTARIH"), Saat::bugun())
+void TTeklifIslemleri::yeniSatir(const TStok &stok, const TeklifGirdisi &girdi) {
+  Statement(db_, QStringLiteral("EXEC ap_TeklifEkle :CARI_KOD,:KULLID,:STOKKODU,:MIKTAR,:FIYAT,:ISKONTO"))
+      .text(QStringLiteral("CARI_KOD"), kullanici_.CariKodu)
+      .text(QStringLiteral("KULLID"), kullanici_.PlasiyerKodu)
+      .text(QStringLiteral("STOKKODU"), stok.StokKodu)
       .real(QStringLiteral("MIKTAR"), girdi.miktar)
       .real(QStringLiteral("FIYAT"), girdi.fiyat)
       .real(QStringLiteral("ISKONTO"), girdi.iskonto)
-      .text(QStringLiteral("KAYITID"), kullanici_.PlasiyerKodu)
-      .integer(QStringLiteral("ID"), stok.KayitNumarasi)
-      .execute();
+      .open();
+}
+
+void TTeklifIslemleri::GirdiKaydet(const TStok &stok, const TeklifGirdisi &girdi) {
+  if (stok.Yeni) {
+    yeniSatir(stok, girdi);
+    return;
+  }
+  // Only a line of a quotation that is still open: one saved or deleted from another
+  // workstation since the dialog opened is never changed, the part goes into the
+  // customer's open quotation instead.
+  const int degisen =
+      Statement(db_,
+                QStringList{QStringLiteral("UPDATE TB_TEKLIFDETAY SET KTARIH =:KTARIH,MIKTAR =:MIKTAR,FIYAT=:FIYAT,"
+                                           "ISKONTO =:ISKONTO,KAYITID=:KAYITID WHERE ID=:ID"),
+                            QStringLiteral("AND EXISTS (SELECT 1 FROM TB_TEKLIF T WHERE T.ID = TB_TEKLIFDETAY.TEKLIFID "
+                                           "AND T.DURUMU = 'A')")})
+          .date(QStringLiteral("KTARIH"), Saat::bugun())
+          .real(QStringLiteral("MIKTAR"), girdi.miktar)
+          .real(QStringLiteral("FIYAT"), girdi.fiyat)
+          .real(QStringLiteral("ISKONTO"), girdi.iskonto)
+          .text(QStringLiteral("KAYITID"), kullanici_.PlasiyerKodu)
+          .integer(QStringLiteral("ID"), stok.KayitNumarasi)
+          .execute();
+  if (degisen == 0)
+    yeniSatir(stok, girdi);
 }
 
 template <typename F> void TTeklifIslemleri::yukleyerek(F &&islem) {

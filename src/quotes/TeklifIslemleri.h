@@ -69,6 +69,7 @@ public:
 
 private:
   template <typename F> void yukleyerek(F &&islem);
+  void yeniSatir(const TStok &stok, const TeklifGirdisi &girdi);
 
   Connection &db_;
   const TProgramUser &kullanici_;

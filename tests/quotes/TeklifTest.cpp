@@ -93,6 +93,22 @@ private slots:
     QVERIFY(t.satirlar().first().endsWith(QStringLiteral("|A|ALTI|12|90|7|PLS01")));
   }
 
+  // The quotation was saved from another workstation while the dialog was open: its line
+  // stays as saved and the change starts the customer's next quotation.
+  void kapananTeklifinSatiriDegismez() {
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    const int ilk = t.islemler.TeklifId();
+    t.islemler.GirdiHazirla(t.o.stok, QStringLiteral("ALTI"));
+    QVERIFY(!t.o.stok.Yeni);
+    Statement(t.o.db(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
+    t.islemler.GirdiKaydet(t.o.stok, {7, 95, 0});
+    t.islemler.Yukle();
+    QVERIFY(t.islemler.TeklifId() != ilk);
+    QCOMPARE(t.satirlar(), (QStringList{QStringLiteral("%1|K|ALTI|2|100|10|PLS01").arg(ilk),
+                                        QStringLiteral("%1|A|ALTI|7|95|0|PLS01").arg(t.islemler.TeklifId())}));
+  }
+
   // The procedure itself never doubles a line, whatever the caller thought it was adding.
   void prosedurSatiriCiftlemez() {
     Teklif t;
