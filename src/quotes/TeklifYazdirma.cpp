@@ -75,10 +75,11 @@ QString cariHtml(const TProgramUser &kullanici, const TTeklifIslemleri &teklif) 
 
 QString satirlarHtml(Resimler &resimler, const ResultSet &satirlar) {
   QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
-                                "style=\"border-collapse:collapse\"><tr>");
+                                "style=\"border-collapse:collapse\"><thead><tr>");
   for (const char *b : {"ÜRÜN RESMİ", "STOK KODU", "STOK İSMİ", "MİKTAR", "BİRİM FİYATI", "İSKONTO", "TOPLAM"})
     html += baslikHucresi(QString::fromUtf8(b));
-  html += QStringLiteral("</tr>");
+  // The headings repeat at the top of every page of a long quotation.
+  html += QStringLiteral("</tr></thead>");
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
     QString resim;
