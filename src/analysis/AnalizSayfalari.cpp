@@ -200,6 +200,7 @@ TfrmAnalizListesi *plasiyerMarka(QTabWidget *sayfa, const AnalizBaglami &b) {
                                            ilk->currentData().toInt(), son->currentData().toInt());
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
+  marka->setBekleme(b.bekleme);
   AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
                              QStringLiteral("satis_tutari"));
   return marka;
@@ -341,6 +342,7 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::StokSayfasi(QTabWidget *sayfa, con
     return AnalizListeleri::CariMarkaAnaliz(b.db, b.kullanici.CariKodu);
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
+  marka->setBekleme(b.bekleme);
   AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
                              QStringLiteral("satis_tutari"));
   marka->setDetay({{QStringLiteral("STOK_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), B::Metin,

@@ -7,6 +7,7 @@ class Dialogs;
 class QTabWidget;
 class TProperties;
 class TfrmAnalizListesi;
+class TfrmPreloader;
 struct OturumBayraklari;
 struct TProgramUser;
 
@@ -18,6 +19,8 @@ struct AnalizBaglami {
   const TProperties &ayarlar;
   const OturumBayraklari &bayraklar;
   Dialogs &dialogs;
+  // The wait window of the long lists (the brand sales); none in tests.
+  TfrmPreloader *bekleme = nullptr;
 };
 
 // The analysis lists of the three pages, added as tabs; each returns its lists so that the

@@ -1,5 +1,7 @@
 #include "TfrmAnalizListesi.h"
 
+#include "TfrmPreloader.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -9,6 +11,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -142,6 +145,12 @@ void TfrmAnalizListesi::StokIslemleriniAc() {
 void TfrmAnalizListesi::Getir() {
   if (!okuyucu_)
     return;
+  if (bekleme_)
+    bekleme_->Goster();
+  const auto gizle = qScopeGuard([this] {
+    if (bekleme_)
+      bekleme_->Gizle();
+  });
   const std::optional<ResultSet> sonuc = okuyucu_();
   if (!sonuc)
     return;

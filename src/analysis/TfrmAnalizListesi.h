@@ -11,6 +11,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
+class TfrmPreloader;
 class QTableView;
 
 // A footer figure under a column: the sum of its field (an amount or a quantity), or the
@@ -40,6 +41,8 @@ public:
   // A detail level: its columns, the field linking a detail row to the master row, and
   // its reader, run only when the master has rows.
   void setDetay(QVector<ListeKolonu> kolonlar, const QString &bag, Okuyucu okuyucu);
+  // A list that takes long shows the wait window while it is read.
+  void setBekleme(TfrmPreloader *bekleme) { bekleme_ = bekleme; }
   // A filter row above the grid: only the rows holding the typed text stay, and the
   // footer sums and the chart follow them.
   void setFiltre();
@@ -90,4 +93,5 @@ private:
   Okuyucu detayOkuyucu_;
   ResultSet detaySatirlari_;
   bool stokIslemleri_ = false;
+  TfrmPreloader *bekleme_ = nullptr;
 };

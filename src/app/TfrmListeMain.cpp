@@ -248,7 +248,7 @@ void TfrmListeMain::TeklifSayfasiniKur() {
 // The analysis lists of the stock, salesman and sales-support pages; a part in a stock list
 // opens its pictures or goes into the basket like one found in the search.
 void TfrmListeMain::AnalizSayfalariniKur() {
-  const AnalizBaglami baglam{veri_->dbSirket, kullanici_, *ayarlar_, bayraklar_, *dialogs_};
+  const AnalizBaglami baglam{veri_->dbSirket, kullanici_, *ayarlar_, bayraklar_, *dialogs_, preloader_};
   QVector<TfrmAnalizListesi *> listeler =
       AnalizSayfalari::StokSayfasi(sayfalar_->findChild<QTabWidget *>(QStringLiteral("tabStok")), baglam);
   listeler +=
