@@ -1,5 +1,6 @@
 #include "DemoUretici.h"
 
+#include "AnalizUretici.h"
 #include "Connection.h"
 #include "DemoRastgele.h"
 #include "ErpUretici.h"
@@ -10,6 +11,7 @@
 #include "Sifreleme.h"
 #include "SiparisUretici.h"
 #include "Statement.h"
+#include "TeklifUretici.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -168,5 +170,7 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     SiparisUretici::doldur(db);
     IrsaliyeUretici::doldur(db);
     MesajUretici::doldur(db);
+    TeklifUretici::doldur(db);
+    AnalizUretici::doldur(db);
   });
 }

@@ -12,6 +12,7 @@ packages=(
   postgresql postgresql-contrib
   clang-format-19 clang-tidy-19
   python3-aiosmtpd
+  qt6-charts-dev libqt6opengl6-dev
 )
 
 missing=()

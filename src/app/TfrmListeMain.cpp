@@ -1,5 +1,6 @@
 #include "TfrmListeMain.h"
 
+#include "AnalizSayfalari.h"
 #include "Ayarlar.h"
 #include "DovizKuru.h"
 #include "Giris.h"
@@ -19,12 +20,15 @@
 #include "TRehber.h"
 #include "TVarlikKanali.h"
 #include "TfrmAbout.h"
+#include "TfrmAnalizListesi.h"
 #include "TfrmArama.h"
 #include "TfrmCalculator.h"
 #include "TfrmGirisEkrani.h"
 #include "TfrmGuncelleme.h"
+#include "TfrmOncekiTeklifler.h"
 #include "TfrmPlsSiparisBakiye.h"
 #include "TfrmPreloader.h"
+#include "TfrmResim.h"
 #include "TfrmSepet.h"
 #include "TfrmSiparisBakiyeIslemleri.h"
 #include "TfrmSiparisBirlestirme.h"
@@ -32,6 +36,7 @@
 #include "TfrmSiparisOnay.h"
 #include "TfrmSiparisler.h"
 #include "TfrmTakipListesiKontrol.h"
+#include "TfrmTeklif.h"
 #include "TfrmTusBilgi.h"
 #include "TfrmUserPasswordChange.h"
 #include "UzaktanYardim.h"
@@ -39,7 +44,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -225,10 +232,45 @@ void TfrmListeMain::SayfalariKur() {
   btnStok_ = sayfaDugmesi(QStringLiteral("Stok"), sekmeliSayfa(QStringLiteral("tabStok")));
   PlasiyerSayfasiniKur();
   SatisDestekSayfasiniKur();
+  TeklifSayfasiniKur();
+  AnalizSayfalariniKur();
 
   // Which of these a user sees follows his kind, once the server settings are read.
   for (QAction *dugme : {btnStok_, btnPlasiyer_, btnSatisDestek_})
     dugme->setVisible(false);
+}
+
+// The salesman's quotation page with "Teklif Ekle" of the search grid, and every earlier
+// quotation on the sales-support page. The letterhead is the installing firm's: its name
+// and web address, and the logo file "logo.png" beside the settings file when there is one.
+void TfrmListeMain::TeklifSayfasiniKur() {
+  const TeklifAntetli antet{QImage(QDir(kurulum_.ayarKlasoru).filePath(QStringLiteral("logo.png"))),
+                            {ayarlar_->Company, ayarlar_->FCompanyWeb}};
+  teklifSayfasi_ =
+      new TfrmTeklif(TeklifSayfasiBaglami{veri_->dbSirket, kullanici_, *dialogs_, stok_, antet}, sayfalar_);
+  sayfalar_->addWidget(teklifSayfasi_);
+  btnTeklif_ = sayfaDugmesi(QStringLiteral("Teklif"), teklifSayfasi_);
+  btnTeklif_->setVisible(false);
+  connect(aramaSayfasi_, &TfrmArama::teklifEkle, teklifSayfasi_, &TfrmTeklif::TeklifEkle);
+  auto *oncekiTeklifler = new TfrmOncekiTeklifler(veri_->dbSirket, satisDestekSayfasi_);
+  satisDestekSayfasi_->addTab(oncekiTeklifler, oncekiTeklifler->windowTitle());
+}
+
+// The analysis lists of the stock, salesman and sales-support pages; a part in a stock list
+// opens its pictures or goes into the basket like one found in the search.
+void TfrmListeMain::AnalizSayfalariniKur() {
+  const AnalizBaglami baglam{veri_->dbSirket, kullanici_, *ayarlar_, bayraklar_, *dialogs_, preloader_};
+  QVector<TfrmAnalizListesi *> listeler =
+      AnalizSayfalari::StokSayfasi(sayfalar_->findChild<QTabWidget *>(QStringLiteral("tabStok")), baglam);
+  listeler +=
+      AnalizSayfalari::PlasiyerSayfasi(sayfalar_->findChild<QTabWidget *>(QStringLiteral("tabPlasiyer")), baglam);
+  listeler += AnalizSayfalari::SatisDestekSayfasi(satisDestekSayfasi_, baglam);
+  for (TfrmAnalizListesi *liste : listeler) {
+    connect(liste, &TfrmAnalizListesi::excelAktar, this, &TfrmListeMain::exceleAktar);
+    connect(liste, &TfrmAnalizListesi::sepeteEkle, this, &TfrmListeMain::SepeteEkle);
+    connect(liste, &TfrmAnalizListesi::resimGoster, this,
+            [this](const QString &kod, const QString &ad) { TfrmResim::Goster(veri_->dbSirket, kod, ad, this); });
+  }
 }
 
 void TfrmListeMain::exceleAktar(const QAbstractItemModel &model) { GridExceleAktar(this, model, *dialogs_); }
@@ -485,6 +527,7 @@ void TfrmListeMain::AyarlariYukle() {
   btnSatisDestek_->setVisible(kullanici_.merkezKullanicisi());
   btnPlasiyer_->setVisible(kullanici_.plasiyer());
   btnStok_->setVisible(kullanici_.plasiyer());
+  btnTeklif_->setVisible(kullanici_.plasiyer());
   // The office hears of new orders: the first reading comes a minute after the login.
   if (kullanici_.merkezKullanicisi())
     tmrSiparisOnay_->start();

@@ -32,6 +32,7 @@ class TfrmArama;
 class TfrmSepet;
 class TfrmSiparisOnay;
 class TfrmSiparisler;
+class TfrmTeklif;
 class TVarlikKanali;
 class QTabWidget;
 class SiparisUyarisi;
@@ -106,6 +107,8 @@ private:
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
   void SiparisBakiyeIslemleriniKur();
+  void TeklifSayfasiniKur();
+  void AnalizSayfalariniKur();
   QTabWidget *sekmeliSayfa(const QString &ad);
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
@@ -181,4 +184,6 @@ private:
   TBannerSeridi *ustBanner_ = nullptr;
   TBannerSeridi *footer_ = nullptr;
   TKayanYazi *kayanYazi_ = nullptr;
+  TfrmTeklif *teklifSayfasi_ = nullptr;
+  QAction *btnTeklif_ = nullptr;
 };

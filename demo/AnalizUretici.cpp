@@ -1,0 +1,97 @@
+#include "AnalizUretici.h"
+
+#include "DemoRastgele.h"
+#include "Saat.h"
+#include "Statement.h"
+
+namespace {
+constexpr std::uint32_t Tohum = 20260701;
+// Parts with a year of movements; the catalogue's later parts have none.
+constexpr int HareketliParca = 60;
+
+struct Musteri {
+  QString kod, plasiyer;
+};
+
+void hareket(Connection &db, int ftirsip, const QString &fis, const QString &stok, const QDate &tarih,
+             const QString &gc, double miktar, double fiyat, const Musteri &m) {
+  Statement(db,
+            QStringList{QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_TARIH,"),
+                        QStringLiteral(" STHAR_GCKOD, STHAR_BGTIP, STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_CARIKOD,"),
+                        QStringLiteral(" STHAR_ACIKLAMA, PLASIYER_KODU)"),
+                        QStringLiteral("VALUES (:tur, :fis, :stok, :tarih, :gc, 'F', :miktar, :fiyat, :fiyat, :cari,"),
+                        QStringLiteral(" :cari, :pls)")})
+      .integer(QStringLiteral("tur"), ftirsip)
+      .text(QStringLiteral("fis"), fis)
+      .text(QStringLiteral("stok"), stok)
+      .date(QStringLiteral("tarih"), tarih)
+      .text(QStringLiteral("gc"), gc)
+      .real(QStringLiteral("miktar"), miktar)
+      .real(QStringLiteral("fiyat"), fiyat)
+      .text(QStringLiteral("cari"), m.kod)
+      .text(QStringLiteral("pls"), m.plasiyer)
+      .execute();
+}
+} // namespace
+
+void AnalizUretici::doldur(Connection &db) {
+  if (Statement(db, QStringLiteral("SELECT COUNT(*) AS ADET FROM TBLSTHAR WHERE FISNO LIKE 'AN%'"))
+          .open()
+          .first()
+          .integer(QStringLiteral("ADET")) > 0)
+    return;
+  DemoRastgele rastgele(Tohum);
+  const QDate bugun = Saat::bugun();
+  QVector<Musteri> musteriler;
+  const ResultSet cariler =
+      Statement(db,
+                QStringLiteral("SELECT cari_kod, plasiyer_kodu FROM tb_carisabit WHERE plasiyer_kodu <> '' ORDER BY "
+                               "cari_kod"))
+          .open();
+  for (int i = 0; i < cariler.size(); ++i)
+    musteriler.append(
+        {cariler.row(i).text(QStringLiteral("cari_kod")), cariler.row(i).text(QStringLiteral("plasiyer_kodu"))});
+  if (musteriler.isEmpty())
+    return;
+  const ResultSet parcalar =
+      Statement(db, QStringLiteral("SELECT stok_kodu, satis_fiat1, stok_bakiye FROM tb_stoksabit "
+                                   "WHERE satis_fiat1 > 0 ORDER BY stok_id"))
+          .open();
+  int fis = 0;
+  const Musteri depo{QString(), QString()};
+  for (int p = 0; p < parcalar.size(); ++p) {
+    const Row parca = parcalar.row(p);
+    const QString stok = parca.text(QStringLiteral("stok_kodu"));
+    const double fiyat = parca.real(QStringLiteral("satis_fiat1"));
+    // An arrival every month or two, the last one for every fifth part in the last week.
+    for (int gun = 360; gun > 0; gun -= rastgele.aralik(30, 60))
+      hareket(db, 2, QStringLiteral("ANG%1").arg(++fis), stok, bugun.addDays(-gun), QStringLiteral("G"),
+              rastgele.aralik(10, 50), fiyat * 0.6, depo);
+    if (p % 5 == 0)
+      hareket(db, 2, QStringLiteral("ANG%1").arg(++fis), stok, bugun.addDays(-rastgele.aralik(0, 6)),
+              QStringLiteral("G"), rastgele.aralik(5, 20), fiyat * 0.6, depo);
+    // Sales through the year; the first parts sell most.
+    const int satisSayisi = qMax(2, 24 - p / 3);
+    for (int s = 0; s < satisSayisi; ++s) {
+      const Musteri &m = musteriler.at(rastgele.aralik(0, int(musteriler.size()) - 1));
+      const double iskonto = rastgele.aralik(0, 15) / 100.0;
+      hareket(db, 1, QStringLiteral("ANC%1").arg(++fis), stok, bugun.addDays(-rastgele.aralik(0, 364)),
+              QStringLiteral("C"), rastgele.aralik(1, 12), fiyat * (1 - iskonto), m);
+    }
+  }
+  // Price changes of the last days: the database writes them into the price history.
+  for (int p = 0; p < qMin(10, parcalar.size()); ++p)
+    Statement(db, QStringLiteral("UPDATE tb_stoksabit SET satis_fiat1 = satis_fiat1 * 1.05 WHERE stok_kodu = :stok"))
+        .text(QStringLiteral("stok"), parcalar.row(p * 3 % parcalar.size()).text(QStringLiteral("stok_kodu")))
+        .execute();
+  // Minimum and maximum stocks of every part in one statement (the catalogue is large):
+  // every seventh part sits under its minimum.
+  Statement(db,
+            QStringList{QStringLiteral("UPDATE tb_stoksabit SET"),
+                        QStringLiteral(" asgari_stok = CASE WHEN stok_id % 7 = 0 THEN stok_bakiye + 5 + stok_id % 16"),
+                        QStringLiteral("   WHEN stok_bakiye > 1 + stok_id % 10 THEN stok_bakiye - 1 - stok_id % 10"),
+                        QStringLiteral("   ELSE 0 END,"),
+                        QStringLiteral(" alis_fiat2 = alis_fiat1 * 0.95, kod_3 = 'R' || (stok_id % 4 + 1)")})
+      .execute();
+  Statement(db, QStringLiteral("UPDATE tb_stoksabit SET azami_stok = asgari_stok * 4")).execute();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+#include <vector>
+
+class TfrmAnalizListesi;
+
+// The figures a chart beside a list shows: one bar per label, from the rows the list's
+// grid shows now, so the chart follows the list's inputs and its filter.
+namespace AnalizGrafigi {
+// Sums of `deger` per value of `etiket`, the largest first, at most `enFazla` bars (the
+// rest summed into "Diğer").
+QVector<QPair<QString, double>> Gruplar(const std::vector<Row> &satirlar, const QString &etiket, const QString &deger,
+                                        int enFazla);
+// Sums of `deger` per month ("2026-03") of the date field `tarih`, in calendar order.
+QVector<QPair<QString, double>> Aylar(const std::vector<Row> &satirlar, const QString &tarih, const QString &deger);
+
+// A bar chart beside the list, drawn again every time the list is read.
+void GrupGrafigi(TfrmAnalizListesi *liste, const QString &baslik, const QString &etiket, const QString &deger);
+void AylikGrafik(TfrmAnalizListesi *liste, const QString &baslik, const QString &tarih, const QString &deger);
+} // namespace AnalizGrafigi

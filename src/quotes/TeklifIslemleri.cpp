@@ -1,0 +1,218 @@
+#include "TeklifIslemleri.h"
+
+#include "Connection.h"
+#include "Dialogs.h"
+#include "Saat.h"
+#include "Statement.h"
+#include "TProgramUser.h"
+#include "TStok.h"
+
+namespace {
+constexpr double KdvOrani = 0.18;
+
+TeklifToplamlari toplamlariOku(Connection &db, int teklifId) {
+  const ResultSet sonuc = Statement(db, QStringLiteral("SELECT SUM(FIYAT*MIKTAR) as BRUT,SUM(MIKTAR*(FIYAT*(1-ISKONTO/"
+                                                       "100))) as NET FROM TB_TEKLIFDETAY WHERE TEKLIFID=:TEKLIFID"))
+                              .integer(QStringLiteral("TEKLIFID"), teklifId)
+                              .open();
+  const Row satir = sonuc.first();
+  return TeklifToplamlariHesapla(satir.real(QStringLiteral("BRUT")), satir.real(QStringLiteral("NET")));
+}
+} // namespace
+
+TeklifToplamlari TeklifToplamlariHesapla(double brut, double net) {
+  TeklifToplamlari t;
+  t.brut = brut;
+  t.araToplam = net;
+  t.iskonto = t.brut - t.araToplam;
+  t.kdv = t.araToplam * KdvOrani;
+  t.genelToplam = t.araToplam + t.kdv;
+  return t;
+}
+
+double TeklifKontrol(Connection &db, TStok &stok, const QString &cariKodu, double &iskonto) {
+  const ResultSet sonuc =
+      Statement(db,
+                QStringList{QStringLiteral("SELECT D.ID,D.MIKTAR,D.FIYAT,D.ISKONTO FROM TB_TEKLIFDETAY D,TB_TEKLIF T"),
+                            QStringLiteral("WHERE T.ID = D.TEKLIFID AND T.DURUMU = 'A' AND T.CARI_KODU =:CARIKOD"),
+                            QStringLiteral("AND D.STOK_KODU =:STOKKODU ORDER BY D.ID")})
+          .text(QStringLiteral("CARIKOD"), cariKodu)
+          .text(QStringLiteral("STOKKODU"), stok.StokKodu)
+          .open();
+  if (sonuc.isEmpty()) {
+    stok.Yeni = true;
+    stok.KayitNumarasi = 0;
+    iskonto = 0;
+    return 0;
+  }
+  const Row satir = sonuc.first();
+  stok.Yeni = false;
+  stok.KayitNumarasi = int(satir.integer(QStringLiteral("ID")));
+  stok.NetFiat = satir.real(QStringLiteral("FIYAT"));
+  iskonto = satir.real(QStringLiteral("ISKONTO"));
+  return satir.real(QStringLiteral("MIKTAR"));
+}
+
+void TTeklifIslemleri::Yukle() {
+  const ResultSet baslik =
+      Statement(db_, QStringLiteral("SELECT * FROM TB_TEKLIF WHERE DURUMU = 'A' AND CARI_KODU =:CARIKODU"))
+          .text(QStringLiteral("CARIKODU"), kullanici_.CariKodu)
+          .open();
+  satirlar_ = ResultSet();
+  if (baslik.isEmpty()) {
+    teklifId_ = 0;
+    tarih_ = QDate();
+    not_.clear();
+    toplamlar_ = TeklifToplamlari();
+    return;
+  }
+  const Row b = baslik.first();
+  teklifId_ = int(b.integer(QStringLiteral("ID")));
+  tarih_ = b.dateTime(QStringLiteral("TARIH")).date();
+  not_ = b.text(QStringLiteral("NOT"));
+  satirlar_ =
+      Statement(db_, QStringList{QStringLiteral("SELECT TB_TEKLIFDETAY.ID,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,KAYITID,"
+                                                "MARKA,MIKTAR,OLCU_BR1,STOK_DURUM,FIYAT,ISKONTO,FIYAT*(1-ISKONTO/"
+                                                "100) AS NETFIYAT,FIYAT*(1-ISKONTO/100) * MIKTAR AS NETTUTAR    "
+                                                "FROM TB_TEKLIFDETAY,VW_LISTE WHERE TEKLIFID=:TEKLIFID"),
+                                 QStringLiteral("AND TB_TEKLIFDETAY.STOK_KODU = VW_LISTE.STOK_KODU"),
+                                 QStringLiteral("ORDER BY TB_TEKLIFDETAY.ID")})
+          .integer(QStringLiteral("TEKLIFID"), teklifId_)
+          .open();
+  toplamlar_ = toplamlariOku(db_, teklifId_);
+}
+
+TeklifGirdisi TTeklifIslemleri::GirdiHazirla(TStok &stok, const QString &stokKodu) {
+  stok.StokKodu = stokKodu;
+  stok.BilgiGetir(db_, kullanici_.CariKodu);
+  TeklifGirdisi girdi;
+  girdi.miktar = TeklifKontrol(db_, stok, kullanici_.CariKodu, girdi.iskonto);
+  girdi.fiyat = stok.NetFiat;
+  return girdi;
+}
+
+void TTeklifIslemleri::yeniSatir(const TStok &stok, const TeklifGirdisi &girdi) {
+  Statement(db_, QStringLiteral("EXEC ap_TeklifEkle :CARI_KOD,:KULLID,:STOKKODU,:MIKTAR,:FIYAT,:ISKONTO"))
+      .text(QStringLiteral("CARI_KOD"), kullanici_.CariKodu)
+      .text(QStringLiteral("KULLID"), kullanici_.PlasiyerKodu)
+      .text(QStringLiteral("STOKKODU"), stok.StokKodu)
+      .real(QStringLiteral("MIKTAR"), girdi.miktar)
+      .real(QStringLiteral("FIYAT"), girdi.fiyat)
+      .real(QStringLiteral("ISKONTO"), girdi.iskonto)
+      .open();
+}
+
+void TTeklifIslemleri::GirdiKaydet(const TStok &stok, const TeklifGirdisi &girdi) {
+  if (stok.Yeni) {
+    yeniSatir(stok, girdi);
+    return;
+  }
+  // Only a line of a quotation that is still open: one saved or deleted from another
+  // workstation since the dialog opened is never changed, the part goes into the
+  // customer's open quotation instead.
+  const int degisen =
+      Statement(db_,
+                QStringList{QStringLiteral("UPDATE TB_TEKLIFDETAY SET KTARIH =:KTARIH,MIKTAR =:MIKTAR,FIYAT=:FIYAT,"
+                                           "ISKONTO =:ISKONTO,KAYITID=:KAYITID WHERE ID=:ID"),
+                            QStringLiteral("AND EXISTS (SELECT 1 FROM TB_TEKLIF T WHERE T.ID = TB_TEKLIFDETAY.TEKLIFID "
+                                           "AND T.DURUMU = 'A')")})
+          .date(QStringLiteral("KTARIH"), Saat::bugun())
+          .real(QStringLiteral("MIKTAR"), girdi.miktar)
+          .real(QStringLiteral("FIYAT"), girdi.fiyat)
+          .real(QStringLiteral("ISKONTO"), girdi.iskonto)
+          .text(QStringLiteral("KAYITID"), kullanici_.PlasiyerKodu)
+          .integer(QStringLiteral("ID"), stok.KayitNumarasi)
+          .execute();
+  if (degisen == 0)
+    yeniSatir(stok, girdi);
+}
+
+template <typename F> void TTeklifIslemleri::yukleyerek(F &&islem) {
+  try {
+    islem();
+  } catch (...) {
+    Yukle();
+    throw;
+  }
+  Yukle();
+}
+
+void TTeklifIslemleri::SatirSil(int satirId) {
+  if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))
+    return;
+  yukleyerek([&] {
+    Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIFDETAY where ID=:ID"))
+        .integer(QStringLiteral("ID"), satirId)
+        .execute();
+  });
+}
+
+void TTeklifIslemleri::TeklifKaydet(const QDate &tarih, const QString &notlar) {
+  if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Teklif kaydedilecek eminmisiniz...")))
+    return;
+  const int id = teklifId_;
+  bool kaydedildi = true;
+  yukleyerek([&] {
+    transactionIcinde(db_, [&] {
+      // The stored totals are those of the lines as they are when the quotation closes,
+      // also when another workstation changed a line since this page was loaded.
+      const TeklifToplamlari t = toplamlariOku(db_, id);
+      kaydedildi =
+          Statement(db_,
+                    QStringList{QStringLiteral("UPDATE TB_TEKLIF SET TARIH=:TARIH,[NOT]=:NOT,KULLID=:KULLID,DURUMU "
+                                               "= 'K',BRUTTUTAR=:BRUTTUTAR,ISKONTO=:ISKONTO,"),
+                                QStringLiteral("ARATOPLAM=:ARATOPLAM,KDV=:KDV,GENELTOPLAM=:GENELTOPLAM  where ID=:ID "
+                                               "AND DURUMU = 'A'")})
+              .date(QStringLiteral("TARIH"), tarih.isValid() ? tarih : Saat::bugun())
+              .text(QStringLiteral("NOT"), notlar)
+              .text(QStringLiteral("KULLID"), kullanici_.KullaniciKodu)
+              .real(QStringLiteral("BRUTTUTAR"), t.brut)
+              .real(QStringLiteral("ISKONTO"), t.iskonto)
+              .real(QStringLiteral("ARATOPLAM"), t.araToplam)
+              .real(QStringLiteral("KDV"), t.kdv)
+              .real(QStringLiteral("GENELTOPLAM"), t.genelToplam)
+              .integer(QStringLiteral("ID"), id)
+              .execute() > 0;
+    });
+  });
+  if (!kaydedildi)
+    dialogs_.MesajGoster(QStringLiteral("Teklif başka bir yerden kaydedilmiş ya da silinmiş."), Dikkat);
+}
+
+void TTeklifIslemleri::TeklifSil() {
+  if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Teklif silinecek eminmisiniz...")))
+    return;
+  const int id = teklifId_;
+  yukleyerek([&] {
+    // Both or neither: a header left without its lines, or lines without their header,
+    // would be a quotation nobody can see or remove.
+    transactionIcinde(db_, [&] {
+      Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIFDETAY where TEKLIFID=:ID"))
+          .integer(QStringLiteral("ID"), id)
+          .execute();
+      Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIF where ID=:ID AND DURUMU = 'A'"))
+          .integer(QStringLiteral("ID"), id)
+          .execute();
+    });
+  });
+}
+
+ResultSet TTeklifIslemleri::OncekiTeklifler(Connection &db) {
+  return Statement(db,
+                   QStringList{QStringLiteral("SELECT ID,TARIH,[NOT],KULLID,CARI_KOD,CARI_ISIM,CASE WHEN DURUMU = 'A' "
+                                              "THEN 'Açık' ELSE 'Kapalı' END as DURUMU,BRUTTUTAR,ISKONTO,ARATOPLAM,"
+                                              "KDV,GENELTOPLAM "),
+                               QStringLiteral("FROM TB_CARISABIT,TB_TEKLIF"),
+                               QStringLiteral("WHERE TB_CARISABIT.CARI_KOD = TB_TEKLIF.CARI_KODU"),
+                               QStringLiteral("ORDER BY ID")})
+      .open();
+}
+
+ResultSet TTeklifIslemleri::OncekiTeklifSatirlari(Connection &db) {
+  return Statement(db, QStringList{QStringLiteral("SELECT TEKLIFID,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,MIKTAR,FIYAT,"
+                                                  "ISKONTO,KAYITID,FIYAT*(1-ISKONTO/100) * MIKTAR AS NETTUTAR FROM "
+                                                  "TB_TEKLIFDETAY,TB_STOKSABIT "),
+                                   QStringLiteral("WHERE TB_TEKLIFDETAY.STOK_KODU = TB_STOKSABIT.STOK_KODU"),
+                                   QStringLiteral("ORDER BY TEKLIFID ")})
+      .open();
+}

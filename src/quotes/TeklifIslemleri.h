@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QDate>
+#include <QString>
+
+class Connection;
+class Dialogs;
+class TStok;
+struct TProgramUser;
+
+// The five totals of a quotation. VAT is a flat 18 % of the net, whatever the parts' own
+// rates: the quotation is a price offer, not an invoice.
+struct TeklifToplamlari {
+  double brut = 0;
+  double iskonto = 0;
+  double araToplam = 0;
+  double kdv = 0;
+  double genelToplam = 0;
+};
+TeklifToplamlari TeklifToplamlariHesapla(double brut, double net);
+
+// What the entry dialog shows and gives back for one part.
+struct TeklifGirdisi {
+  double miktar = 0;
+  double fiyat = 0;
+  double iskonto = 0;
+};
+
+// The quantity of the part's line in the customer's open quotation (0 when it has none);
+// fills the stock object's Yeni and KayitNumarasi, puts the line's price into NetFiat and
+// gives the line's discount back.
+double TeklifKontrol(Connection &db, TStok &stok, const QString &cariKodu, double &iskonto);
+
+// The operations of the quotation page, always on the current customer's open quotation.
+class TTeklifIslemleri {
+public:
+  TTeklifIslemleri(Connection &db, const TProgramUser &kullanici, Dialogs &dialogs)
+      : db_(db), kullanici_(kullanici), dialogs_(dialogs) {}
+
+  // Reads the open quotation, its lines and totals again.
+  void Yukle();
+  bool TeklifVar() const { return teklifId_ != 0; }
+  // Save, print, delete and the line commands need lines to work on.
+  bool SatirVar() const { return !satirlar_.isEmpty(); }
+  int TeklifId() const { return teklifId_; }
+  QDate Tarih() const { return tarih_; }
+  QString Not() const { return not_; }
+  const ResultSet &Satirlar() const { return satirlar_; }
+  const TeklifToplamlari &Toplamlar() const { return toplamlar_; }
+
+  // The steps before the entry dialog: the part's prices for the customer and its line
+  // in the open quotation.
+  TeklifGirdisi GirdiHazirla(TStok &stok, const QString &stokKodu);
+  // "Teklife Ekle" of the entry dialog: a new line (opening a quotation if needed) or the
+  // change of the existing one.
+  void GirdiKaydet(const TStok &stok, const TeklifGirdisi &girdi);
+
+  // The commands of the page; each asks first and reloads the page afterwards, also when
+  // the database refused (the error then goes on to the handler).
+  void SatirSil(int satirId);
+  void TeklifKaydet(const QDate &tarih, const QString &notlar);
+  void TeklifSil();
+
+  // Every quotation of every customer, and the lines of all of them.
+  static ResultSet OncekiTeklifler(Connection &db);
+  static ResultSet OncekiTeklifSatirlari(Connection &db);
+
+private:
+  template <typename F> void yukleyerek(F &&islem);
+  void yeniSatir(const TStok &stok, const TeklifGirdisi &girdi);
+
+  Connection &db_;
+  const TProgramUser &kullanici_;
+  Dialogs &dialogs_;
+  int teklifId_ = 0;
+  QDate tarih_;
+  QString not_;
+  ResultSet satirlar_;
+  TeklifToplamlari toplamlar_;
+};

@@ -1,0 +1,48 @@
+#include "AnalizListeleri.h"
+#include "DemoUretici.h"
+#include "Saat.h"
+#include "TestVeritabani.h"
+
+#include <QTest>
+
+// The demo gives the analysis lists something to show. Not the online customers (sessions
+// are written live by the service host) nor the lines that cannot be shipped: every open
+// order of the demo is for parts on stock, and other demos' figures rest on those orders.
+class DemoAnalizTest : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void cleanup() { Saat::sabitle(std::nullopt); }
+
+  void herListeDolu() {
+    Saat::sabitle(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+    TestVeritabani v;
+    Connection &db = v.db();
+    db.syncClock();
+    DemoUretici::doldur(db, DemoUretici::Boyut{400});
+    using namespace AnalizListeleri;
+    const QDate bugun = Saat::bugun(), yilBasi(2026, 1, 1);
+    const QString cari = QStringLiteral("BAYI01");
+    const QList<std::pair<const char *, ResultSet>> listeler{
+        {"BugunGiren", BugunGiren(db, cari, bugun.addDays(-7), bugun)},
+        {"CokSatan", CokSatan(db, cari)},
+        {"HareketsizStok", HareketsizStok(db, cari, 30)},
+        {"FiyatiDegisen", FiyatiDegisen(db, cari, 10)},
+        {"KritikStok", KritikStok(db)},
+        {"CariMarkaAnaliz", CariMarkaAnaliz(db, cari)},
+        {"CariMarkaAnalizDetay", CariMarkaAnalizDetay(db, cari)},
+        {"PlsMarkaAnaliz", PlsMarkaAnaliz(db, QStringLiteral("P01"), 1, 12)},
+        {"SiparisAnaliz", SiparisAnaliz(db, QString(), yilBasi, bugun)},
+        {"SiparisAnalizDetay", SiparisAnalizDetay(db, QString(), yilBasi, bugun)},
+        {"PlasiyerPrim", PlasiyerPrim(db, QStringLiteral("P01"), yilBasi, bugun)},
+        {"PlsOdemeAnalizi", PlsOdemeAnalizi(db, QString(), 1, 12)},
+        {"SevkeHazir", SevkeHazir(db)},
+    };
+    for (const auto &[ad, sonuc] : listeler)
+      QVERIFY2(!sonuc.isEmpty(), ad);
+    QVERIFY(PlsOdemeAnalizi(db, QString(), 1, 12).row(3).real(QStringLiteral("MIKTAR")) > 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(DemoAnalizTest)
+#include "DemoAnalizTest.moc"

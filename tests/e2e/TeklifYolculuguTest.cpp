@@ -1,0 +1,79 @@
+#include "ModalCevap.h"
+#include "ScriptedDialogs.h"
+#include "Statement.h"
+#include "TBaseRehberForm.h"
+#include "TListeModeli.h"
+#include "TestKurulumu.h"
+#include "TfrmArama.h"
+#include "TfrmGirisEkrani.h"
+#include "TfrmListeMain.h"
+#include "TfrmTeklif.h"
+#include "TfrmTeklifEkle.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A salesman quotes two parts found in the search for his customer and prints the
+// quotation to a PDF file.
+class TeklifYolculuguTest : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void plasiyerIkiParcaTeklifEderVeYazdirir() {
+    TestKurulumu kurulum(0);
+    ScriptedDialogs dialogs;
+    TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
+    modalCevapla<TfrmGirisEkrani>([](TfrmGirisEkrani *giris) {
+      giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciKodu"))->setText(QStringLiteral("PLS02"));
+      giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciSifre"))->setText(QStringLiteral("plasiyer2"));
+      giris->done(QDialog::Accepted);
+    });
+    modalCevapla<TBaseRehberForm>([](TBaseRehberForm *rehber) {
+      rehber->findChild<QLineEdit *>(QStringLiteral("cari_kod"))->setText(QStringLiteral("BAYI02"));
+      rehber->Bul();
+      rehber->Sec();
+    });
+    pencere.baslat();
+    QVERIFY(pencere.isVisible());
+
+    TfrmArama &arama = pencere.aramaSayfasi();
+    arama.findChild<QLineEdit *>(QStringLiteral("edtHizliArama"))->setText(QStringLiteral("BALATA"));
+    arama.Bul();
+    const ResultSet &bulunan = arama.Sonuc().Sonuc();
+    QStringList kodlar;
+    for (int i = 0; i < bulunan.size() && kodlar.size() < 2; ++i)
+      if (bulunan.row(i).real(QStringLiteral("liste_fiat")) > 0)
+        kodlar.append(bulunan.row(i).text(QStringLiteral("stok_kodu")));
+    QCOMPARE(kodlar.size(), 2);
+
+    // "Teklif Ekle" of the search grid, once per part.
+    for (const QString &kod : kodlar) {
+      modalCevapla<TfrmTeklifEkle>([](TfrmTeklifEkle *ekle) {
+        ekle->numMiktar()->setValue(3);
+        ekle->btnEkle()->click();
+      });
+      emit arama.teklifEkle(kod);
+    }
+    auto *teklif = pencere.findChild<TfrmTeklif *>();
+    QVERIFY(teklif);
+    teklif->Yukle();
+    QCOMPARE(teklif->model()->rowCount(), 2);
+    QVERIFY(teklif->islemler().Toplamlar().genelToplam > 0);
+
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(QStringLiteral("teklif.pdf"));
+    teklif->PdfYaz(dosya);
+    QFile pdf(dosya);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF"));
+    pencere.ProgramClose();
+    QVERIFY(dialogs.unexpected.isEmpty());
+  }
+};
+
+QTEST_MAIN(TeklifYolculuguTest)
+#include "TeklifYolculuguTest.moc"

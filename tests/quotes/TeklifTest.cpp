@@ -1,0 +1,273 @@
+#include "SepetOrtami.h"
+#include "Statement.h"
+#include "TeklifIslemleri.h"
+#include "TeklifYazdirma.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+// A quotation page's operations for the salesman PLS01 working for BAYI01.
+struct Teklif {
+  SepetOrtami o;
+  TProgramUser kullanici = SepetOrtami::plasiyer();
+  TTeklifIslemleri islemler{o.db(), kullanici, o.dialogs};
+
+  void ekle(const QString &kod, double miktar, double fiyat, double iskonto) {
+    islemler.GirdiHazirla(o.stok, kod);
+    islemler.GirdiKaydet(o.stok, {miktar, fiyat, iskonto});
+    islemler.Yukle();
+  }
+  QStringList satirlar() {
+    return o.satirlar(QStringLiteral("SELECT t.ID, t.DURUMU, d.STOK_KODU, d.MIKTAR, d.FIYAT, d.ISKONTO, d.KAYITID "
+                                     "FROM TB_TEKLIF t JOIN TB_TEKLIFDETAY d ON d.TEKLIFID = t.ID ORDER BY d.ID"));
+  }
+};
+
+QByteArray pngResmi(Qt::GlobalColor renk) {
+  QImage resim(8, 8, QImage::Format_RGB32);
+  resim.fill(renk);
+  QByteArray veri;
+  QBuffer tampon(&veri);
+  tampon.open(QIODevice::WriteOnly);
+  resim.save(&tampon, "PNG");
+  return veri;
+}
+} // namespace
+
+class TeklifTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void toplamlar_data() {
+    QTest::addColumn<QList<QList<double>>>("satirlar"); // miktar, fiyat, iskonto
+    QTest::addColumn<QList<double>>("beklenen");        // brüt, iskonto, ara, kdv, genel
+    QTest::newRow("tek satır") << QList<QList<double>>{{2, 100, 10}} << QList<double>{200, 20, 180, 32.4, 212.4};
+    QTest::newRow("iki satır") << QList<QList<double>>{{2, 100, 10}, {3, 50, 0}}
+                               << QList<double>{350, 20, 330, 59.4, 389.4};
+  }
+  void toplamlar() {
+    QFETCH(QList<QList<double>>, satirlar);
+    QFETCH(QList<double>, beklenen);
+    Teklif t;
+    const QStringList kodlar{QStringLiteral("ALTI"), QStringLiteral("TEK")};
+    for (int i = 0; i < satirlar.size(); ++i)
+      t.ekle(kodlar.at(i), satirlar[i][0], satirlar[i][1], satirlar[i][2]);
+    const TeklifToplamlari &g = t.islemler.Toplamlar();
+    const QList<double> bulunan{g.brut, g.iskonto, g.araToplam, g.kdv, g.genelToplam};
+    for (int i = 0; i < 5; ++i)
+      QVERIFY2(qFuzzyCompare(bulunan[i], beklenen[i]), qPrintable(QString::number(bulunan[i])));
+  }
+
+  void satirNetFiyatVeTutar() {
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 3, 200, 10);
+    const Row s = t.islemler.Satirlar().first();
+    QCOMPARE(s.real(QStringLiteral("NETFIYAT")), 180.0);
+    QCOMPARE(s.real(QStringLiteral("NETTUTAR")), 540.0);
+    QCOMPARE(s.text(QStringLiteral("STOK_ADI")), QStringLiteral("FREN BALATASI"));
+    QCOMPARE(s.text(QStringLiteral("KAYITID")), QStringLiteral("PLS01"));
+  }
+
+  // A new part starts at the customer's net price; a part already quoted comes back with
+  // its line's figures and changes that line.
+  void ayniParcaSatiriDegistirir() {
+    Teklif t;
+    TeklifGirdisi g = t.islemler.GirdiHazirla(t.o.stok, QStringLiteral("ALTI"));
+    QVERIFY(t.o.stok.Yeni);
+    QCOMPARE(g.fiyat, 100.0);
+    QCOMPARE(g.miktar, 0.0);
+    t.islemler.GirdiKaydet(t.o.stok, {6, 95, 5});
+
+    g = t.islemler.GirdiHazirla(t.o.stok, QStringLiteral("ALTI"));
+    QVERIFY(!t.o.stok.Yeni);
+    QCOMPARE(g.miktar, 6.0);
+    QCOMPARE(g.fiyat, 95.0);
+    QCOMPARE(g.iskonto, 5.0);
+    t.islemler.GirdiKaydet(t.o.stok, {12, 90, 7});
+    QCOMPARE(t.satirlar().size(), 1);
+    QVERIFY(t.satirlar().first().endsWith(QStringLiteral("|A|ALTI|12|90|7|PLS01")));
+  }
+
+  // The quotation was saved from another workstation while the dialog was open: its line
+  // stays as saved and the change starts the customer's next quotation.
+  void kapananTeklifinSatiriDegismez() {
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    const int ilk = t.islemler.TeklifId();
+    t.islemler.GirdiHazirla(t.o.stok, QStringLiteral("ALTI"));
+    QVERIFY(!t.o.stok.Yeni);
+    Statement(t.o.db(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
+    t.islemler.GirdiKaydet(t.o.stok, {7, 95, 0});
+    t.islemler.Yukle();
+    QVERIFY(t.islemler.TeklifId() != ilk);
+    QCOMPARE(t.satirlar(), (QStringList{QStringLiteral("%1|K|ALTI|2|100|10|PLS01").arg(ilk),
+                                        QStringLiteral("%1|A|ALTI|7|95|0|PLS01").arg(t.islemler.TeklifId())}));
+  }
+
+  // The procedure itself never doubles a line, whatever the caller thought it was adding.
+  void prosedurSatiriCiftlemez() {
+    Teklif t;
+    for (double miktar : {1.0, 4.0})
+      Statement(t.o.db(), QStringLiteral("EXEC ap_TeklifEkle :CARI_KOD,:KULLID,:STOKKODU,:MIKTAR,:FIYAT,:ISKONTO"))
+          .text(QStringLiteral("CARI_KOD"), QStringLiteral("BAYI01"))
+          .text(QStringLiteral("KULLID"), QStringLiteral("PLS01"))
+          .text(QStringLiteral("STOKKODU"), QStringLiteral("TEK"))
+          .real(QStringLiteral("MIKTAR"), miktar)
+          .real(QStringLiteral("FIYAT"), 50)
+          .real(QStringLiteral("ISKONTO"), 0)
+          .open();
+    QCOMPARE(t.o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_TEKLIF")), 1);
+    QCOMPARE(t.satirlar().size(), 1);
+    QVERIFY(t.satirlar().first().contains(QStringLiteral("|TEK|4|")));
+  }
+
+  void kaydetKapatirVeYeniTeklifBaslar() {
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    const int ilk = t.islemler.TeklifId();
+    t.o.dialogs.answers = {true};
+    t.islemler.TeklifKaydet(QDate(2026, 3, 4), QStringLiteral("30 gün vadeli"));
+    QVERIFY(!t.islemler.TeklifVar());
+    QCOMPARE(t.o.satirlar(QStringLiteral("SELECT TARIH, [NOT], KULLID, DURUMU FROM TB_TEKLIF")),
+             QStringList{QStringLiteral("2026-03-04|30 gün vadeli|PLS01|K")});
+    const Row kayit = Statement(t.o.db(), QStringLiteral("SELECT * FROM TB_TEKLIF")).open().first();
+    const QList<std::pair<const char *, double>> toplamlar{
+        {"BRUTTUTAR", 200}, {"ISKONTO", 20}, {"ARATOPLAM", 180}, {"KDV", 32.4}, {"GENELTOPLAM", 212.4}};
+    for (const auto &[kolon, deger] : toplamlar)
+      QVERIFY2(qFuzzyCompare(kayit.real(QLatin1String(kolon)), deger), kolon);
+
+    // The same part again: a new quotation and a new line, the closed one untouched.
+    const TeklifGirdisi g = t.islemler.GirdiHazirla(t.o.stok, QStringLiteral("ALTI"));
+    QVERIFY(t.o.stok.Yeni);
+    QCOMPARE(g.miktar, 0.0);
+    t.ekle(QStringLiteral("ALTI"), 1, 100, 0);
+    QVERIFY(t.islemler.TeklifId() != ilk);
+    QCOMPARE(t.satirlar(), (QStringList{QStringLiteral("%1|K|ALTI|2|100|10|PLS01").arg(ilk),
+                                        QStringLiteral("%1|A|ALTI|1|100|0|PLS01").arg(t.islemler.TeklifId())}));
+
+    const ResultSet onceki = TTeklifIslemleri::OncekiTeklifler(t.o.db());
+    QCOMPARE(onceki.size(), 2);
+    QCOMPARE(onceki.row(0).text(QStringLiteral("DURUMU")), QStringLiteral("Kapalı"));
+    QCOMPARE(onceki.row(0).text(QStringLiteral("CARI_ISIM")), QStringLiteral("Yıldız Oto"));
+    QCOMPARE(onceki.row(1).text(QStringLiteral("DURUMU")), QStringLiteral("Açık"));
+    QCOMPARE(TTeklifIslemleri::OncekiTeklifSatirlari(t.o.db()).size(), 2);
+  }
+
+  // A save or delete the database refuses leaves the open quotation exactly as it was.
+  void basarisizKomutTeklifiBozmaz_data() {
+    QTest::addColumn<QString>("olay");
+    QTest::addColumn<bool>("kaydet");
+    QTest::newRow("kaydet") << QStringLiteral("BEFORE UPDATE ON TB_TEKLIF") << true;
+    QTest::newRow("sil") << QStringLiteral("BEFORE DELETE ON TB_TEKLIF") << false;
+  }
+  void basarisizKomutTeklifiBozmaz() {
+    QFETCH(QString, olay);
+    QFETCH(bool, kaydet);
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    t.ekle(QStringLiteral("TEK"), 1, 50, 0);
+    const QStringList once = t.satirlar();
+    t.o.veritabani().hataEkle(olay);
+    t.o.dialogs.answers = {true};
+    bool hata = false;
+    try {
+      if (kaydet)
+        t.islemler.TeklifKaydet(QDate(2026, 3, 4), QStringLiteral("not"));
+      else
+        t.islemler.TeklifSil();
+    } catch (const std::exception &) {
+      hata = true;
+    }
+    QVERIFY(hata);
+    QCOMPARE(t.satirlar(), once);
+    QVERIFY(t.islemler.TeklifVar());
+    QCOMPARE(t.islemler.Satirlar().size(), 2);
+  }
+
+  void silmeler() {
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    t.ekle(QStringLiteral("TEK"), 1, 50, 0);
+    t.o.dialogs.answers = {false, true};
+    const int ilkSatir = int(t.islemler.Satirlar().first().integer(QStringLiteral("ID")));
+    t.islemler.SatirSil(ilkSatir);
+    QCOMPARE(t.satirlar().size(), 2);
+    t.islemler.SatirSil(ilkSatir);
+    QCOMPARE(t.o.dialogs.questions.last(), QStringLiteral("Satır silinecek eminmisiniz..."));
+    QCOMPARE(t.satirlar().size(), 1);
+    QCOMPARE(t.islemler.Toplamlar().brut, 50.0);
+
+    t.o.dialogs.answers = {true};
+    t.islemler.TeklifSil();
+    QVERIFY(!t.islemler.TeklifVar());
+    QCOMPARE(t.o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_TEKLIF")), 0);
+    QCOMPARE(t.o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_TEKLIFDETAY")), 0);
+  }
+
+  // Without an open quotation there is nothing to save, print or delete: no question.
+  void teklifYokkenKomutlarSessiz() {
+    Teklif t;
+    t.islemler.Yukle();
+    QVERIFY(!t.islemler.TeklifVar());
+    QCOMPARE(t.islemler.Toplamlar().genelToplam, 0.0);
+    t.islemler.TeklifKaydet(QDate(2026, 1, 1), QString());
+    t.islemler.TeklifSil();
+    QVERIFY(t.o.dialogs.questions.isEmpty());
+  }
+
+  // The printed quotation: customer, number, every line (also one outside the catalogue
+  // view and one without a picture), each part's first picture once, and the totals.
+  void yazdirma() {
+    Teklif t;
+    t.kullanici.Cariisim = QStringLiteral("Yıldız Oto");
+    t.kullanici.CariAdres = QStringLiteral("Sanayi Sitesi 4. Blok");
+    t.kullanici.CariIlce = QStringLiteral("Nilüfer");
+    t.kullanici.CariIl = QStringLiteral("Bursa");
+    Statement(t.o.db(), QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('ALTI', 'a.png', :b1), "
+                                       "('ALTI', 'b.png', :b2)"))
+        .bytes(QStringLiteral("b1"), pngResmi(Qt::red))
+        .bytes(QStringLiteral("b2"), pngResmi(Qt::blue))
+        .execute();
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    t.ekle(QStringLiteral("TEK"), 1, 50, 0);
+    Statement(t.o.db(), QStringLiteral("INSERT INTO TB_TEKLIFDETAY (TEKLIFID, STOK_KODU, CARI_KODU, MIKTAR, FIYAT) "
+                                       "VALUES (:id, 'ESKI', 'BAYI01', 1, 10)"))
+        .integer(QStringLiteral("id"), t.islemler.TeklifId())
+        .execute();
+    t.islemler.Yukle();
+
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    const auto belge = TeklifYazdirma::belge(t.o.db(), t.kullanici, t.islemler,
+                                             TeklifAntetli{logo, {QStringLiteral("Merkez: Organize Sanayi")}});
+    const QString metin = belge->toPlainText();
+    for (const QString &beklenen :
+         {QStringLiteral("SAYIN:"), QStringLiteral("Yıldız Oto"),
+          QStringLiteral("Sanayi Sitesi 4. Blok   Nilüfer / Bursa"), QStringLiteral("Merkez: Organize Sanayi"),
+          QString::number(t.islemler.TeklifId()), QStringLiteral("ALTI"), QStringLiteral("FREN BALATASI"),
+          QStringLiteral("YAG FILTRESI"), QStringLiteral("ESKI"), QStringLiteral("180,00 TL"),
+          QStringLiteral("GENEL TOPLAM"), QStringLiteral("283,20")})
+      QVERIFY2(metin.contains(beklenen), qPrintable(beklenen));
+    QCOMPARE(metin.count(QStringLiteral("ALTI")), 1);
+    const QImage resim =
+        belge->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("teklif:resim0"))).value<QImage>();
+    QCOMPARE(resim.pixelColor(0, 0), QColor(Qt::red));
+    QVERIFY(!belge->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("teklif:resim1"))).isValid());
+
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(QStringLiteral("teklif.pdf"));
+    TeklifYazdirma::pdfYaz(*belge, dosya);
+    QFile pdf(dosya);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    // The logo and the one picture.
+    QCOMPARE(pdf.readAll().count("/Subtype /Image"), 2);
+  }
+};
+
+QTEST_MAIN(TeklifTest)
+#include "TeklifTest.moc"
