@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DemoRastgele.h"
 #include "ErpUretici.h"
+#include "FinansUretici.h"
 #include "IrsaliyeUretici.h"
 #include "KatalogUretici.h"
 #include "SepetUretici.h"
@@ -166,5 +167,6 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     ErpUretici::doldur(db);
     SiparisUretici::doldur(db);
     IrsaliyeUretici::doldur(db);
+    FinansUretici::doldur(db);
   });
 }

@@ -21,6 +21,7 @@ class Dialogs;
 class HataYakalayici;
 class TGiris;
 class TfrmCalculator;
+class TfrmFinans;
 class TfrmPreloader;
 class TfrmArama;
 class TfrmSepet;
@@ -83,6 +84,7 @@ public:
   TfrmSepet &sepetSayfasi() { return *sepetSayfasi_; }
   TfrmSiparisOnay &siparisOnaySayfasi() { return *siparisOnaySayfasi_; }
   TfrmSiparisler &siparisSayfasi() { return *siparisSayfasi_; }
+  TfrmFinans &finansSayfasi() { return *finansSayfasi_; }
   Dialogs &dialogs() { return *dialogs_; }
 
 protected:
@@ -99,6 +101,11 @@ private:
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
   void SiparisBakiyeIslemleriniKur();
+  // The finance page and what it adds to the other pages and the toolbar (FinansKurulumu.cpp).
+  void FinansSayfasiniKur();
+  void FinansEkleriniKur();
+  void FinansDugmeleriniAyarla();
+  void SanalPosAc();
   QTabWidget *sekmeliSayfa(const QString &ad);
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
@@ -163,4 +170,7 @@ private:
   TfrmSiparisOnay *siparisOnaySayfasi_ = nullptr;
   SiparisUyarisi *siparisUyarisi_ = nullptr;
   TfrmCalculator *hesapMakinesi_ = nullptr;
+  TfrmFinans *finansSayfasi_ = nullptr;
+  QAction *btnFinans_ = nullptr;
+  QToolButton *btnSanalPos_ = nullptr;
 };
