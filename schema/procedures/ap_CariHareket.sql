@@ -1,7 +1,6 @@
 -- PARAMS: CARIKOD
--- The customer's movements of the current year, oldest first, each with the balance after
--- it. The balance carries the earlier years' movements, so the last row shows what the
--- customer owes now, as the totals below the list do.
+-- Every movement of the customer's account, oldest first, each with the balance after it:
+-- the last row shows what the customer owes now, as the totals below the list do.
 SELECT TARIH, BELGE_NO, ACIKLAMA, VADE_TARIHI, BORC, ALACAK, BAKIYE, HAREKET_TURU
 FROM (SELECT h.TARIH AS TARIH, h.BELGE_NO AS BELGE_NO, h.ACIKLAMA AS ACIKLAMA, h.VADE_TARIHI AS VADE_TARIHI,
              h.BORC AS BORC, h.ALACAK AS ALACAK,
@@ -9,5 +8,4 @@ FROM (SELECT h.TARIH AS TARIH, h.BELGE_NO AS BELGE_NO, h.ACIKLAMA AS ACIKLAMA, h
              h.HAREKET_TURU AS HAREKET_TURU, h.INC_KEY_NUMBER AS SIRA
       FROM TBLCAHAR h
       WHERE h.CARI_KOD = :CARIKOD) t
-WHERE TARIH >= strftime('%Y', GETDATE()) || '-01-01'
 ORDER BY TARIH, SIRA

@@ -97,17 +97,19 @@ private slots:
     Saat::sabitle(std::nullopt);
   }
 
-  // The statement lists this year's movements with the balance carried from last year;
-  // the previous-year list only last year's; the totals count every movement.
+  // The statement lists every movement with the balance after it; the previous-year list
+  // only last year's; the totals count every movement.
   void procedurler() {
     CariHesap hesap(v->db());
-    const ResultSet buYil = hesap.Getir(QStringLiteral("C1"));
-    QCOMPARE(buYil.size(), 2);
-    QCOMPARE(buYil.row(0).text(QStringLiteral("BELGE_NO")), QStringLiteral("F2"));
-    QCOMPARE(buYil.row(0).real(QStringLiteral("BAKIYE")), 1100.0);
-    QCOMPARE(buYil.row(1).real(QStringLiteral("BAKIYE")), 800.0);
-    QCOMPARE(buYil.row(1).text(QStringLiteral("HAREKET_TURU")), QStringLiteral("D"));
-    QCOMPARE(buYil.row(0).dateTime(QStringLiteral("VADE_TARIHI")).date(), QDate(2026, 7, 1));
+    const ResultSet hepsi = hesap.Getir(QStringLiteral("C1"));
+    QCOMPARE(hepsi.size(), 4);
+    QCOMPARE(hepsi.row(2).text(QStringLiteral("BELGE_NO")), QStringLiteral("F2"));
+    QList<double> bakiyeler;
+    for (int i = 0; i < hepsi.size(); ++i)
+      bakiyeler << hepsi.row(i).real(QStringLiteral("BAKIYE"));
+    QCOMPARE(bakiyeler, QList<double>({1000, 600, 1100, 800}));
+    QCOMPARE(hepsi.row(3).text(QStringLiteral("HAREKET_TURU")), QStringLiteral("D"));
+    QCOMPARE(hepsi.row(2).dateTime(QStringLiteral("VADE_TARIHI")).date(), QDate(2026, 7, 1));
     const ResultSet gecen = hesap.OncekiSene(QStringLiteral("C1"));
     QCOMPARE(gecen.size(), 2);
     QCOMPARE(gecen.row(0).real(QStringLiteral("BAKIYE")), 1000.0);
@@ -130,7 +132,7 @@ private slots:
     QCOMPARE(sayfa.numAlacakToplami()->text(), QStringLiteral("700,00"));
     QCOMPARE(sayfa.numBakiye()->text(), QStringLiteral("800,00"));
     QCOMPARE(sayfa.lblBakiye()->text(), QStringLiteral("Borç Bakiye"));
-    QCOMPARE(sayfa.grid()->currentIndex().row(), 1);
+    QCOMPARE(sayfa.grid()->currentIndex().row(), 3);
 
     musteri(QStringLiteral("C2"));
     sayfa.btnCariHesapGetirClick();
@@ -153,7 +155,7 @@ private slots:
     QCOMPARE(istek.size(), 0);
     sayfa.grdCariHareketDblClick(0);
     QCOMPARE(istek.size(), 1);
-    QCOMPARE(istek.at(0).at(0).toString(), QStringLiteral("F2"));
+    QCOMPARE(istek.at(0).at(0).toString(), QStringLiteral("F1"));
     QCOMPARE(istek.at(0).at(1).toString(), QStringLiteral("C1"));
     QCOMPARE(istek.at(0).at(2).toString(), QStringLiteral("Panel adı"));
   }
@@ -171,12 +173,12 @@ private slots:
     for (const char *parca :
          {"O'Neil \"Oto\" Ltd.", "Kod        :", "F2", "T9", "750,00", "İKİTELLİ / İSTANBUL", "Fiş No", "Sayfa 1 / 1"})
       QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
-    QCOMPARE(sayfa.model()->rowCount(), 3);
+    QCOMPARE(sayfa.model()->rowCount(), 5);
 
     sayfa.btnOncekiSeneClick();
     QVERIFY(metin(raporlar.last()).contains(QStringLiteral("F1")));
     QVERIFY(!metin(raporlar.last()).contains(QStringLiteral("F2")));
-    QCOMPARE(sayfa.model()->rowCount(), 3);
+    QCOMPARE(sayfa.model()->rowCount(), 5);
 
     musteri(QStringLiteral("C2"));
     sayfa.btnOncekiSeneClick();

@@ -76,10 +76,14 @@ private slots:
   // Only the customer's cheques and notes still waiting, the nearest due date first.
   void bekleyenEvraklar() {
     Connection &db = v->db();
-    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E2"), Bugun.addDays(40), 500, "B");
-    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Senet"), QStringLiteral("E1"), Bugun.addDays(10), 300, "B");
-    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E0"), Bugun.addDays(-5), 100, "T");
-    FinansFikstur::cekSenet(db, QStringLiteral("C2"), QStringLiteral("Çek"), QStringLiteral("E9"), Bugun.addDays(1), 100, "B");
+    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E2"), Bugun.addDays(40),
+                            500, "B");
+    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Senet"), QStringLiteral("E1"), Bugun.addDays(10),
+                            300, "B");
+    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E0"), Bugun.addDays(-5),
+                            100, "T");
+    FinansFikstur::cekSenet(db, QStringLiteral("C2"), QStringLiteral("Çek"), QStringLiteral("E9"), Bugun.addDays(1),
+                            100, "B");
     const ResultSet r = FinansListeleri::cekSenet(db, QStringLiteral("C1"));
     QCOMPARE(kolon(r, QStringLiteral("EVRAKNO")), QStringList({"E1", "E2"}));
     QCOMPARE(r.row(0).dateTime(QStringLiteral("VADETARIH")).date(), Bugun.addDays(10));
