@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "DemoRastgele.h"
 #include "ErpUretici.h"
+#include "FinansUretici.h"
 #include "IrsaliyeUretici.h"
 #include "KatalogUretici.h"
 #include "MesajUretici.h"
@@ -172,5 +173,6 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     MesajUretici::doldur(db);
     TeklifUretici::doldur(db);
     AnalizUretici::doldur(db);
+    FinansUretici::doldur(db);
   });
 }

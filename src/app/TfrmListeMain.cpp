@@ -23,6 +23,7 @@
 #include "TfrmAnalizListesi.h"
 #include "TfrmArama.h"
 #include "TfrmCalculator.h"
+#include "TfrmFinans.h"
 #include "TfrmGirisEkrani.h"
 #include "TfrmGuncelleme.h"
 #include "TfrmOncekiTeklifler.h"
@@ -227,13 +228,14 @@ void TfrmListeMain::SayfalariKur() {
 
   AramaSayfasiniKur();
   SepetSayfasiniKur();
-  sayfaDugmesi(QStringLiteral("Finans"), sekmeliSayfa(QStringLiteral("tabFinans")));
+  FinansSayfasiniKur();
   SiparisSayfasiniKur();
   btnStok_ = sayfaDugmesi(QStringLiteral("Stok"), sekmeliSayfa(QStringLiteral("tabStok")));
   PlasiyerSayfasiniKur();
   SatisDestekSayfasiniKur();
   TeklifSayfasiniKur();
   AnalizSayfalariniKur();
+  FinansEkleriniKur();
 
   // Which of these a user sees follows his kind, once the server settings are read.
   for (QAction *dugme : {btnStok_, btnPlasiyer_, btnSatisDestek_})
@@ -528,6 +530,7 @@ void TfrmListeMain::AyarlariYukle() {
   btnPlasiyer_->setVisible(kullanici_.plasiyer());
   btnStok_->setVisible(kullanici_.plasiyer());
   btnTeklif_->setVisible(kullanici_.plasiyer());
+  FinansDugmeleriniAyarla();
   // The office hears of new orders: the first reading comes a minute after the login.
   if (kullanici_.merkezKullanicisi())
     tmrSiparisOnay_->start();
@@ -575,6 +578,7 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
   MusteriPaneliniSigdir();
   sbPaneller_[3]->setText(QStringLiteral("Terminal No: ") + QString::number(kullanici_.TerninalNo));
   sbPaneller_[4]->setText(QStringLiteral("K1 : ") + kullanici_.KosulKodu);
+  finansSayfasi_->MusteriDegisti();
   // What is on screen follows the new customer: his basket, or the search with his prices.
   if (sayfalar_->currentWidget() == sepetSayfasi_)
     sepetSayfasi_->actSepetOpen();
@@ -617,15 +621,11 @@ void TfrmListeMain::SiparisAc(qint64 siparisNo) {
   Connection &db = veri_->dbSirket;
   // Printed ERP documents are kept with the user's data, as PDF files.
   const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
-  TFrmSiparisDetay pencere(SiparisDetayBaglami{db,
-                                               *dialogs_,
-                                               aktarim,
-                                               ayar_.Yaslandirma,
-                                               [&db, belgeKlasoru] {
-                                                 return std::make_unique<SirketErp>(db, belgeKlasoru);
-                                               },
-                                               {}},
-                           siparisNo, this);
+  const auto yaslandirma = [this](const QString &cari, double borc) { finansSayfasi_->YaslandirmaYazdir(cari, borc); };
+  TFrmSiparisDetay pencere(
+      SiparisDetayBaglami{db, *dialogs_, aktarim, ayar_.Yaslandirma,
+                          [&db, belgeKlasoru] { return std::make_unique<SirketErp>(db, belgeKlasoru); }, yaslandirma},
+      siparisNo, this);
   pencere.exec();
 }
 

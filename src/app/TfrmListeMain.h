@@ -27,6 +27,7 @@ class TBannerSeridi;
 class TKayanYazi;
 class TGiris;
 class TfrmCalculator;
+class TfrmFinans;
 class TfrmPreloader;
 class TfrmArama;
 class TfrmSepet;
@@ -90,6 +91,7 @@ public:
   TfrmSepet &sepetSayfasi() { return *sepetSayfasi_; }
   TfrmSiparisOnay &siparisOnaySayfasi() { return *siparisOnaySayfasi_; }
   TfrmSiparisler &siparisSayfasi() { return *siparisSayfasi_; }
+  TfrmFinans &finansSayfasi() { return *finansSayfasi_; }
   Dialogs &dialogs() { return *dialogs_; }
 
 protected:
@@ -109,6 +111,11 @@ private:
   void SiparisBakiyeIslemleriniKur();
   void TeklifSayfasiniKur();
   void AnalizSayfalariniKur();
+  // The finance page and what it adds to the other pages and the toolbar (FinansKurulumu.cpp).
+  void FinansSayfasiniKur();
+  void FinansEkleriniKur();
+  void FinansDugmeleriniAyarla();
+  void SanalPosAc();
   QTabWidget *sekmeliSayfa(const QString &ad);
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
@@ -186,4 +193,7 @@ private:
   TKayanYazi *kayanYazi_ = nullptr;
   TfrmTeklif *teklifSayfasi_ = nullptr;
   QAction *btnTeklif_ = nullptr;
+  TfrmFinans *finansSayfasi_ = nullptr;
+  QAction *btnFinans_ = nullptr;
+  QToolButton *btnSanalPos_ = nullptr;
 };

@@ -3,24 +3,20 @@
 #include "Bicim.h"
 #include "ErpArayuzleri.h"
 #include "IrsaliyeYazdirma.h"
+#include "RaporYazici.h"
 #include "Statement.h"
 
 #include <QDir>
-#include <QPrinter>
-#include <QTextDocument>
 
 QString BelgeYazdirma::dosyaYolu(const QString &klasor, int belgeTuru, const QString &belgeNo) {
   return QDir(klasor).filePath(QStringLiteral("%1_%2.pdf").arg(belgeTuru).arg(belgeNo));
 }
 
-namespace {
-QString hucre(const QString &metin) { return QStringLiteral("<td>%1</td>").arg(metin.toHtmlEscaped()); }
-} // namespace
-
 void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QString &belgeNo, const QString &cariKodu,
                            const QString &klasor) {
   if (belgeTuru == IrsaliyeBelgesi) {
-    htmlPdfYaz(IrsaliyeYazdirma::html(db, subeKodu, belgeNo, cariKodu), klasor, dosyaYolu(klasor, belgeTuru, belgeNo));
+    raporPdfYaz(IrsaliyeYazdirma::rapor(db, subeKodu, belgeNo, cariKodu), klasor,
+                dosyaYolu(klasor, belgeTuru, belgeNo));
     return;
   }
   if (belgeTuru != MusteriSiparisi)
@@ -44,35 +40,35 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
           .open();
 
   const Row b = baslik.first();
-  QString html = QStringLiteral("<h2>Müşteri Siparişi %1</h2><p>Cari: %2<br>Tarih: %3<br>Açıklama: %4</p>")
-                     .arg(belgeNo.toHtmlEscaped(), cariKodu.toHtmlEscaped(),
-                          b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy")),
-                          b.text(QStringLiteral("ACIKLAMA")).toHtmlEscaped());
-  html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Stok Kodu</th><th>Miktar</th>"
-                         "<th>Brüt Fiyat</th><th>Net Fiyat</th></tr>");
+  Rapor r;
+  r.baslik = QStringLiteral("Müşteri Siparişi %1").arg(belgeNo);
+  r.solAlanlar = {{QStringLiteral("Cari :"), cariKodu},
+                  {QStringLiteral("Tarih :"),
+                   b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy"))},
+                  {QStringLiteral("Açıklama :"), b.text(QStringLiteral("ACIKLAMA"))}};
+  r.kolonlar = {{QStringLiteral("Stok Kodu"), 4},
+                {QStringLiteral("Miktar"), 2, true},
+                {QStringLiteral("Brüt Fiyat"), 2, true},
+                {QStringLiteral("Net Fiyat"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
-    html += QStringLiteral("<tr>") + hucre(s.text(QStringLiteral("STOK_KODU"))) +
-            hucre(Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK")))) +
-            hucre(Bicim::tutar(s.real(QStringLiteral("STHAR_BF")))) +
-            hucre(Bicim::tutar(s.real(QStringLiteral("STHAR_NF")))) + QStringLiteral("</tr>");
+    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))),
+                       Bicim::tutar(s.real(QStringLiteral("STHAR_BF"))),
+                       Bicim::tutar(s.real(QStringLiteral("STHAR_NF")))});
   }
-  html += QStringLiteral("</table><p>Brüt: %1<br>İskonto: %2<br>KDV: %3<br>Genel Toplam: %4</p>")
-              .arg(Bicim::tutar(b.real(QStringLiteral("BRUTTUTAR"))), Bicim::tutar(b.real(QStringLiteral("SAT_ISKT"))),
-                   Bicim::tutar(b.real(QStringLiteral("KDV"))), Bicim::tutar(b.real(QStringLiteral("GENELTOPLAM"))));
-
-  htmlPdfYaz(html, klasor, dosyaYolu(klasor, belgeTuru, belgeNo));
+  r.toplamlar = {{QStringLiteral("Brüt :"), Bicim::tutar(b.real(QStringLiteral("BRUTTUTAR")))},
+                 {QStringLiteral("İskonto :"), Bicim::tutar(b.real(QStringLiteral("SAT_ISKT")))},
+                 {QStringLiteral("KDV :"), Bicim::tutar(b.real(QStringLiteral("KDV")))},
+                 {QStringLiteral("Genel Toplam :"), Bicim::tutar(b.real(QStringLiteral("GENELTOPLAM")))}};
+  raporPdfYaz(r, klasor, dosyaYolu(klasor, belgeTuru, belgeNo));
 }
 
-void BelgeYazdirma::htmlPdfYaz(const QString &html, const QString &klasor, const QString &dosya) {
+void BelgeYazdirma::raporPdfYaz(const Rapor &rapor, const QString &klasor, const QString &dosya) {
   if (!QDir().mkpath(klasor))
     throw ErpHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(klasor));
-  QPrinter yazici(QPrinter::HighResolution);
-  yazici.setOutputFormat(QPrinter::PdfFormat);
-  yazici.setOutputFileName(dosya);
-  QTextDocument belge;
-  belge.setHtml(html);
-  belge.print(&yazici);
-  if (!QFileInfo(yazici.outputFileName()).size())
-    throw ErpHatasi(QStringLiteral("PDF yazılamadı: %1").arg(yazici.outputFileName()));
+  try {
+    RaporYazici::pdfYaz(rapor, dosya);
+  } catch (const ProgramHatasi &) {
+    throw ErpHatasi(QStringLiteral("PDF yazılamadı: %1").arg(dosya));
+  }
 }

@@ -5,11 +5,7 @@
 #include "IrsaliyeKaydi.h"
 #include "Statement.h"
 
-namespace {
-QString hucre(const QString &metin) { return QStringLiteral("<td>%1</td>").arg(metin.toHtmlEscaped()); }
-} // namespace
-
-QString IrsaliyeYazdirma::html(Connection &db, int subeKodu, const QString &belgeNo, const QString &cariKodu) {
+Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belgeNo, const QString &cariKodu) {
   const ResultSet baslik =
       Statement(db, QStringList{QStringLiteral("SELECT TARIH, PLA_KODU, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM"),
                                 QStringLiteral("FROM TBLFATUIRS WHERE SUBE_KODU = :sube AND FTIRSIP = :tur"),
@@ -32,21 +28,27 @@ QString IrsaliyeYazdirma::html(Connection &db, int subeKodu, const QString &belg
           .open();
 
   const Row b = baslik.first();
-  QString html = QStringLiteral("<h2>Satış İrsaliyesi %1</h2><p>Cari: %2<br>Tarih: %3<br>Plasiyer: %4</p>")
-                     .arg(belgeNo.toHtmlEscaped(), cariKodu.toHtmlEscaped(),
-                          b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy")),
-                          b.text(QStringLiteral("PLA_KODU")).toHtmlEscaped());
-  html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Sipariş No</th>"
-                         "<th>Stok Kodu</th><th>Miktar</th><th>Brüt Fiyat</th><th>Net Fiyat</th></tr>");
+  Rapor r;
+  r.baslik = QStringLiteral("Satış İrsaliyesi %1").arg(belgeNo);
+  r.solAlanlar = {{QStringLiteral("Cari :"), cariKodu},
+                  {QStringLiteral("Tarih :"),
+                   b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy"))},
+                  {QStringLiteral("Plasiyer :"), b.text(QStringLiteral("PLA_KODU"))}};
+  r.kolonlar = {{QStringLiteral("Sipariş No"), 3},
+                {QStringLiteral("Stok Kodu"), 4},
+                {QStringLiteral("Miktar"), 2, true},
+                {QStringLiteral("Brüt Fiyat"), 2, true},
+                {QStringLiteral("Net Fiyat"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
-    html += QStringLiteral("<tr>") + hucre(s.text(QStringLiteral("STHAR_SIPNUM"))) +
-            hucre(s.text(QStringLiteral("STOK_KODU"))) + hucre(Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK")))) +
-            hucre(Bicim::tutar(s.real(QStringLiteral("STHAR_BF")))) +
-            hucre(Bicim::tutar(s.real(QStringLiteral("STHAR_NF")))) + QStringLiteral("</tr>");
+    r.satirlar.append({s.text(QStringLiteral("STHAR_SIPNUM")), s.text(QStringLiteral("STOK_KODU")),
+                       Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))),
+                       Bicim::tutar(s.real(QStringLiteral("STHAR_BF"))),
+                       Bicim::tutar(s.real(QStringLiteral("STHAR_NF")))});
   }
-  html += QStringLiteral("</table><p>Brüt: %1<br>İskonto: %2<br>KDV: %3<br>Genel Toplam: %4</p>")
-              .arg(Bicim::tutar(b.real(QStringLiteral("BRUTTUTAR"))), Bicim::tutar(b.real(QStringLiteral("SAT_ISKT"))),
-                   Bicim::tutar(b.real(QStringLiteral("KDV"))), Bicim::tutar(b.real(QStringLiteral("GENELTOPLAM"))));
-  return html;
+  r.toplamlar = {{QStringLiteral("Brüt :"), Bicim::tutar(b.real(QStringLiteral("BRUTTUTAR")))},
+                 {QStringLiteral("İskonto :"), Bicim::tutar(b.real(QStringLiteral("SAT_ISKT")))},
+                 {QStringLiteral("KDV :"), Bicim::tutar(b.real(QStringLiteral("KDV")))},
+                 {QStringLiteral("Genel Toplam :"), Bicim::tutar(b.real(QStringLiteral("GENELTOPLAM")))}};
+  return r;
 }

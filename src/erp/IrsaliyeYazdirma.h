@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Rapor.h"
+
 #include <QString>
 
 class Connection;
@@ -8,5 +10,5 @@ class Connection;
 // deliver, and its totals.
 namespace IrsaliyeYazdirma {
 // Throws ErpHatasi when the delivery note does not exist.
-QString html(Connection &db, int subeKodu, const QString &belgeNo, const QString &cariKodu);
+Rapor rapor(Connection &db, int subeKodu, const QString &belgeNo, const QString &cariKodu);
 } // namespace IrsaliyeYazdirma

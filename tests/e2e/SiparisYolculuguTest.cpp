@@ -3,10 +3,13 @@
 #include "ScriptedDialogs.h"
 #include "Statement.h"
 #include "TBaseRehberForm.h"
+#include "TFrmFaturaDetay.h"
 #include "TFrmSiparisDetay.h"
 #include "TListeModeli.h"
 #include "TestKurulumu.h"
 #include "TfrmArama.h"
+#include "TfrmCariHareket.h"
+#include "TfrmFinans.h"
 #include "TfrmGirisEkrani.h"
 #include "TfrmListeMain.h"
 #include "TfrmSepet.h"
@@ -19,8 +22,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -33,7 +40,7 @@
 // searches, puts two parts into the basket through the add-to-basket dialog and sends the
 // order; the office approves it and posts it into the ERP; the dealer sees it posted and
 // in his order balances; the office delivers it in two delivery notes and the balance is
-// gone.
+// gone; the dealer then prints his statement and opens an invoice.
 class SiparisYolculuguTest : public QObject {
   Q_OBJECT
 
@@ -141,9 +148,18 @@ class SiparisYolculuguTest : public QObject {
       liste.btnSiparisAcClick();
     };
 
+    // The approval shows the customer's debt aging first, in the print preview.
     dialogs.answers = {true};
-    modalCevapla<TFrmSiparisDetay>([](TFrmSiparisDetay *detay) { detay->btnMuhasebeOnay()->click(); });
+    bool yaslandirmaGosterildi = false;
+    modalCevapla<TFrmSiparisDetay>([&yaslandirmaGosterildi](TFrmSiparisDetay *detay) {
+      modalCevapla<QPrintPreviewDialog>([&yaslandirmaGosterildi](QPrintPreviewDialog *onizleme) {
+        yaslandirmaGosterildi = true;
+        onizleme->reject();
+      });
+      detay->btnMuhasebeOnay()->click();
+    });
     siparisiAc();
+    QVERIFY(yaslandirmaGosterildi);
     Connection &db = pencere.veri().dbSirket;
     QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from tb_siparis where muhasebe_onay='E' and "
                                      "onaylayan='MERKEZ' and siparis_no=%1")
@@ -254,6 +270,45 @@ class SiparisYolculuguTest : public QObject {
     pencere.ProgramClose();
   }
 
+  // The dealer opens "Finans", prints his statement from the preview into a PDF and
+  // opens one of his invoices.
+  static void bayiEkstresiniYazdirir(TfrmListeMain &pencere, const QString &klasor) {
+    QToolButton *finansDugmesi = nullptr;
+    for (auto *d : pencere.findChildren<QToolButton *>())
+      if (d->text() == QStringLiteral("Finans"))
+        finansDugmesi = d;
+    QVERIFY(finansDugmesi);
+    finansDugmesi->click();
+    TfrmFinans &finans = pencere.finansSayfasi();
+    QVERIFY(finans.isVisible());
+    QCOMPARE(finans.currentWidget(), finans.cariHareket());
+    TfrmCariHareket &cari = *finans.cariHareket();
+    const QString pdf = klasor + QStringLiteral("/ekstre.pdf");
+    modalCevapla<QPrintPreviewDialog>([&pdf](QPrintPreviewDialog *onizleme) {
+      onizleme->printer()->setOutputFormat(QPrinter::PdfFormat);
+      onizleme->printer()->setOutputFileName(pdf);
+      onizleme->findChild<QPrintPreviewWidget *>()->print();
+      onizleme->reject();
+    });
+    cari.findChild<QPushButton *>(QStringLiteral("btnCariHesapYazdir"))->click();
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(cari.model()->rowCount() > 0);
+    QCOMPARE(cari.lblBakiye()->text(), QStringLiteral("Borç Bakiye"));
+
+    int fatura = -1;
+    for (int i = 0; i < cari.model()->rowCount() && fatura < 0; ++i)
+      if (cari.model()->Satir(i).text(QStringLiteral("HAREKET_TURU")) == QStringLiteral("B"))
+        fatura = i;
+    QVERIFY(fatura >= 0);
+    const QString faturaNo = cari.model()->Satir(fatura).text(QStringLiteral("BELGE_NO"));
+    modalCevapla<TFrmFaturaDetay>([&faturaNo](TFrmFaturaDetay *detay) {
+      QCOMPARE(detay->kutu(QStringLiteral("edtNumara"))->text(), faturaNo);
+      QVERIFY(detay->model()->rowCount() >= 2);
+      detay->accept();
+    });
+    cari.grdCariHareketDblClick(fatura);
+  }
+
 private Q_SLOTS:
   void siparisBayidenErpyeVeGeriGider() {
     TestKurulumu kurulum(1);
@@ -287,6 +342,7 @@ private Q_SLOTS:
     const TListeModeli *bakiyeler = pencere.siparisSayfasi().tabSiparisBakiye()->model();
     for (int i = 0; i < bakiyeler->rowCount(); ++i)
       QVERIFY(bakiyeler->Satir(i).text(QStringLiteral("FISNO")) != belgeNo);
+    bayiEkstresiniYazdirir(pencere, kurulum.klasor());
     pencere.ProgramClose();
     QVERIFY(dialogs.unexpected.isEmpty());
   }

@@ -1,0 +1,13 @@
+-- PARAMS: CARIKOD text
+-- The customer's movements of the previous calendar year, oldest first, each with the
+-- balance after it (counting every earlier movement).
+SELECT TARIH, BELGE_NO, ACIKLAMA, VADE_TARIHI, BORC, ALACAK, BAKIYE, HAREKET_TURU
+FROM (SELECT h.TARIH AS TARIH, h.BELGE_NO AS BELGE_NO, h.ACIKLAMA AS ACIKLAMA, h.VADE_TARIHI AS VADE_TARIHI,
+             h.BORC AS BORC, h.ALACAK AS ALACAK,
+             SUM(h.BORC - h.ALACAK) OVER (ORDER BY h.TARIH, h.INC_KEY_NUMBER) AS BAKIYE,
+             h.HAREKET_TURU AS HAREKET_TURU, h.INC_KEY_NUMBER AS SIRA
+      FROM TBLCAHAR h
+      WHERE h.CARI_KOD = :CARIKOD) t
+WHERE TARIH >= (date_trunc('year', getdate()) - interval '1 year')::date
+  AND TARIH < date_trunc('year', getdate())::date
+ORDER BY TARIH, SIRA

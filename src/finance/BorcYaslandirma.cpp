@@ -1,0 +1,36 @@
+#include "BorcYaslandirma.h"
+
+#include "CariKimlik.h"
+#include "CariRaporlari.h"
+#include "Dialogs.h"
+#include "Saat.h"
+#include "Statement.h"
+
+QList<YaslandirmaKaydi> BorcYaslandirma::Hareketler(const QString &cariKodu) {
+  const ResultSet r =
+      Statement(db_, QStringList{QStringLiteral("SELECT CARI_KOD,BELGE_NO,TARIH,ACIKLAMA,VADE_TARIHI,HAREKET_TURU,"),
+                                 QStringLiteral("BORC,ALACAK,INC_KEY_NUMBER FROM TBLCAHAR WHERE (CARI_KOD=:CARI_KOD) "),
+                                 QStringLiteral("ORDER BY TARIH,INC_KEY_NUMBER")})
+          .text(QStringLiteral("CARI_KOD"), cariKodu)
+          .open();
+  QList<YaslandirmaKaydi> hareketler;
+  hareketler.reserve(r.size());
+  for (int i = 0; i < r.size(); ++i) {
+    const Row h = r.row(i);
+    hareketler.append(YaslandirmaKaydi{h.dateTime(QStringLiteral("TARIH")).date(), h.text(QStringLiteral("BELGE_NO")),
+                                       h.text(QStringLiteral("ACIKLAMA")),
+                                       h.dateTime(QStringLiteral("VADE_TARIHI")).date(),
+                                       h.real(QStringLiteral("BORC"))});
+  }
+  return hareketler;
+}
+
+std::optional<Rapor> BorcYaslandirma::Hazirla(const QString &cariKodu, double bakiye,
+                                              const std::optional<CariKimlik> &kimlik) {
+  if (!(bakiye > 0)) {
+    dialogs_.MesajGoster(QStringLiteral("Borcunuz bulunmamaktadır.."), Bilgi);
+    return std::nullopt;
+  }
+  const YaslandirmaTablosu tablo = yaslandirmaTablosu(Hareketler(cariKodu), bakiye, Saat::bugun());
+  return CariRaporlari::yaslandirma(tablo, kimlik ? *kimlik : CariKimlik::kartindan(db_, cariKodu));
+}

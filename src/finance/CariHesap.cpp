@@ -1,0 +1,41 @@
+#include "CariHesap.h"
+
+#include "Statement.h"
+
+#include <cmath>
+
+CariToplamlari cariToplamlari(double borc, double alacak) {
+  CariToplamlari t{borc, alacak};
+  const double fark = borc - alacak;
+  // fabs rather than a sign change: an even account shows 0,00, never -0,00.
+  t.bakiye = std::fabs(fark);
+  t.bakiyeBasligi = fark > 0 ? QStringLiteral("Borç Bakiye") : QStringLiteral("Alacak Bakiye");
+  return t;
+}
+
+ResultSet CariHesap::Getir(const QString &cariKodu) {
+  return Statement(db_, QStringLiteral("EXEC ap_CariHareket :CARIKOD")).text(QStringLiteral("CARIKOD"), cariKodu).open();
+}
+
+ResultSet CariHesap::OncekiSene(const QString &cariKodu) {
+  return Statement(db_, QStringLiteral("EXEC ap_OncekiSeneCariHareket :CARIKOD"))
+      .text(QStringLiteral("CARIKOD"), cariKodu)
+      .open();
+}
+
+CariToplamlari CariHesap::Toplamlar(const QString &cariKodu) {
+  const ResultSet r =
+      Statement(db_, QStringList{QStringLiteral("SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC "),
+                                 QStringLiteral(",case when sum(alacak)>0 then sum(alacak) else 0 end TALACAK "),
+                                 QStringLiteral(" from tblcahar where cari_kod=:cari_kod")})
+          .text(QStringLiteral("cari_kod"), cariKodu)
+          .open();
+  if (r.isEmpty())
+    return cariToplamlari(0, 0);
+  const Row t = r.first();
+  return cariToplamlari(t.real(QStringLiteral("TBORC")), t.real(QStringLiteral("TALACAK")));
+}
+
+bool CariHesap::faturaHareketi(const QString &hareketTuru) {
+  return hareketTuru == QLatin1String("B") || hareketTuru == QLatin1String("C");
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QString>
+
+class Connection;
+
+// The statement's totals: debits, credits, and what is left with the side it is on.
+struct CariToplamlari {
+  double borc = 0;
+  double alacak = 0;
+  double bakiye = 0;     // never negative
+  QString bakiyeBasligi; // "Borç Bakiye" while the customer owes, else "Alacak Bakiye"
+};
+
+// Even debits and credits count as a credit balance: nothing is owed.
+CariToplamlari cariToplamlari(double borc, double alacak);
+
+// The customer's account movements as the ERP keeps them.
+class CariHesap {
+public:
+  explicit CariHesap(Connection &db) : db_(db) {}
+
+  // TARIH, BELGE_NO, ACIKLAMA, VADE_TARIHI, BORC, ALACAK, BAKIYE, HAREKET_TURU.
+  ResultSet Getir(const QString &cariKodu);
+  ResultSet OncekiSene(const QString &cariKodu);
+  // From every movement of the account, not only the listed ones.
+  CariToplamlari Toplamlar(const QString &cariKodu);
+
+  // Only invoice movements open the invoice detail.
+  static bool faturaHareketi(const QString &hareketTuru);
+
+private:
+  Connection &db_;
+};

@@ -1,0 +1,157 @@
+#include "FaturaDetay.h"
+
+#include "Bicim.h"
+#include "Statement.h"
+#include "TutarYazi.h"
+
+FaturaSatirAnahtari faturaSatirAnahtari(int ftirsip) {
+  switch (ftirsip) {
+  case 1:
+    return {QStringLiteral("C"), QStringLiteral("F")};
+  case 2:
+    return {QStringLiteral("G"), QStringLiteral("F")};
+  case 3:
+    return {QStringLiteral("C"), QStringLiteral("I")};
+  case 4:
+    return {QStringLiteral("G"), QStringLiteral("I")};
+  default:
+    return {};
+  }
+}
+
+void FaturaDetay::Ac(const QString &faturaNo, const QString &cariKodu) {
+  faturaNo_ = faturaNo;
+  baslik_ =
+      Statement(db_, QStringList{QStringLiteral("SELECT TB_CARISABIT.CARI_KOD,TB_CARISABIT.CARI_ISIM,"
+                                                "TB_CARISABIT.ADRES1,TB_CARISABIT.IL,"),
+                                 QStringLiteral("TB_CARISABIT.ILCE,dbo.TBLFATUIRS.GENELTOPLAM - dbo.TBLFATUIRS.KDV "
+                                                "AS ARATOPLAM,TBLFATUIRS.* FROM TBLFATUIRS,TB_CARISABIT "),
+                                 QStringLiteral("WHERE TB_CARISABIT.CARI_KOD =  TBLFATUIRS.CARI_KODU"),
+                                 QStringLiteral("AND FATIRS_NO=:NO AND CARI_KODU=:KOD")})
+          .text(QStringLiteral("NO"), faturaNo)
+          .text(QStringLiteral("KOD"), cariKodu)
+          .open();
+  satirlar_ = ResultSet();
+  koliAdedi_.clear();
+  kargo_.clear();
+  if (baslik_.isEmpty())
+    return;
+  const Row b = baslik_.first();
+  const int ftirsip = int(b.integer(QStringLiteral("FTIRSIP")));
+  const qint64 sube = b.integer(QStringLiteral("SUBE_KODU"));
+  const FaturaSatirAnahtari anahtar = faturaSatirAnahtari(ftirsip);
+  satirlar_ =
+      Statement(db_, QStringList{QStringLiteral("SELECT  TBLSTHAR.STOK_KODU,STOK_ADI,STHAR_GCMIK,STHAR_BF,STHAR_NF,"
+                                                "STHAR_SATISK,STHAR_SATISK2,"),
+                                 QStringLiteral("STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,"),
+                                 QStringLiteral("STHAR_GCMIK*STHAR_BF AS BRUT_TUTAR"),
+                                 QStringLiteral("FROM tb_stoksabit,TBLSTHAR WITH (NOLOCK) "),
+                                 QStringLiteral("WHERE TBLSTHAR.STHAR_FTIRSIP =:FTIRSIP"),
+                                 QStringLiteral("AND TBLSTHAR.STHAR_GCKOD = :GCKOD"),
+                                 QStringLiteral("AND TBLSTHAR.STHAR_BGTIP = :BGTIP"),
+                                 QStringLiteral("AND TBLSTHAR.FISNO = :FATIRS_NO"),
+                                 QStringLiteral("AND TBLSTHAR.SUBE_KODU = :SUBEKODU"),
+                                 QStringLiteral("AND TBLSTHAR.STHAR_CARIKOD=:CARIKOD"),
+                                 QStringLiteral("AND tb_stoksabit.STOK_KODU = TBLSTHAR.STOK_KODU"),
+                                 QStringLiteral("ORDER BY TBLSTHAR.SIRA")})
+          .integer(QStringLiteral("FTIRSIP"), ftirsip)
+          .text(QStringLiteral("GCKOD"), anahtar.gckod)
+          .text(QStringLiteral("BGTIP"), anahtar.bgtip)
+          .text(QStringLiteral("FATIRS_NO"), faturaNo)
+          .integer(QStringLiteral("SUBEKODU"), sube)
+          .text(QStringLiteral("CARIKOD"), cariKodu)
+          .open();
+  isk1Ekle();
+  const ResultSet ek =
+      Statement(db_, QStringList{QStringLiteral("SELECT  ACIK1,ACIK2  FROM TBLFATUEK"), QStringLiteral("WHERE"),
+                                 QStringLiteral("  SUBE_KODU=:SUBE_KODU AND"), QStringLiteral("  FKOD=:FKOD AND"),
+                                 QStringLiteral("  FATIRSNO=:FATIRSNO AND"), QStringLiteral("  CKOD=:CKOD")})
+          .integer(QStringLiteral("SUBE_KODU"), sube)
+          .text(QStringLiteral("FKOD"), QString::number(ftirsip))
+          .text(QStringLiteral("FATIRSNO"), faturaNo)
+          .text(QStringLiteral("CKOD"), cariKodu)
+          .open();
+  if (!ek.isEmpty()) {
+    koliAdedi_ = ek.first().text(QStringLiteral("ACIK1"));
+    kargo_ = ek.first().text(QStringLiteral("ACIK2"));
+  }
+}
+
+QString FaturaDetay::alan(const QString &kolon) const {
+  return baslik_.isEmpty() ? QString() : baslik_.first().text(kolon);
+}
+
+QDate FaturaDetay::tarih(const QString &kolon) const {
+  return baslik_.isEmpty() ? QDate() : baslik_.first().dateTime(kolon).date();
+}
+
+double FaturaDetay::tutar(const QString &kolon) const { return baslik_.isEmpty() ? 0 : baslik_.first().real(kolon); }
+
+void FaturaDetay::isk1Ekle() {
+  QStringList kolonlar = satirlar_.columns();
+  kolonlar << QStringLiteral("ISK1");
+  QVector<QVector<QVariant>> satirlar;
+  satirlar.reserve(satirlar_.size());
+  for (int i = 0; i < satirlar_.size(); ++i) {
+    const Row s = satirlar_.row(i);
+    QVector<QVariant> degerler;
+    for (const QString &k : satirlar_.columns())
+      degerler << s.value(k);
+    // The ERP keeps the first line discount as a fraction of a thousandth.
+    degerler << s.real(QStringLiteral("STHAR_SATISK")) * 100000;
+    satirlar << degerler;
+  }
+  satirlar_ = ResultSet(kolonlar, satirlar);
+}
+
+QString FaturaDetay::tipAdi(int tipi) {
+  static const QStringList adlar{QStringLiteral("Kapalı"), QStringLiteral("Açık"), QStringLiteral("Muhtelif"),
+                                 QStringLiteral("İade"), QStringLiteral("Zayi İade")};
+  return tipi >= 1 && tipi <= adlar.size() ? adlar.at(tipi - 1) : QString();
+}
+
+QString FaturaDetay::yaziIle() const {
+  return QStringLiteral("YALNIZ : ") + TutarYazi(tutar(QStringLiteral("GENELTOPLAM")), 0);
+}
+
+Rapor FaturaDetay::rapor(const QString &cariIsim) const {
+  Rapor r;
+  r.kolonBasliklari = false;
+  const QString tarihMetni = tarih(QStringLiteral("TARIH")).toString(QStringLiteral("dd.MM.yyyy"));
+  r.solAlanlar = {{QString(), alan(QStringLiteral("CARI_KOD"))},
+                  {QString(), cariIsim.isEmpty() ? alan(QStringLiteral("CARI_ISIM")) : cariIsim},
+                  {QString(), alan(QStringLiteral("ADRES1"))},
+                  {QString(), alan(QStringLiteral("ILCE")) + QStringLiteral(" / ") + alan(QStringLiteral("IL"))}};
+  r.sagAlanlar = {{QString(), alan(QStringLiteral("FATIRS_NO"))}, {QString(), tarihMetni}};
+  r.kolonlar = {{QString(), 4},       {QString(), 7},       {QString(), 2, true},
+                {QString(), 2, true}, {QString(), 2, true}, {QString(), 2, true},
+                {QString(), 2, true}, {QString(), 3, true}, {QString(), 3, true}};
+  for (int i = 0; i < satirlar_.size(); ++i) {
+    const Row s = satirlar_.row(i);
+    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")),
+                       QString::number(s.real(QStringLiteral("STHAR_GCMIK")), 'g', 15),
+                       QString::number(s.real(QStringLiteral("ISK1")), 'g', 15),
+                       QString::number(s.real(QStringLiteral("STHAR_SATISK2")), 'g', 15),
+                       QString::number(s.real(QStringLiteral("STRA_SATISK3")), 'g', 15),
+                       QString::number(s.real(QStringLiteral("STRA_SATISK4")), 'g', 15),
+                       Bicim::tutar(s.real(QStringLiteral("STHAR_BF"))),
+                       Bicim::tutar(s.real(QStringLiteral("BRUT_TUTAR")))});
+  }
+  const auto t = [this](const char *kolon) { return Bicim::tutar(tutar(QLatin1String(kolon))); };
+  const auto iskonto = [&](const char *oran, const char *tutarKolonu) {
+    return RaporAlani{QStringLiteral("İSKONTO %") + QString::number(tutar(QLatin1String(oran)), 'g', 15) +
+                          QStringLiteral(" :"),
+                      t(tutarKolonu)};
+  };
+  r.toplamlar = {{QStringLiteral("BRÜT TOPLAM :"), t("BRUTTUTAR")},
+                 {QStringLiteral("SATIR İSKONTO :"), t("SAT_ISKT")},
+                 iskonto("GEN_ISK1O", "GEN_ISK1T"),
+                 iskonto("GEN_ISK2O", "GEN_ISK2T"),
+                 iskonto("GEN_ISK3O", "GEN_ISK3T"),
+                 {QStringLiteral("ARA TOPLAM :"), t("ARATOPLAM")},
+                 {QStringLiteral("K.D.V.   %18 :"), t("KDV")},
+                 {QStringLiteral("GENEL TOPLAM :"), t("GENELTOPLAM")}};
+  r.ozetMetni = yaziIle();
+  r.altBilgi = QStringLiteral("P09-FROI");
+  return r;
+}

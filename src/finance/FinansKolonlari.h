@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TListeModeli.h"
+
+// The columns of the finance lists, shared by the pages that show the same list.
+namespace FinansKolonlari {
+QVector<ListeKolonu> cekSenet();
+QVector<ListeKolonu> bankaMakbuz();
+QVector<ListeKolonu> babs();
+QVector<ListeKolonu> bankaBilgileri();
+QVector<ListeKolonu> bolgeYaslandirma();
+} // namespace FinansKolonlari

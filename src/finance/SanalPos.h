@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Rapor.h"
+
+#include <QString>
+#include <QUrl>
+
+class Row;
+struct TProgramUser;
+
+namespace SanalPos {
+// Who pays on the POS page: the customer himself, or the salesman working for him.
+QString kullaniciKodu(const TProgramUser &kullanici);
+// The payment page of the current customer. Every value is encoded as a query value, so
+// a code holding "&", "#" or "=" cannot add, cut or change a parameter.
+QUrl adres(const QString &sayfa, const QString &cariKodu, const QString &posAnahtari, const QString &kullaniciKodu);
+// The page shown when the distributor has no virtual POS, shipped with the program.
+QUrl bilgiSayfasi();
+// The desktop's browser is handed web addresses only, never a local file or a program.
+bool tarayiciyaVerilebilir(const QUrl &adres);
+
+// The card receipt of one card payment (a row of ap_BankaMakbuz); `firma` and `adres`
+// are the distributor's trade name and address printed under the title.
+Rapor makbuz(const Row &odeme, const QString &firma, const QString &adres);
+} // namespace SanalPos

@@ -1,0 +1,74 @@
+#include "TfrmBolgeYaslandirma.h"
+
+#include "Bicim.h"
+#include "FinansKolonlari.h"
+#include "FinansListeleri.h"
+#include "TListeModeli.h"
+#include "TProgramUser.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList ToplamAlanlari{QStringLiteral("BAKIYE"), QStringLiteral("S1"), QStringLiteral("S2"),
+                                 QStringLiteral("S3"),     QStringLiteral("S4"), QStringLiteral("S5"),
+                                 QStringLiteral("S6")};
+}
+
+TfrmBolgeYaslandirma::TfrmBolgeYaslandirma(FinansSayfasiBaglami baglam, QWidget *parent)
+    : QWidget(parent), baglam_(std::move(baglam)) {
+  setObjectName(QStringLiteral("tabBolgeYaslandirma"));
+  setWindowTitle(QStringLiteral("Bölge Yaşlandırma Listesi"));
+  auto *duzen = new QVBoxLayout(this);
+  auto *btnYenile = new QPushButton(QStringLiteral("Yenile"), this);
+  btnYenile->setObjectName(QStringLiteral("btnBolgeYaslandirmaYenile"));
+  connect(btnYenile, &QPushButton::clicked, this, &TfrmBolgeYaslandirma::btnYenileClick);
+  auto *ust = new QHBoxLayout;
+  ust->addWidget(btnYenile);
+  ust->addStretch();
+  duzen->addLayout(ust);
+  model_ = new TListeModeli(FinansKolonlari::bolgeYaslandirma(), this);
+  grid_ = ListeGridi(model_, QStringLiteral("grdBolgeYaslandirma"), this);
+  duzen->addWidget(grid_, 1);
+
+  auto *alt = new QGridLayout;
+  for (int i = 0; i < ToplamAlanlari.size(); ++i) {
+    const QString &alan = ToplamAlanlari.at(i);
+    alt->addWidget(new QLabel(model_->Kolonlar().at(model_->KolonSirasi(alan)).baslik, this), 0, i);
+    auto *etiket = new QLabel(this);
+    etiket->setObjectName(QStringLiteral("lblToplam") + alan);
+    etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    alt->addWidget(etiket, 1, i);
+    toplamlar_ << etiket;
+  }
+  duzen->addLayout(alt);
+
+  auto *menu = new QMenu(this);
+  connect(menu->addAction(QStringLiteral("Excel'e Aktar")), &QAction::triggered, this,
+          [this] { emit excelAktar(*model_); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this,
+          [this, menu](const QPoint &yer) { menu->popup(grid_->viewport()->mapToGlobal(yer)); });
+}
+
+QLabel *TfrmBolgeYaslandirma::lblToplam(const QString &alan) const {
+  const qsizetype i = ToplamAlanlari.indexOf(alan);
+  return i < 0 ? nullptr : toplamlar_.at(i);
+}
+
+void TfrmBolgeYaslandirma::btnYenileClick() {
+  if (!baglam_.bayraklar.girisYapildi)
+    return;
+  model_->Ac(FinansListeleri::bolgeYaslandirma(baglam_.db, baglam_.kullanici.CariPlasiyerKodu));
+  for (int i = 0; i < ToplamAlanlari.size(); ++i) {
+    double toplam = 0;
+    for (int r = 0; r < model_->rowCount(); ++r)
+      toplam += model_->Satir(r).real(ToplamAlanlari.at(i));
+    toplamlar_.at(i)->setText(Bicim::tutar(toplam));
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FinansSayfasiBaglami.h"
+
+#include <QWidget>
+
+class QAbstractItemModel;
+class QLabel;
+class QTableView;
+class TListeModeli;
+
+// The salesman page's "Bölge Yaşlandırma Listesi": the aging of every customer of the
+// salesman's region as the database computes it, with the sums of the balance and of the
+// six buckets under the grid. Read with "Yenile" only.
+class TfrmBolgeYaslandirma : public QWidget {
+  Q_OBJECT
+public:
+  explicit TfrmBolgeYaslandirma(FinansSayfasiBaglami baglam, QWidget *parent = nullptr);
+
+  void btnYenileClick();
+
+  TListeModeli *model() const { return model_; }
+  QTableView *grid() const { return grid_; }
+  QLabel *lblToplam(const QString &alan) const;
+
+signals:
+  void excelAktar(const QAbstractItemModel &model);
+
+private:
+  FinansSayfasiBaglami baglam_;
+  TListeModeli *model_;
+  QTableView *grid_;
+  QList<QLabel *> toplamlar_;
+};

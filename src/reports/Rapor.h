@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// A printed document described by its content only; RaporDizgisi lays it out on A4 pages
+// and RaporYazici prints it. Every value is plain text that is printed as it is: nothing
+// in a value is ever read as a formula or markup, so quotes and brackets print unchanged.
+struct RaporKolonu {
+  QString baslik;
+  int genislik = 1; // share of the usable page width
+  bool sagaYasli = false;
+};
+
+// A labelled value of the title band or the summary: "Label : value".
+using RaporAlani = QPair<QString, QString>;
+
+struct Rapor {
+  QString baslik;               // bold and centred at the top of the first page
+  QList<RaporAlani> solAlanlar; // title band, left: one under the other
+  QList<RaporAlani> sagAlanlar; // title band, right
+  QList<RaporKolonu> kolonlar;
+  // Pre-printed forms carry their own headings: the columns then only place the values.
+  bool kolonBasliklari = true;
+  QList<QStringList> satirlar;
+  // A line of sums under the columns after the last row; empty for none.
+  QStringList ozetSatiri;
+  QList<RaporAlani> toplamlar; // summary: a right-hand block of labelled values
+  QString ozetMetni;           // summary: text on the left of that block
+  QStringList paragraflar;     // free text after the summary
+  QString altBilgi;            // page footer, left; the right side numbers the pages
+};

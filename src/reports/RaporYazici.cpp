@@ -1,0 +1,87 @@
+#include "RaporYazici.h"
+
+#include "Hatalar.h"
+#include "RaporDizgisi.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+// The framed headings' grey, colour value 15000804 of the layouts (blue-green-red order).
+const QColor BaslikGrisi(0xE4, 0xE4, 0xE4);
+
+void sayfayiCiz(QPainter &p, const RaporSayfasi &sayfa, double mmBasina) {
+  const auto cevir = [mmBasina](const QRectF &r) {
+    return QRectF(r.x() * mmBasina, r.y() * mmBasina, r.width() * mmBasina, r.height() * mmBasina);
+  };
+  for (const RaporCizgisi &c : sayfa.cizgiler) {
+    // A point is 1/72 inch, 25.4/72 mm.
+    p.setPen(QPen(Qt::black, c.kalinlik * 25.4 / 72 * mmBasina));
+    p.drawLine(QLineF(c.cizgi.p1() * mmBasina, c.cizgi.p2() * mmBasina));
+  }
+  for (const RaporOgesi &o : sayfa.ogeler) {
+    const QRectF alan = cevir(o.alan);
+    if (o.gri)
+      p.fillRect(alan, BaslikGrisi);
+    if (o.cerceve) {
+      p.setPen(QPen(Qt::black, 0.2 * mmBasina));
+      p.drawRect(alan);
+    }
+    QFont yazi(QStringLiteral("DejaVu Sans"));
+    yazi.setPointSizeF(o.punto);
+    yazi.setBold(o.kalin);
+    p.setFont(yazi);
+    p.setPen(Qt::black);
+    const QRectF ic = alan.adjusted(0.5 * mmBasina, 0, -0.5 * mmBasina, 0);
+    if (o.hiza & Qt::TextWordWrap) {
+      p.drawText(ic, o.hiza, o.metin);
+    } else {
+      // A value too long for its place is cut with an ellipsis instead of running into
+      // the next column.
+      const QString metin = QFontMetricsF(yazi, p.device()).elidedText(o.metin, Qt::ElideRight, ic.width());
+      p.drawText(ic, o.hiza, metin);
+    }
+  }
+}
+
+} // namespace
+
+void RaporYazici::ciz(const Rapor &rapor, QPrinter &yazici) {
+  yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  yazici.setFullPage(true);
+  const QList<RaporSayfasi> sayfalar = RaporDizgisi::diz(rapor);
+  QPainter p;
+  if (!p.begin(&yazici))
+    throw ProgramHatasi(QStringLiteral("Yazıcı açılamadı: %1").arg(yazici.outputFileName()));
+  const double mmBasina = yazici.resolution() / 25.4;
+  for (qsizetype i = 0; i < sayfalar.size(); ++i) {
+    if (i > 0)
+      yazici.newPage();
+    sayfayiCiz(p, sayfalar.at(i), mmBasina);
+  }
+  p.end();
+}
+
+int RaporYazici::pdfYaz(const Rapor &rapor, const QString &dosya) {
+  QPrinter yazici(QPrinter::HighResolution);
+  yazici.setOutputFormat(QPrinter::PdfFormat);
+  yazici.setOutputFileName(dosya);
+  ciz(rapor, yazici);
+  if (QFileInfo(dosya).size() == 0)
+    throw ProgramHatasi(QStringLiteral("PDF yazılamadı: %1").arg(dosya));
+  return int(RaporDizgisi::diz(rapor).size());
+}
+
+void RaporYazici::onizle(const Rapor &rapor, QWidget *ust) {
+  QPrinter yazici(QPrinter::HighResolution);
+  QPrintPreviewDialog onizleme(&yazici, ust);
+  onizleme.setWindowTitle(rapor.baslik.isEmpty() ? QStringLiteral("Baskı Önizleme") : rapor.baslik);
+  QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme,
+                   [&rapor](QPrinter *p) { ciz(rapor, *p); });
+  onizleme.exec();
+}

@@ -1,0 +1,231 @@
+#include "BorcYaslandirma.h"
+#include "CariHesap.h"
+#include "CariKimlik.h"
+#include "FinansFikstur.h"
+#include "RaporDizgisi.h"
+#include "Saat.h"
+#include "ScriptedDialogs.h"
+#include "TListeModeli.h"
+#include "TProgramUser.h"
+#include "TProperties.h"
+#include "TestVeritabani.h"
+#include "TfrmCariHareket.h"
+
+#include "../config/TestDegerleri.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace FinansFikstur;
+
+namespace {
+const QDate Bugun(2026, 6, 15);
+
+QString metin(const Rapor &r) {
+  QStringList sayfalar;
+  for (const RaporSayfasi &s : RaporDizgisi::diz(r))
+    sayfalar << s.metin();
+  return sayfalar.join(QStringLiteral("\n--\n"));
+}
+} // namespace
+
+// A customer with movements in the previous and the current year, one who has paid more
+// than he owes, and one without movements.
+class CariHareketTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestVeritabani> v;
+  QTemporaryDir klasor;
+  std::unique_ptr<TProperties> ayarlar;
+  TProgramUser kullanici;
+  OturumBayraklari bayraklar;
+  ScriptedDialogs dialogs;
+  QList<Rapor> raporlar;
+
+  FinansSayfasiBaglami baglam() {
+    return FinansSayfasiBaglami{v->db(),
+                                kullanici,
+                                *ayarlar,
+                                bayraklar,
+                                dialogs,
+                                [] { return QStringLiteral("Panel adı"); },
+                                [this](const Rapor &r) { raporlar << r; },
+                                {}};
+  }
+
+  void musteri(const QString &kod) {
+    kullanici.CariKodu = kod;
+    const CariKimlik k = CariKimlik::kartindan(v->db(), kod);
+    kullanici.Cariisim = k.isim;
+    kullanici.CariAdres = k.adres;
+    kullanici.CariIl = k.il;
+    kullanici.CariIlce = k.ilce;
+    kullanici.CariTel = k.tel;
+  }
+
+private slots:
+  void init() {
+    Saat::sabitle(Bugun.startOfDay());
+    v = std::make_unique<TestVeritabani>();
+    ayarlar = std::make_unique<TProperties>(TestYerlesikDegerleri(), klasor.path());
+    bayraklar.girisYapildi = true;
+    dialogs = ScriptedDialogs();
+    raporlar.clear();
+    Connection &db = v->db();
+    cari(db, QStringLiteral("C1"), QStringLiteral("O'Neil \"Oto\" Ltd."));
+    cari(db, QStringLiteral("C2"), QStringLiteral("Fazla Ödeyen"));
+    cari(db, QStringLiteral("C3"), QStringLiteral("Hareketsiz"));
+    hareket(db, QStringLiteral("C1"), QDate(2025, 11, 1), QDate(2025, 12, 1), QStringLiteral("F1"), QStringLiteral("B"),
+            1000, 0);
+    hareket(db, QStringLiteral("C1"), QDate(2025, 12, 1), QDate(2025, 12, 1), QStringLiteral("T1"), QStringLiteral("D"),
+            0, 400);
+    hareket(db, QStringLiteral("C1"), QDate(2026, 2, 1), QDate(2026, 7, 1), QStringLiteral("F2"), QStringLiteral("B"),
+            500, 0);
+    hareket(db, QStringLiteral("C1"), QDate(2026, 3, 1), QDate(2026, 3, 1), QStringLiteral("T2"), QStringLiteral("D"),
+            0, 300);
+    hareket(db, QStringLiteral("C2"), QDate(2026, 1, 10), QDate(2026, 2, 10), QStringLiteral("F3"), QStringLiteral("C"),
+            200, 0);
+    hareket(db, QStringLiteral("C2"), QDate(2026, 1, 20), QDate(2026, 1, 20), QStringLiteral("T3"), QStringLiteral("D"),
+            0, 450);
+    musteri(QStringLiteral("C1"));
+  }
+  void cleanup() {
+    v.reset();
+    Saat::sabitle(std::nullopt);
+  }
+
+  // The statement lists every movement with the balance after it; the previous-year list
+  // only last year's; the totals count every movement.
+  void procedurler() {
+    CariHesap hesap(v->db());
+    const ResultSet hepsi = hesap.Getir(QStringLiteral("C1"));
+    QCOMPARE(hepsi.size(), 4);
+    QCOMPARE(hepsi.row(2).text(QStringLiteral("BELGE_NO")), QStringLiteral("F2"));
+    QList<double> bakiyeler;
+    for (int i = 0; i < hepsi.size(); ++i)
+      bakiyeler << hepsi.row(i).real(QStringLiteral("BAKIYE"));
+    QCOMPARE(bakiyeler, QList<double>({1000, 600, 1100, 800}));
+    QCOMPARE(hepsi.row(3).text(QStringLiteral("HAREKET_TURU")), QStringLiteral("D"));
+    QCOMPARE(hepsi.row(2).dateTime(QStringLiteral("VADE_TARIHI")).date(), QDate(2026, 7, 1));
+    const ResultSet gecen = hesap.OncekiSene(QStringLiteral("C1"));
+    QCOMPARE(gecen.size(), 2);
+    QCOMPARE(gecen.row(0).real(QStringLiteral("BAKIYE")), 1000.0);
+    QCOMPARE(gecen.row(1).real(QStringLiteral("BAKIYE")), 600.0);
+    const CariToplamlari t = hesap.Toplamlar(QStringLiteral("C1"));
+    QCOMPARE(t.borc, 1500.0);
+    QCOMPARE(t.alacak, 700.0);
+    QCOMPARE(t.bakiye, 800.0);
+    QVERIFY(hesap.Getir(QStringLiteral("C3")).isEmpty());
+    QCOMPARE(hesap.Toplamlar(QStringLiteral("C3")).borc, 0.0);
+  }
+
+  // The balance caption follows the side of the balance, and an empty statement zeroes
+  // the figures but keeps the last caption.
+  void toplamlarVeBaslik() {
+    TfrmCariHareket sayfa(baglam());
+    QCOMPARE(sayfa.lblBakiye()->text(), QStringLiteral(" "));
+    sayfa.btnCariHesapGetirClick();
+    QCOMPARE(sayfa.numBorcToplami()->text(), QStringLiteral("1.500,00"));
+    QCOMPARE(sayfa.numAlacakToplami()->text(), QStringLiteral("700,00"));
+    QCOMPARE(sayfa.numBakiye()->text(), QStringLiteral("800,00"));
+    QCOMPARE(sayfa.lblBakiye()->text(), QStringLiteral("Borç Bakiye"));
+    QCOMPARE(sayfa.grid()->currentIndex().row(), 3);
+
+    musteri(QStringLiteral("C2"));
+    sayfa.btnCariHesapGetirClick();
+    QCOMPARE(sayfa.numBakiye()->text(), QStringLiteral("250,00"));
+    QCOMPARE(sayfa.lblBakiye()->text(), QStringLiteral("Alacak Bakiye"));
+
+    musteri(QStringLiteral("C3"));
+    sayfa.btnCariHesapGetirClick();
+    QCOMPARE(sayfa.model()->rowCount(), 0);
+    QCOMPARE(sayfa.numBorcToplami()->text(), QStringLiteral("0,00"));
+    QCOMPARE(sayfa.numBakiye()->text(), QStringLiteral("0,00"));
+    QCOMPARE(sayfa.lblBakiye()->text(), QStringLiteral("Alacak Bakiye"));
+  }
+
+  void faturaCiftTiklama() {
+    TfrmCariHareket sayfa(baglam());
+    QSignalSpy istek(&sayfa, &TfrmCariHareket::faturaDetayIstendi);
+    sayfa.btnCariHesapGetirClick();
+    sayfa.grdCariHareketDblClick(1); // a payment
+    QCOMPARE(istek.size(), 0);
+    sayfa.grdCariHareketDblClick(0);
+    QCOMPARE(istek.size(), 1);
+    QCOMPARE(istek.at(0).at(0).toString(), QStringLiteral("F1"));
+    QCOMPARE(istek.at(0).at(1).toString(), QStringLiteral("C1"));
+    QCOMPARE(istek.at(0).at(2).toString(), QStringLiteral("Panel adı"));
+  }
+
+  // The print reloads first, so a new movement is on paper although the grid was stale;
+  // a name holding quotes prints as it is.
+  void yazdir() {
+    TfrmCariHareket sayfa(baglam());
+    sayfa.btnCariHesapGetirClick();
+    hareket(v->db(), QStringLiteral("C1"), QDate(2026, 6, 1), QDate(2026, 6, 1), QStringLiteral("T9"),
+            QStringLiteral("D"), 0, 50);
+    sayfa.btnCariHesapYazdirClick();
+    QCOMPARE(raporlar.size(), 1);
+    const QString yazi = metin(raporlar.first());
+    for (const char *parca :
+         {"O'Neil \"Oto\" Ltd.", "Kod        :", "F2", "T9", "750,00", "İKİTELLİ / İSTANBUL", "Fiş No", "Sayfa 1 / 1"})
+      QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
+    QCOMPARE(sayfa.model()->rowCount(), 5);
+
+    sayfa.btnOncekiSeneClick();
+    QVERIFY(metin(raporlar.last()).contains(QStringLiteral("F1")));
+    QVERIFY(!metin(raporlar.last()).contains(QStringLiteral("F2")));
+    QCOMPARE(sayfa.model()->rowCount(), 5);
+
+    musteri(QStringLiteral("C2"));
+    sayfa.btnOncekiSeneClick();
+    QVERIFY(raporlar.last().satirlar.isEmpty());
+    QVERIFY(metin(raporlar.last()).contains(QStringLiteral("Fazla Ödeyen")));
+  }
+
+  // C1 owes 800: the debit of 500 due 1 July (16 days ahead) in full and 300 of the
+  // debit of 1000 due 1 December 2025 (196 days ago).
+  void yaslandirma() {
+    TfrmCariHareket sayfa(baglam());
+    sayfa.btnYaslandirmaClick();
+    QCOMPARE(raporlar.size(), 1);
+    const Rapor &r = raporlar.first();
+    QCOMPARE(r.satirlar.size(), 2);
+    QCOMPARE(r.satirlar.at(0).at(1), QStringLiteral("F1"));
+    QCOMPARE(r.satirlar.at(0).at(4), QStringLiteral("300,00"));
+    QCOMPARE(r.satirlar.at(0).at(5), QStringLiteral("-196"));
+    QCOMPARE(r.satirlar.at(1).at(4), QStringLiteral("500,00"));
+    // (300 x -196 + 500 x 16) / 800 = -63.5, to the even -64
+    const QString yazi = metin(r);
+    QVERIFY(yazi.contains(QStringLiteral("-64")));
+    QVERIFY(yazi.contains(QStringLiteral("Kabul Edilebilir Ödeme Tarihi")));
+    QVERIFY(yazi.contains(Bugun.addDays(-64).toString(QStringLiteral("dd.MM.yyyy"))));
+    QVERIFY(dialogs.messages.isEmpty());
+
+    musteri(QStringLiteral("C2"));
+    sayfa.btnYaslandirmaClick();
+    QCOMPARE(raporlar.size(), 1);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.first().first, QStringLiteral("Borcunuz bulunmamaktadır.."));
+    QCOMPARE(dialogs.messages.first().second, int(Bilgi));
+  }
+
+  // The order window ages another customer than the current one: his card names him.
+  void baskaCariYaslandirma() {
+    musteri(QStringLiteral("C2"));
+    BorcYaslandirma y(v->db(), dialogs);
+    const std::optional<Rapor> r = y.Hazirla(QStringLiteral("C1"), 100, std::nullopt);
+    QVERIFY(r);
+    QVERIFY(metin(*r).contains(QStringLiteral("O'Neil")));
+    QCOMPARE(r->satirlar.size(), 1);
+    QVERIFY(!y.Hazirla(QStringLiteral("C1"), 0, std::nullopt));
+    QVERIFY(!y.Hazirla(QStringLiteral("C1"), -5, std::nullopt));
+    QCOMPARE(dialogs.messages.size(), 2);
+  }
+};
+
+QTEST_MAIN(CariHareketTest)
+#include "CariHareketTest.moc"

@@ -1,0 +1,113 @@
+#include "FaturaDetay.h"
+#include "FinansFikstur.h"
+#include "RaporDizgisi.h"
+#include "TFrmFaturaDetay.h"
+#include "TListeModeli.h"
+#include "TestVeritabani.h"
+#include "TutarYazi.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace FinansFikstur;
+
+// A sales invoice with two lines (and a delivery-note line under the same number that
+// must not show), a sales delivery note (kind 3) with one line, and the invoice's extra
+// fields.
+class FaturaDetayTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestVeritabani> v;
+
+private slots:
+  void init() {
+    v = std::make_unique<TestVeritabani>();
+    Connection &db = v->db();
+    cari(db, QStringLiteral("C1"), QStringLiteral("Örnek Oto"));
+    cari(db, QStringLiteral("C2"), QStringLiteral("Başka"));
+    stok(db, QStringLiteral("S1"), QStringLiteral("Fren balatası"));
+    stok(db, QStringLiteral("S2"), QStringLiteral("Yağ filtresi"));
+    fatura(db, Fatura{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, QDate(2026, 5, 10), 1200, 100, 190.75,
+                      1250.50, 10, 50});
+    faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 2, QStringLiteral("S2"),
+                                  QStringLiteral("C"), QStringLiteral("F"), 4, 50, 45, 0.0001});
+    faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 1, QStringLiteral("S1"),
+                                  QStringLiteral("C"), QStringLiteral("F"), 2, 500, 450, 0.00025});
+    faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 3, QStringLiteral("S1"),
+                                  QStringLiteral("C"), QStringLiteral("I"), 9, 1, 1, 0});
+    faturaEki(db, 0, 1, QStringLiteral("F0001"), QStringLiteral("C1"), QStringLiteral("3"), QStringLiteral("Yurtiçi"));
+    fatura(db, Fatura{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, QDate(2026, 5, 11), 100, 0, 18, 118});
+    faturaSatiri(db, FaturaSatiri{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, 1, QStringLiteral("S1"),
+                                  QStringLiteral("C"), QStringLiteral("I"), 1, 100, 100, 0});
+  }
+  void cleanup() { v.reset(); }
+
+  void faturaOkunur() {
+    FaturaDetay f(v->db());
+    f.Ac(QStringLiteral("F0001"), QStringLiteral("C1"));
+    QVERIFY(f.bulundu());
+    QCOMPARE(f.alan(QStringLiteral("CARI_ISIM")), QStringLiteral("Örnek Oto"));
+    QCOMPARE(f.tutar(QStringLiteral("ARATOPLAM")), 1250.50 - 190.75);
+    QCOMPARE(f.tarih(QStringLiteral("TARIH")), QDate(2026, 5, 10));
+    QCOMPARE(f.koliAdedi(), QStringLiteral("3"));
+    QCOMPARE(f.kargo(), QStringLiteral("Yurtiçi"));
+    const ResultSet &s = f.satirlar();
+    QCOMPARE(s.size(), 2);
+    QCOMPARE(s.row(0).text(QStringLiteral("STOK_KODU")), QStringLiteral("S1"));
+    QCOMPARE(s.row(0).text(QStringLiteral("STOK_ADI")), QStringLiteral("Fren balatası"));
+    QCOMPARE(s.row(0).real(QStringLiteral("BRUT_TUTAR")), 1000.0);
+    // The first discount is shown 100000 times what the ERP keeps.
+    QCOMPARE(s.row(0).real(QStringLiteral("ISK1")), 25.0);
+    QCOMPARE(s.row(1).real(QStringLiteral("ISK1")), 10.0);
+  }
+
+  // Kind 3 reads its lines as outgoing delivery-note lines.
+  void irsaliyeSatirlari() {
+    FaturaDetay f(v->db());
+    f.Ac(QStringLiteral("I0001"), QStringLiteral("C1"));
+    QCOMPARE(f.satirlar().size(), 1);
+    QCOMPARE(f.satirlar().row(0).real(QStringLiteral("STHAR_GCMIK")), 1.0);
+    QVERIFY(f.koliAdedi().isEmpty());
+  }
+
+  // Another customer's invoice number finds nothing: the window opens empty.
+  void bulunamayan() {
+    FaturaDetay f(v->db());
+    f.Ac(QStringLiteral("F0001"), QStringLiteral("C2"));
+    QVERIFY(!f.bulundu());
+    QVERIFY(f.satirlar().isEmpty());
+    QCOMPARE(f.alan(QStringLiteral("FATIRS_NO")), QString());
+    TFrmFaturaDetay pencere(v->db(), QStringLiteral("YOK"), QStringLiteral("C1"), QStringLiteral("x"),
+                            [](const Rapor &) {});
+    QCOMPARE(pencere.kutu(QStringLiteral("edtNumara"))->text(), QString());
+    QCOMPARE(pencere.model()->rowCount(), 0);
+  }
+
+  void pencereVeBaski() {
+    QList<Rapor> raporlar;
+    TFrmFaturaDetay pencere(v->db(), QStringLiteral("F0001"), QStringLiteral("C1"), QStringLiteral("Örnek Oto EK"),
+                            [&raporlar](const Rapor &r) { raporlar << r; });
+    QCOMPARE(pencere.windowTitle(), QStringLiteral("Fatura Detay"));
+    QCOMPARE(pencere.kutu(QStringLiteral("edtCariIsim"))->text(), QStringLiteral("Örnek Oto EK"));
+    QCOMPARE(pencere.kutu(QStringLiteral("edtAraToplam"))->text(), QStringLiteral("1.059,75"));
+    QCOMPARE(pencere.kutu(QStringLiteral("edtTipi"))->text(), QStringLiteral("Açık"));
+    QCOMPARE(pencere.kutu(QStringLiteral("edtKargo"))->text(), QStringLiteral("Yurtiçi"));
+    QVERIFY(!pencere.chkKdvDahil()->isChecked());
+    QCOMPARE(pencere.model()->rowCount(), 2);
+
+    pencere.btnBasimYapClick();
+    QCOMPARE(raporlar.size(), 1);
+    const Rapor &r = raporlar.first();
+    QVERIFY(!r.kolonBasliklari);
+    QCOMPARE(r.ozetMetni, QStringLiteral("YALNIZ : ") + TutarYazi(1250.50, 0));
+    const QString yazi = RaporDizgisi::diz(r).first().metin();
+    for (const char *parca : {"F0001", "10.05.2026", "Örnek Oto EK", "Fren balatası", "GENEL TOPLAM :", "1.250,50",
+                              "İSKONTO %10 :", "P09-FROI", "Sayfa 1 / 1", "YALNIZ : "})
+      QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
+    QVERIFY(!yazi.contains(QStringLiteral("Stok Kodu"))); // the form has its own headings
+  }
+};
+
+QTEST_MAIN(FaturaDetayTest)
+#include "FaturaDetayTest.moc"

@@ -1,0 +1,222 @@
+#include "FinansListeleri.h"
+#include "FinansFikstur.h"
+#include "RaporDizgisi.h"
+#include "Saat.h"
+#include "ScriptedDialogs.h"
+#include "TListeModeli.h"
+#include "TProgramUser.h"
+#include "TProperties.h"
+#include "TestVeritabani.h"
+#include "TfrmBolgeYaslandirma.h"
+#include "TfrmFinans.h"
+
+#include "../config/TestDegerleri.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace FinansFikstur;
+
+namespace {
+const QDate Bugun(2026, 6, 15);
+
+QStringList kolon(const ResultSet &r, const QString &ad) {
+  QStringList degerler;
+  for (int i = 0; i < r.size(); ++i)
+    degerler << r.row(i).text(ad);
+  return degerler;
+}
+} // namespace
+
+class FinansListeleriTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestVeritabani> v;
+  QTemporaryDir klasor;
+  std::unique_ptr<TProperties> ayarlar;
+  TProgramUser kullanici;
+  OturumBayraklari bayraklar;
+  ScriptedDialogs dialogs;
+  QList<Rapor> raporlar;
+  QList<QUrl> acilanlar;
+
+  FinansSayfasiBaglami baglam() {
+    return FinansSayfasiBaglami{v->db(),
+                                kullanici,
+                                *ayarlar,
+                                bayraklar,
+                                dialogs,
+                                {},
+                                [this](const Rapor &r) { raporlar << r; },
+                                [this](const QUrl &u) { acilanlar << u; }};
+  }
+
+private slots:
+  void init() {
+    Saat::sabitle(Bugun.startOfDay());
+    v = std::make_unique<TestVeritabani>();
+    ayarlar = std::make_unique<TProperties>(TestYerlesikDegerleri(), klasor.path());
+    bayraklar.girisYapildi = true;
+    raporlar.clear();
+    acilanlar.clear();
+    kullanici = TProgramUser{};
+    kullanici.CariKodu = QStringLiteral("C1");
+    Connection &db = v->db();
+    cari(db, QStringLiteral("C1"), QStringLiteral("Birinci"), QStringLiteral("P1"), QStringLiteral("Marmara"));
+    cari(db, QStringLiteral("C2"), QStringLiteral("İkinci"), QStringLiteral("P2"), QStringLiteral("Ege"));
+  }
+  void cleanup() {
+    v.reset();
+    Saat::sabitle(std::nullopt);
+  }
+
+  // Only the customer's cheques and notes still waiting, the nearest due date first.
+  void bekleyenEvraklar() {
+    Connection &db = v->db();
+    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E2"), Bugun.addDays(40),
+                            500, "B");
+    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Senet"), QStringLiteral("E1"), Bugun.addDays(10),
+                            300, "B");
+    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E0"), Bugun.addDays(-5),
+                            100, "T");
+    FinansFikstur::cekSenet(db, QStringLiteral("C2"), QStringLiteral("Çek"), QStringLiteral("E9"), Bugun.addDays(1),
+                            100, "B");
+    const ResultSet r = FinansListeleri::cekSenet(db, QStringLiteral("C1"));
+    QCOMPARE(kolon(r, QStringLiteral("EVRAKNO")), QStringList({"E1", "E2"}));
+    QCOMPARE(r.row(0).dateTime(QStringLiteral("VADETARIH")).date(), Bugun.addDays(10));
+    for (const char *k : {"EVRAK_TIPI", "ASIL_BORCLU", "TUTAR", "EVRAK_BILGI", "SERINO"})
+      QVERIFY2(r.row(0).has(QLatin1String(k)), k);
+  }
+
+  void bankaMakbuzVeBankalar() {
+    Connection &db = v->db();
+    posMakbuz(db, QStringLiteral("C1"), QDateTime(Bugun.addDays(-3), QTime(10, 0)), QStringLiteral("N1"), 100, 1);
+    posMakbuz(db, QStringLiteral("C1"), QDateTime(Bugun.addDays(-1), QTime(11, 0)), QStringLiteral("N2"), 1234.5, 3);
+    posMakbuz(db, QStringLiteral("C2"), QDateTime(Bugun, QTime(9, 0)), QStringLiteral("N3"), 50, 1);
+    const ResultSet r = FinansListeleri::bankaMakbuz(db, QStringLiteral("C1"));
+    QCOMPARE(kolon(r, QStringLiteral("ISLEMNO")), QStringList({"N2", "N1"}));
+    QCOMPARE(r.row(0).text(QStringLiteral("CARI_ISIM")), QStringLiteral("Birinci"));
+    QCOMPARE(r.row(0).integer(QStringLiteral("TAKSITSAYISI")), 3);
+
+    bankaHesabi(db, 2, QStringLiteral("İkinci Banka"), QStringLiteral("TR02"));
+    bankaHesabi(db, 1, QStringLiteral("Birinci Banka"), QStringLiteral("TR01"));
+    QCOMPARE(kolon(FinansListeleri::bankaBilgileri(db), QStringLiteral("iban_no")), QStringList({"TR01", "TR02"}));
+  }
+
+  // A month is declared once its net total reaches 5,000: sales as BS, purchases as BA.
+  void babsListesi() {
+    Connection &db = v->db();
+    fatura(db, Fatura{QStringLiteral("A1"), QStringLiteral("C1"), 1, 0, QDate(2026, 4, 3), 0, 0, 600, 3600});
+    fatura(db, Fatura{QStringLiteral("A2"), QStringLiteral("C1"), 1, 0, QDate(2026, 4, 20), 0, 0, 500, 3000});
+    fatura(db, Fatura{QStringLiteral("A3"), QStringLiteral("C1"), 1, 0, QDate(2026, 5, 2), 0, 0, 100, 4000});
+    fatura(db, Fatura{QStringLiteral("A4"), QStringLiteral("C2"), 2, 0, QDate(2026, 5, 9), 0, 0, 1000, 7000});
+    fatura(db, Fatura{QStringLiteral("A5"), QStringLiteral("C2"), 3, 0, QDate(2026, 5, 9), 0, 0, 0, 9000});
+    const ResultSet bir = FinansListeleri::babs(db, QStringLiteral("C1"));
+    QCOMPARE(bir.size(), 1);
+    QCOMPARE(bir.row(0).text(QStringLiteral("AY")), QStringLiteral("2026-04"));
+    QCOMPARE(bir.row(0).integer(QStringLiteral("BELGE_ADEDI")), 2);
+    QCOMPARE(bir.row(0).text(QStringLiteral("TIP")), QStringLiteral("BS"));
+    QCOMPARE(bir.row(0).real(QStringLiteral("NETTOPLAM")), 5500.0);
+    QCOMPARE(bir.row(0).text(QStringLiteral("vergi_no")), QStringLiteral("1234567890"));
+    const ResultSet hepsi = FinansListeleri::babs(db, std::nullopt);
+    QCOMPARE(kolon(hepsi, QStringLiteral("CARI_KODU")), QStringList({"C2", "C1"}));
+    QCOMPARE(hepsi.row(0).text(QStringLiteral("TIP")), QStringLiteral("BA"));
+  }
+
+  // The buckets split each balance by how long its parts have been past due; a salesman
+  // sees his own customers, an unrestricted user everybody's.
+  void bolgeYaslandirmaListesi() {
+    Connection &db = v->db();
+    hareket(db, QStringLiteral("C1"), Bugun.addDays(-100), Bugun.addDays(-70), QStringLiteral("F1"),
+            QStringLiteral("B"), 400, 0);
+    hareket(db, QStringLiteral("C1"), Bugun.addDays(-20), Bugun.addDays(-10), QStringLiteral("F2"), QStringLiteral("B"),
+            250, 0);
+    hareket(db, QStringLiteral("C1"), Bugun.addDays(-5), Bugun.addDays(20), QStringLiteral("F3"), QStringLiteral("B"),
+            100, 0);
+    hareket(db, QStringLiteral("C1"), Bugun.addDays(-2), Bugun.addDays(-2), QStringLiteral("T1"), QStringLiteral("D"),
+            0, 150);
+    hareket(db, QStringLiteral("C2"), Bugun.addDays(-40), Bugun.addDays(-35), QStringLiteral("F4"), QStringLiteral("B"),
+            80, 0);
+    const ResultSet p1 = FinansListeleri::bolgeYaslandirma(db, QStringLiteral("P1"));
+    QCOMPARE(p1.size(), 1);
+    const Row r = p1.row(0);
+    QCOMPARE(r.text(QStringLiteral("KOD_ACIKLAMA")), QStringLiteral("Marmara"));
+    QCOMPARE(r.real(QStringLiteral("BAKIYE")), 600.0);
+    // 600 = 100 (due in 20 days) + 250 (10 days past) + 250 of the 400 (70 days past).
+    QCOMPARE(r.real(QStringLiteral("S1")), 100.0);
+    QCOMPARE(r.real(QStringLiteral("S2")), 250.0);
+    QCOMPARE(r.real(QStringLiteral("S3")), 0.0);
+    QCOMPARE(r.real(QStringLiteral("S5")), 250.0);
+    QCOMPARE(r.real(QStringLiteral("S6")), 0.0);
+    QCOMPARE(r.integer(QStringLiteral("VADE")), 60);
+    const ResultSet hepsi = FinansListeleri::bolgeYaslandirma(db, QString());
+    QCOMPARE(kolon(hepsi, QStringLiteral("CARI_KOD")), QStringList({"C2", "C1"}));
+    QCOMPARE(hepsi.row(0).real(QStringLiteral("S4")), 80.0);
+
+    kullanici.CariPlasiyerKodu = QStringLiteral("P1");
+    TfrmBolgeYaslandirma sayfa(baglam());
+    sayfa.btnYenileClick();
+    QCOMPARE(sayfa.model()->rowCount(), 1);
+    QCOMPARE(sayfa.lblToplam(QStringLiteral("S5"))->text(), QStringLiteral("250,00"));
+  }
+
+  // The receipt prints the focused payment; an empty list prints nothing.
+  void makbuzBaskisi() {
+    TfrmFinans sayfa(baglam());
+    sayfa.SanalPosMakbuz();
+    QVERIFY(raporlar.isEmpty());
+    posMakbuz(v->db(), QStringLiteral("C1"), QDateTime(Bugun, QTime(10, 30)), QStringLiteral("N7"), 1234.5, 3);
+    sayfa.makbuzModeli()->Ac(FinansListeleri::bankaMakbuz(v->db(), QStringLiteral("C1")));
+    sayfa.SanalPosMakbuz();
+    QCOMPARE(raporlar.size(), 1);
+    const QString yazi = RaporDizgisi::diz(raporlar.first()).first().metin();
+    for (const char *parca : {"Kredi Kartı Makbuzu", "N7", "AHMET YILMAZ", "1.234,50 TL", "4543 **** **** 1234",
+                              "Bu işlem ile 1.234,50 TL lik tutar 3 Taksit ile", "10.0.0.5 Ip Adresinden"})
+      QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
+  }
+
+  // With the POS on, the payment page of the chosen customer opens for the salesman; with
+  // it off, the page shipped with the program is shown and nothing is opened.
+  void sanalPos() {
+    kullanici.Plasiyermi = QStringLiteral("E");
+    kullanici.PlasiyerKodu = QStringLiteral("P&1");
+    ayarlar->SanalPos = true;
+    ayarlar->SanalPosUrl = QStringLiteral("https://pos.example.com/odeme");
+    TfrmFinans sayfa(baglam());
+    sayfa.SanalPosGoster();
+    QCOMPARE(acilanlar.size(), 1);
+    const QUrlQuery sorgu(acilanlar.first());
+    QCOMPARE(sorgu.queryItemValue(QStringLiteral("uid"), QUrl::FullyDecoded), QStringLiteral("C1"));
+    QCOMPARE(sorgu.queryItemValue(QStringLiteral("KullID"), QUrl::FullyDecoded), QStringLiteral("P&1"));
+    QCOMPARE(sorgu.queryItemValue(QStringLiteral("mkey"), QUrl::FullyDecoded), ayarlar->FPOSKey);
+
+    ayarlar->SanalPosUrl = QStringLiteral("file:///etc/passwd");
+    sayfa.SanalPosGoster();
+    QCOMPARE(acilanlar.size(), 1);
+
+    ayarlar->SanalPos = false;
+    sayfa.SanalPosGoster();
+    QCOMPARE(acilanlar.size(), 1);
+  }
+
+  // The finance page loads each list when its tab is shown.
+  void sekmeler() {
+    posMakbuz(v->db(), QStringLiteral("C1"), QDateTime(Bugun, QTime(10, 30)), QStringLiteral("N7"), 10, 1);
+    bankaHesabi(v->db(), 1, QStringLiteral("Banka"), QStringLiteral("TR01"));
+    TfrmFinans sayfa(baglam());
+    sayfa.setCurrentIndex(3);
+    QCOMPARE(sayfa.makbuzModeli()->rowCount(), 1);
+    sayfa.setCurrentIndex(5);
+    QCOMPARE(sayfa.bankaModeli()->rowCount(), 1);
+    sayfa.setCurrentIndex(4);
+    QVERIFY(sayfa.babsModeli()->Acik());
+    sayfa.show();
+    QCOMPARE(sayfa.currentIndex(), 0);
+  }
+};
+
+QTEST_MAIN(FinansListeleriTest)
+#include "FinansListeleriTest.moc"

@@ -1,0 +1,69 @@
+#include "Saat.h"
+#include "TFrmVade.h"
+
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+
+// The calculator's window: the base date is free until the first amount is left, then
+// locked until "Baz Tarih Değiştir"; the bottom boxes follow the last row.
+class VadePenceresiTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void cleanup() { Saat::sabitle(std::nullopt); }
+
+  void girisVeBazDegisimi() {
+    const QDate bugun(2026, 3, 20);
+    Saat::sabitle(bugun.startOfDay());
+    TFrmVade p;
+    QCOMPARE(p.windowTitle(), QStringLiteral("Vade Tarihi Hesaplama"));
+    QCOMPARE(p.lblOrtVade()->text(), QStringLiteral("20.03.2026"));
+    p.dtBaz()->setDate(QDate(2026, 3, 1));
+
+    // A zero amount adds nothing but still locks the base date and resets the entry.
+    p.dtVade()->setDate(QDate(2026, 4, 1));
+    p.numTutarExit();
+    QVERIFY(!p.dtBaz()->isEnabled());
+    QCOMPARE(p.hesap().satirlar().size(), 0);
+    QCOMPARE(p.dtVade()->date(), bugun);
+
+    p.dtVade()->setDate(QDate(2026, 3, 11));
+    p.numTutar()->setValue(1000);
+    p.numTutarExit();
+    p.dtVade()->setDate(QDate(2026, 3, 31));
+    p.numTutar()->setValue(3000);
+    p.numTutarExit();
+    QCOMPARE(p.numTutar()->value(), 0.0);
+    QCOMPARE(p.lblToplam()->text(), QStringLiteral("4.000,00"));
+    QCOMPARE(p.lblOrtGun()->text(), QStringLiteral("25"));
+    QCOMPARE(p.lblOrtVade()->text(), QStringLiteral("26.03.2026"));
+    QCOMPARE(p.grid()->model()->rowCount(), 2);
+    QCOMPARE(p.grid()->model()->index(1, 4).data().toString(), QStringLiteral("26.03.2026"));
+
+    p.btnBazTarihDegistirClick();
+    QVERIFY(p.dtBaz()->isEnabled());
+    p.dtBaz()->setDate(QDate(2026, 3, 6));
+    p.dtBazExit();
+    QVERIFY(!p.dtBaz()->isEnabled());
+    QCOMPARE(p.lblOrtGun()->text(), QStringLiteral("20"));
+    QCOMPARE(p.lblOrtVade()->text(), QStringLiteral("26.03.2026"));
+
+    p.grid()->setCurrentIndex(p.grid()->model()->index(0, 0));
+    p.acSatirSilExecute();
+    QCOMPARE(p.lblToplam()->text(), QStringLiteral("3.000,00"));
+    QCOMPARE(p.lblOrtGun()->text(), QStringLiteral("25"));
+    p.acSatirSilExecute();
+    QCOMPARE(p.lblToplam()->text(), QStringLiteral("0,00"));
+    QCOMPARE(p.lblOrtVade()->text(), QStringLiteral("20.03.2026"));
+
+    p.btnTemizleClick();
+    QVERIFY(p.dtBaz()->isEnabled());
+    QCOMPARE(p.hesap().satirlar().size(), 0);
+  }
+};
+
+QTEST_MAIN(VadePenceresiTest)
+#include "VadePenceresiTest.moc"
