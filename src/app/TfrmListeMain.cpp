@@ -8,7 +8,9 @@
 #include "Guncelleme.h"
 #include "HataYakala.h"
 #include "KapanisSorusu.h"
+#include "Kataloglar.h"
 #include "MusteriYukle.h"
+#include "OemArama.h"
 #include "PencereDialogs.h"
 #include "Renk.h"
 #include "Saat.h"
@@ -17,17 +19,24 @@
 #include "TFrmSiparisDetay.h"
 #include "TRehber.h"
 #include "TVarlikKanali.h"
+#include "TWebSayfasi.h"
 #include "TfrmAbout.h"
 #include "TfrmArama.h"
 #include "TfrmCalculator.h"
 #include "TfrmGirisEkrani.h"
+#include "TfrmGrupBakim.h"
 #include "TfrmGuncelleme.h"
+#include "TfrmKataloglar.h"
+#include "TfrmOemFiyat.h"
 #include "TfrmPlsSiparisBakiye.h"
 #include "TfrmPreloader.h"
+#include "TfrmRobot.h"
 #include "TfrmSepet.h"
 #include "TfrmSiparisOnay.h"
 #include "TfrmSiparisler.h"
+#include "TfrmStokHareket.h"
 #include "TfrmTakipListesiKontrol.h"
+#include "TfrmTumStokHareket.h"
 #include "TfrmTusBilgi.h"
 #include "TfrmUserPasswordChange.h"
 #include "UzaktanYardim.h"
@@ -36,6 +45,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -209,6 +219,7 @@ void TfrmListeMain::SayfalariKur() {
   btnStok_ = sayfaDugmesi(QStringLiteral("Stok"), sekmeliSayfa(QStringLiteral("tabStok")));
   PlasiyerSayfasiniKur();
   SatisDestekSayfasiniKur();
+  BakimSayfalariniKur();
 
   // Which of these a user sees follows his kind, once the server settings are read.
   for (QAction *dugme : {btnStok_, btnPlasiyer_, btnSatisDestek_})
@@ -292,6 +303,72 @@ void TfrmListeMain::SatisDestekSayfasiniKur() {
   siparisUyarisi_ = new SiparisUyarisi(this);
   connect(siparisOnaySayfasi_, &TfrmSiparisOnay::bildirim, siparisUyarisi_, &SiparisUyarisi::goster);
   connect(siparisUyarisi_, &SiparisUyarisi::uyariTiklandi, this, &TfrmListeMain::SiparisOnayGoster);
+}
+
+void TfrmListeMain::BakimSayfalariniKur() {
+  oemSayfasi_ = new TfrmOemFiyat(veri_->dbNUV, [this] { return OemBaglantiAyarlari(*ayarlar_); }, *dialogs_, sayfalar_);
+  sayfalar_->addWidget(oemSayfasi_);
+  oemWebSayfasi_ = new TWebSayfasi(sayfalar_);
+  oemWebSayfasi_->setObjectName(QStringLiteral("tabOemWeb"));
+  sayfalar_->addWidget(oemWebSayfasi_);
+  // One button for two pages: which one shows is the server's choice, made at each click.
+  auto *oem = new QToolButton(tbSayfalar_);
+  oem->setText(QStringLiteral("Oem Fiyatlar"));
+  oem->setCheckable(true);
+  oem->setAutoExclusive(true);
+  connect(oem, &QToolButton::clicked, this, &TfrmListeMain::OemFiyatlariGoster);
+  btnOem_ = tbSayfalar_->addWidget(oem);
+
+  katalogSayfasi_ = new TfrmKataloglar(veri_->dbSirket, *dialogs_, sayfalar_);
+  sayfalar_->addWidget(katalogSayfasi_);
+  // The list is read again every time the page is brought up.
+  QAction *kataloglar = sayfaDugmesi(QStringLiteral("Kataloglar"), katalogSayfasi_);
+  connect(qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(kataloglar)), &QToolButton::clicked, this, [this] {
+    if (bayraklar_.girisYapildi)
+      katalogSayfasi_->Yenile();
+  });
+
+  auto *islemler = new QWidget(satisDestekSayfasi_);
+  islemler->setObjectName(QStringLiteral("tabIslemler"));
+  auto *duzen = new QVBoxLayout(islemler);
+  const auto islem = [&](const QString &baslik, auto ac) {
+    auto *dugme = new QPushButton(baslik, islemler);
+    dugme->setObjectName(baslik);
+    connect(dugme, &QPushButton::clicked, this, ac);
+    duzen->addWidget(dugme);
+  };
+  islem(QStringLiteral("Muadil Ürün Tanımlama"),
+        [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, MuadilGrubu(), this).exec(); });
+  islem(QStringLiteral("Tamamlayıcı Ürün Tanımlama"),
+        [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, TamamlayiciGrubu(), this).exec(); });
+  islem(QStringLiteral("Robot Kelime Kayıtları"), [this] { TfrmRobot(veri_->dbSirket, *dialogs_, this).exec(); });
+  duzen->addStretch(1);
+  satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
+
+  const auto hareketBaglami = [this](const QString &stokKodu) {
+    const ResultSet &sonuc = aramaSayfasi_->Sonuc().Sonuc();
+    QString stokAdi;
+    for (int i = 0; i < sonuc.size() && stokAdi.isEmpty(); ++i)
+      if (sonuc.row(i).text(QStringLiteral("stok_kodu")) == stokKodu)
+        stokAdi = sonuc.row(i).text(QStringLiteral("stok_adi"));
+    return StokHareketBaglami{veri_->dbSirket, kullanici_.CariKodu, kullanici_.Cariisim, stokKodu, stokAdi};
+  };
+  connect(aramaSayfasi_, &TfrmArama::cariBazdaStokHareket, this,
+          [this, hareketBaglami](const QString &kod) { TfrmStokHareket(hareketBaglami(kod), this).exec(); });
+  connect(aramaSayfasi_, &TfrmArama::stokHareket, this,
+          [this, hareketBaglami](const QString &kod) { TfrmTumStokHareket(hareketBaglami(kod), this).exec(); });
+}
+
+void TfrmListeMain::OemFiyatlariGoster() {
+  if (!bayraklar_.girisYapildi)
+    return;
+  if (!ayar_.WebOem) {
+    sayfalar_->setCurrentWidget(oemSayfasi_);
+    return;
+  }
+  sayfalar_->setCurrentWidget(oemWebSayfasi_);
+  if (const std::optional<QUrl> adres = GosterilecekAdres(ayarlar_->OemWebAdresi()))
+    oemWebSayfasi_->Yukle(*adres);
 }
 
 void TfrmListeMain::DurumCubugunuKur() {

@@ -29,6 +29,9 @@ class TfrmSiparisler;
 class TVarlikKanali;
 class QTabWidget;
 class SiparisUyarisi;
+class TfrmKataloglar;
+class TfrmOemFiyat;
+class TWebSayfasi;
 
 // What the main window is built from: the build's values, the folder of Ayarlar.ini and,
 // for tests, the dialogs that answer instead of the real windows.
@@ -98,6 +101,10 @@ private:
   void SiparisSayfasiniKur();
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
+  // The OEM and catalogue pages, the maintenance windows of "İşlemler" and the search
+  // grid's movement lists.
+  void BakimSayfalariniKur();
+  void OemFiyatlariGoster();
   QTabWidget *sekmeliSayfa(const QString &ad);
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
@@ -162,4 +169,8 @@ private:
   TfrmSiparisOnay *siparisOnaySayfasi_ = nullptr;
   SiparisUyarisi *siparisUyarisi_ = nullptr;
   TfrmCalculator *hesapMakinesi_ = nullptr;
+  TfrmOemFiyat *oemSayfasi_ = nullptr;
+  TWebSayfasi *oemWebSayfasi_ = nullptr;
+  TfrmKataloglar *katalogSayfasi_ = nullptr;
+  QAction *btnOem_ = nullptr;
 };

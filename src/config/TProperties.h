@@ -88,6 +88,14 @@ public:
   // "sqlite", "mssql" or "postgres".
   QString Motor() const;
   QString GuncellemeSunucusu() const { return yerlesik_.GuncellemeSunucusu; }
+  // The OEM catalogue's connection, deciphered on demand. Server and port are the
+  // company database's where the build names none of its own.
+  QString OemKullanicisi() const;
+  QString OemSifresi() const;
+  QString OemVeritabaniAdi() const;
+  QString OemSunucusu() const;
+  int OemPortu() const;
+  QString OemWebAdresi() const { return yerlesik_.OemWebAdresi; }
   QString AyarKlasoru() const { return ayarKlasoru_; }
 
 private:

@@ -21,6 +21,15 @@ struct YerlesikDegerler {
   QString SunucuAdresi;       // default server address of the registry alias
   QString FCompanyWeb;        // the customer firm's web address, ending in "/"
   QString GuncellemeSunucusu; // maker's update host, e.g. "https://host"; empty: no update check
+  // The OEM catalogue's own connection: login, password and database name (SabitCoz),
+  // server and port (AyarCoz; empty: the company database's), and the provider's OEM price
+  // page (plain, not secret).
+  QString OemKullanici;
+  QString OemSifre;
+  QString OemVeritabani;
+  QString OemSunucu;
+  QString OemPort;
+  QString OemWebAdresi;
 
   // Reads the values file (INI, section [Yerlesik]); throws AyarHatasi when missing.
   static YerlesikDegerler Oku(const QString &dosyaYolu);

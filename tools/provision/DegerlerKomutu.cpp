@@ -80,6 +80,14 @@ YerlesikDegerler YerlesikDegerleriUret(const QString &girdiDosyasi) {
   if (!d.FCompanyWeb.isEmpty() && !d.FCompanyWeb.endsWith(QLatin1Char('/')))
     d.FCompanyWeb += QLatin1Char('/');
   d.GuncellemeSunucusu = girdi.Secimli(QStringLiteral("GuncellemeSunucusu"));
+  d.OemKullanici = SabitKodla(girdi.Secimli(QStringLiteral("OemKullanici")), anahtar);
+  d.OemSifre = SabitKodla(girdi.Secimli(QStringLiteral("OemSifresi")), anahtar);
+  d.OemVeritabani = SabitKodla(girdi.Secimli(QStringLiteral("OemVeritabani")), anahtar);
+  const QString oemSunucu = girdi.Secimli(QStringLiteral("OemSunucu"));
+  d.OemSunucu = oemSunucu.isEmpty() ? QString() : AyarKodla(oemSunucu, anahtar);
+  const QString oemPort = girdi.Secimli(QStringLiteral("OemPort"));
+  d.OemPort = oemPort.isEmpty() ? QString() : AyarKodla(PortMetni(oemPort), anahtar);
+  d.OemWebAdresi = girdi.Secimli(QStringLiteral("OemWeb"));
   return d;
 }
 
