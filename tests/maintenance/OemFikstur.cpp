@@ -24,14 +24,15 @@ void doldur(Connection &db) {
 
 } // namespace
 
-OemFikstur::OemFikstur(TestVeritabani &sirket) {
+OemFikstur::OemFikstur(TestVeritabani &sirket, bool bos) {
   if (!TestVeritabani::sunucuda()) {
     ayar_.engine = Engine::Sqlite;
     ayar_.databaseFile = dir_.filePath(QStringLiteral("oem.sqlite"));
     SchemaMigrator::createDatabase(ayar_.databaseFile, QStringLiteral(":/schema/oem"));
     Connection db(QStringLiteral("oem-fikstur"));
     ac(db, ayar_);
-    doldur(db);
+    if (!bos)
+      doldur(db);
     return;
   }
   // A database of its own on the test's server, built by the administrator and read by
@@ -47,7 +48,8 @@ OemFikstur::OemFikstur(TestVeritabani &sirket) {
   Statement(db, QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(ayar_.user)).execute();
   SchemaMigrator::upgrade(db, QStringLiteral(":/schema/oem/postgres"));
   SchemaMigrator::grantWorkstation(db, ayar_.user, QStringLiteral(":/schema/oem/postgres"));
-  doldur(db);
+  if (!bos)
+    doldur(db);
 }
 
 OemFikstur::~OemFikstur() {

@@ -16,13 +16,16 @@ class TestVeritabani;
 //   RENAULT  82 00 615 301    AMORTİSÖR ÖN         900.00
 class OemFikstur {
 public:
-  explicit OemFikstur(TestVeritabani &sirket);
+  // bos: the catalogue's tables without rows, for a generator to fill.
+  explicit OemFikstur(TestVeritabani &sirket, bool bos = false);
   ~OemFikstur();
   OemFikstur(const OemFikstur &) = delete;
   OemFikstur &operator=(const OemFikstur &) = delete;
 
-  // The workstation's connection settings to the catalogue.
+  // The workstation's connection settings to the catalogue, and the owner's (the same on
+  // the embedded engine).
   ConnectionSettings ayarlar() const { return ayar_; }
+  ConnectionSettings sahipAyarlari() const { return sahip_.database.isEmpty() ? ayar_ : sahip_; }
 
 private:
   QTemporaryDir dir_;
