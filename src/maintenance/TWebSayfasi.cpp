@@ -15,15 +15,14 @@ TWebSayfasi::TWebSayfasi(QWidget *parent)
   auto *duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(0, 0, 0, 0);
 #ifdef B2B_GOMULU_TARAYICI
-  tarayici_ = new QWebEngineView(this);
-  duzen->addWidget(tarayici_, 1);
+  gosterge_ = new QWebEngineView(this);
 #else
-  lblBilgi_ = new QLabel(this);
-  lblBilgi_->setObjectName(QStringLiteral("lblBilgi"));
-  lblBilgi_->setAlignment(Qt::AlignCenter);
-  lblBilgi_->setWordWrap(true);
-  duzen->addWidget(lblBilgi_, 1);
+  auto *bilgi = new QLabel(this);
+  bilgi->setAlignment(Qt::AlignCenter);
+  bilgi->setWordWrap(true);
+  gosterge_ = bilgi;
 #endif
+  duzen->addWidget(gosterge_, 1);
 }
 
 bool TWebSayfasi::GomuluTarayiciVar() {
@@ -37,9 +36,10 @@ bool TWebSayfasi::GomuluTarayiciVar() {
 void TWebSayfasi::Yukle(const QUrl &adres) {
   adres_ = adres;
 #ifdef B2B_GOMULU_TARAYICI
-  static_cast<QWebEngineView *>(tarayici_)->setUrl(adres);
+  static_cast<QWebEngineView *>(gosterge_)->setUrl(adres);
 #else
-  lblBilgi_->setText(QStringLiteral("Sayfa tarayıcınızda açıldı:\n%1").arg(adres.toDisplayString()));
+  static_cast<QLabel *>(gosterge_)->setText(
+      QStringLiteral("Sayfa tarayıcınızda açıldı:\n%1").arg(adres.toDisplayString()));
   acici_(MasaustuAdresi(adres));
 #endif
 }

@@ -4,8 +4,6 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
-
 // A page shown beside a list or on its own: in the embedded browser where the build has
 // one, otherwise in the desktop's browser (the page then says where it went). Only the
 // addresses GosterilecekAdres lets through reach it.
@@ -23,7 +21,7 @@ public:
 
 private:
   QUrl adres_;
-  QWidget *tarayici_ = nullptr;
-  QLabel *lblBilgi_ = nullptr;
+  // The embedded browser, or the label that says where the page went.
+  QWidget *gosterge_ = nullptr;
   std::function<void(const QUrl &)> acici_;
 };

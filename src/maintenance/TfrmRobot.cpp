@@ -2,7 +2,7 @@
 
 #include "TListeModeli.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -162,7 +162,13 @@ void TfrmRobot::SatirCiftTiklandi(int satir) {
 }
 
 bool TfrmRobot::eventFilter(QObject *nesne, QEvent *olay) {
-  if (nesne == edtDogru_ && olay->type() == QEvent::FocusOut)
-    DogruKelimeBirakildi();
+  if (nesne == edtDogru_ && olay->type() == QEvent::FocusOut) {
+    // An entry needs its correct word first: moving on without one is not allowed,
+    // going back is.
+    if (edtDogru_->text().trimmed().isEmpty() && static_cast<QFocusEvent *>(olay)->reason() == Qt::TabFocusReason)
+      QMetaObject::invokeMethod(edtDogru_, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    else
+      DogruKelimeBirakildi();
+  }
   return QDialog::eventFilter(nesne, olay);
 }

@@ -9,6 +9,7 @@
 #include "TfrmStokHareket.h"
 #include "TfrmTumStokHareket.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,14 @@ private Q_SLOTS:
     p.show();
     QVERIFY(QTest::qWaitForWindowActive(&p));
     QCOMPARE(dugmeler(p), QStringLiteral("0101"));
+
+    // Without a correct word the focus cannot move on, only back.
+    p.edtDogru()->setFocus();
+    QTest::keyClick(p.edtDogru(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), p.edtDogru());
+    QTest::keyClick(p.edtDogru(), Qt::Key_Backtab);
+    QTest::qWait(0);
+    QVERIFY(QApplication::focusWidget() != p.edtDogru());
 
     yaz(p.edtDogru(), QStringLiteral("balata"));
     QCOMPARE(p.edtDogru()->text(), QStringLiteral("BALATA"));
