@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -69,6 +70,7 @@ TfrmRobot::TfrmRobot(Connection &db, Dialogs &dialogs, QWidget *parent) : QDialo
   duzen->addLayout(sag, 1);
 
   edtDogru_->installEventFilter(this);
+  edtYanlis_->installEventFilter(this);
   connect(edtYanlis_, &QLineEdit::textEdited, this, [this] {
     if (kayitVar_)
       setDuzenleniyor(true);
@@ -162,6 +164,14 @@ void TfrmRobot::SatirCiftTiklandi(int satir) {
 }
 
 bool TfrmRobot::eventFilter(QObject *nesne, QEvent *olay) {
+  // Enter moves on to the next box, as Tab does.
+  if ((nesne == edtDogru_ || nesne == edtYanlis_) && olay->type() == QEvent::KeyPress) {
+    const int tus = static_cast<QKeyEvent *>(olay)->key();
+    if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
   if (nesne == edtDogru_ && olay->type() == QEvent::FocusOut) {
     // An entry needs its correct word first: moving on without one is not allowed,
     // going back is.

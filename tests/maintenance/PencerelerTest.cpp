@@ -78,7 +78,8 @@ private Q_SLOTS:
 
     yaz(p.edtDogru(), QStringLiteral("balata"));
     QCOMPARE(p.edtDogru()->text(), QStringLiteral("BALATA"));
-    p.edtYanlis()->setFocus();
+    QTest::keyClick(p.edtDogru(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), p.edtYanlis());
     QCOMPARE(p.edtYanlis()->text(), QStringLiteral("BALATE, BLATA"));
     QCOMPARE(dugmeler(p), QStringLiteral("1010"));
 
