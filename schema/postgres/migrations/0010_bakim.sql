@@ -1,5 +1,6 @@
--- Catalogue maintenance and lookups: the ERP's stock movements by year, the external
--- catalogues, and what the group maintenance needs of the group tables.
+-- Catalogue maintenance and lookups: the ERP's stock movements by year and the external
+-- catalogues. The part groups and the search-word dictionary the office maintains came
+-- with the catalogue.
 -- PROCEDURES: ap_GetStokHareket, ap_KatalogListesi
 
 -- The ERP's stock movements of the current year. STHAR_GCKOD is "G" for a movement into
@@ -50,7 +51,8 @@ CREATE TABLE TB_STOKTABLO (
 );
 
 -- Every year's movements with the name of their table, for the movement list that is
--- given the table's name.
+-- given the table's name (ap_GetStokHareket): a year's table listed in TB_STOKTABLO joins
+-- this view too.
 CREATE VIEW vw_stokhareket_yillar AS
 SELECT 'TBLSTHAR'::text AS SIRKET, h.* FROM TBLSTHAR h
 UNION ALL
@@ -64,6 +66,3 @@ CREATE TABLE tb_katalog (
   katalogadres text NOT NULL,
   sira         integer NOT NULL DEFAULT 0
 );
-
--- The group search finds a group by the beginning of its name.
-CREATE INDEX ix_muadil_urun_aciklama ON tb_muadil_urun (aciklama);
