@@ -123,7 +123,7 @@ private Q_SLOTS:
     QTest::addColumn<QString>("ad");
     QTest::addColumn<bool>("gecerli");
     QTest::newRow("yalın") << "TBLSTHAR" << true;
-    QTest::newRow("veritabanıyla") << "NETSIS2025.dbo.TBLSTHAR" << true;
+    QTest::newRow("veritabanıyla") << "ERP2025.dbo.TBLSTHAR" << true;
     QTest::newRow("boş") << "" << false;
     QTest::newRow("ek deyim") << "TBLSTHAR; DELETE FROM tb_robot" << false;
     QTest::newRow("yorum") << "TBLSTHAR--" << false;
