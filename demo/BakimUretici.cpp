@@ -97,7 +97,7 @@ void yilHareketleri(Connection &db, const QString &tablo, const QDate &bas, cons
                  giris ? QStringLiteral("Alış") : QStringLiteral("Satış"),
                  iskonto / 100000.0,
                  kdv,
-                 giris ? QStringLiteral("2") : QStringLiteral("1"),
+                 giris ? 2 : 1,
                  0.0,
                  fiyat,
                  QStringLiteral("A"),
@@ -111,8 +111,10 @@ void yilHareketleri(Connection &db, const QString &tablo, const QDate &bas, cons
   ekle.bitir();
 }
 
+// The delivery notes write movements of their own into this year's table: whether the
+// demo's movements are there tells by the year before.
 void hareketler(Connection &db) {
-  if (!bos(db, QStringLiteral("TBLSTHAR")))
+  if (!bos(db, QStringLiteral("TBLSTHAR_ONCEKI")))
     return;
   const ResultSet parcalar =
       Statement(db,

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "DemoRastgele.h"
 #include "ErpUretici.h"
+#include "IrsaliyeUretici.h"
 #include "KatalogUretici.h"
 #include "SepetUretici.h"
 #include "Sifreleme.h"
@@ -166,6 +167,7 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     SepetUretici::doldur(db);
     ErpUretici::doldur(db);
     SiparisUretici::doldur(db);
+    IrsaliyeUretici::doldur(db);
     BakimUretici::doldur(db);
   });
 }

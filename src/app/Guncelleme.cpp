@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
 namespace {
@@ -20,6 +21,8 @@ constexpr int ZamanAsimiMs = 5000;
 
 const QString OkunamadiHatasi = QStringLiteral("Güncelleme dosyası okunamadı.");
 const QString EksikHatasi = QStringLiteral("Güncelleme dosyasında %1 bilgisi yok.");
+const QString AdresHatasi =
+    QStringLiteral("Güncelleme dosyasındaki indirme adresi bir web adresi (http veya https) değil: %1");
 const QString ZamanAsimiHatasi = QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.");
 const QString HttpHatasi = QStringLiteral("Sunucu %1 yanıtı verdi (%2).");
 
@@ -54,6 +57,14 @@ QString agHatasi(const QNetworkReply &yanit) {
   default:
     return yanit.errorString();
   }
+}
+
+// The address is handed to the desktop to open: anything but a web page (a local
+// program, a file share, a custom handler) must never be started from a server's word.
+bool webAdresi(const QString &adres) {
+  const QUrl url(adres, QUrl::StrictMode);
+  const QString sema = url.scheme().toLower();
+  return url.isValid() && (sema == QLatin1String("http") || sema == QLatin1String("https")) && !url.host().isEmpty();
 }
 
 GuncellemeBilgisi yanitiOku(QNetworkReply &yanit) {
@@ -101,6 +112,8 @@ GuncellemeBilgisi GuncellemeCoz(const QByteArray &icerik) {
     bilgi.hata = EksikHatasi.arg(QStringLiteral("Versiyon"));
   else if (bilgi.dosya.isEmpty())
     bilgi.hata = EksikHatasi.arg(QStringLiteral("Dosya"));
+  else if (!webAdresi(bilgi.dosya))
+    bilgi.hata = AdresHatasi.arg(bilgi.dosya);
   bilgi.ok = bilgi.hata.isEmpty();
   return bilgi;
 }

@@ -32,6 +32,9 @@
 #include "TfrmPreloader.h"
 #include "TfrmRobot.h"
 #include "TfrmSepet.h"
+#include "TfrmSiparisBakiyeIslemleri.h"
+#include "TfrmSiparisBirlestirme.h"
+#include "TfrmSiparisKapatma.h"
 #include "TfrmSiparisOnay.h"
 #include "TfrmSiparisler.h"
 #include "TfrmStokHareket.h"
@@ -57,6 +60,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <type_traits>
 
 namespace {
 const QString DestekHatti = QStringLiteral("NUV Yazılım Destek Hattı: 0850 000 00 00");
@@ -164,18 +168,19 @@ void TfrmListeMain::AraclariKur() {
     tbAraclar_->addWidget(dugme);
     return dugme;
   };
-  aracDugmesi(QStringLiteral("NUV Yazılım"), QStringLiteral(":/app/hakkinda.svg"), [this] { TfrmAbout(this).exec(); });
-  aracDugmesi(QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/app/soru.svg"),
+  aracDugmesi(QStringLiteral("NUV Yazılım"), QStringLiteral(":/app/arac_hakkinda.svg"),
+              [this] { TfrmAbout(this).exec(); });
+  aracDugmesi(QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/app/arac_destek.svg"),
               [this] { UzaktanYardimBaslat(*dialogs_); });
-  aracDugmesi(QStringLiteral("Takip Listesi Denetle"), QStringLiteral(":/app/bilgi.svg"), [this] {
+  aracDugmesi(QStringLiteral("Takip Listesi Denetle"), QStringLiteral(":/app/arac_takip.svg"), [this] {
     if (bayraklar_.girisYapildi)
       sepetSayfasi_->tmrTakipListesiTimer(*tmrTakipListesi_);
   });
-  aracDugmesi(QStringLiteral("Şifre değiştir"), QStringLiteral(":/app/dikkat.svg"), [this] {
+  aracDugmesi(QStringLiteral("Şifre değiştir"), QStringLiteral(":/app/arac_sifre.svg"), [this] {
     if (bayraklar_.girisYapildi)
       sifreDegistir(false);
   });
-  aracDugmesi(QStringLiteral("Kısayol Tuşları"), QStringLiteral(":/app/bilgi.svg"),
+  aracDugmesi(QStringLiteral("Kısayol Tuşları"), QStringLiteral(":/app/arac_kisayol.svg"),
               [this] { TfrmTusBilgi(kullanici_.plasiyer(), this).exec(); });
 }
 
@@ -270,6 +275,21 @@ void TfrmListeMain::SepetSayfasiniKur() {
   connect(aramaSayfasi_, &TfrmArama::takipListesineEkle, sepetSayfasi_, &TfrmSepet::TakipListesineEkle);
   connect(aramaSayfasi_, &TfrmArama::kolonAyarlariUygulandi, sepetSayfasi_, &TfrmSepet::KolonAyarlariniUygula);
   connect(sepetSayfasi_, &TfrmSepet::excelAktar, this, &TfrmListeMain::exceleAktar);
+  SepetGeriBildiriminiKur();
+}
+
+// Adding a part gives no window of its own: the status bar says it, and the "Sepet"
+// button keeps the basket's line count in sight.
+void TfrmListeMain::SepetGeriBildiriminiKur() {
+  auto *dugme = qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(btnSepet_));
+  dugme->setObjectName(QStringLiteral("btnSepet"));
+  connect(sepetSayfasi_, &TfrmSepet::satirSayisiDegisti, dugme, [dugme](int satirSayisi) {
+    dugme->setText(satirSayisi > 0 ? QStringLiteral("Sepet (%1)").arg(satirSayisi) : QStringLiteral("Sepet"));
+  });
+  connect(sepetSayfasi_, &TfrmSepet::sepeteEklendi, this, [this](const QString &stokKodu, int satirSayisi) {
+    statusBar()->showMessage(QStringLiteral("%1 sepete eklendi. Sepette %2 satır var.").arg(stokKodu).arg(satirSayisi),
+                             10000);
+  });
 }
 
 void TfrmListeMain::SiparisSayfasiniKur() {
@@ -303,6 +323,48 @@ void TfrmListeMain::SatisDestekSayfasiniKur() {
   siparisUyarisi_ = new SiparisUyarisi(this);
   connect(siparisOnaySayfasi_, &TfrmSiparisOnay::bildirim, siparisUyarisi_, &SiparisUyarisi::goster);
   connect(siparisUyarisi_, &SiparisUyarisi::uyariTiklandi, this, &TfrmListeMain::SiparisOnayGoster);
+  SiparisBakiyeIslemleriniKur();
+}
+
+// The office's side of order balances: the salesmen's requests, and in "İşlemler" the
+// delivery-note and line-closing windows, opened empty.
+void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
+  Connection &db = veri_->dbSirket;
+  const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
+  BakiyeIslemSayfasiBaglami baglam{db, *dialogs_,
+                                   [this] {
+                                     return ErpOturumAyarlari{ayar_.AktarimSirketi, kullanici_.TicarisetUser,
+                                                              kullanici_.TicarisetPassword, ayarlar_->SubeKodu,
+                                                              kullanici_.PlasiyerKodu};
+                                   },
+                                   [sirket = &db, belgeKlasoru] {
+                                     return std::make_unique<SirketErp>(*sirket, belgeKlasoru);
+                                   }};
+  auto *talepler = new TfrmSiparisBakiyeIslemleri(baglam, satisDestekSayfasi_);
+  satisDestekSayfasi_->addTab(talepler, talepler->windowTitle());
+  connect(talepler, &TfrmSiparisBakiyeIslemleri::excelAktar, this, &TfrmListeMain::exceleAktar);
+
+  auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler"));
+  if (!islemler) {
+    islemler = new QWidget(satisDestekSayfasi_);
+    islemler->setObjectName(QStringLiteral("tabIslemler"));
+    new QVBoxLayout(islemler);
+    satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
+  }
+  const auto dugme = [this, islemler, baglam](const QString &baslik, const char *ad, auto pencereTuru) {
+    auto *b = new QPushButton(baslik, islemler);
+    b->setObjectName(QLatin1String(ad));
+    islemler->layout()->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, baglam] {
+      using Pencere = typename decltype(pencereTuru)::type;
+      Pencere pencere(baglam.db, baglam.dialogs, baglam.erpAyarlari(), baglam.kernelUretici, this);
+      if (pencere.NetsisAc())
+        pencere.exec();
+    });
+  };
+  dugme(QStringLiteral("Sipariş İrsaliyeleştirme"), "btnSiparisIrsaliyelestirme",
+        std::type_identity<TfrmSiparisBirlestirme>{});
+  dugme(QStringLiteral("Sipariş Kapatma"), "btnSiparisKapatma", std::type_identity<TfrmSiparisKapatma>{});
 }
 
 void TfrmListeMain::BakimSayfalariniKur() {
@@ -328,22 +390,25 @@ void TfrmListeMain::BakimSayfalariniKur() {
       katalogSayfasi_->Yenile();
   });
 
-  auto *islemler = new QWidget(satisDestekSayfasi_);
-  islemler->setObjectName(QStringLiteral("tabIslemler"));
-  auto *duzen = new QVBoxLayout(islemler);
+  // "İşlemler" is shared with the delivery-note windows: whoever comes first makes it.
+  auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler"));
+  if (!islemler) {
+    islemler = new QWidget(satisDestekSayfasi_);
+    islemler->setObjectName(QStringLiteral("tabIslemler"));
+    new QVBoxLayout(islemler);
+    satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
+  }
   const auto islem = [&](const QString &baslik, auto ac) {
     auto *dugme = new QPushButton(baslik, islemler);
     dugme->setObjectName(baslik);
     connect(dugme, &QPushButton::clicked, this, ac);
-    duzen->addWidget(dugme);
+    islemler->layout()->addWidget(dugme);
   };
   islem(QStringLiteral("Muadil Ürün Tanımlama"),
         [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, MuadilGrubu(), this).exec(); });
   islem(QStringLiteral("Tamamlayıcı Ürün Tanımlama"),
         [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, TamamlayiciGrubu(), this).exec(); });
   islem(QStringLiteral("Robot Kelime Kayıtları"), [this] { TfrmRobot(veri_->dbSirket, *dialogs_, this).exec(); });
-  duzen->addStretch(1);
-  satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
 
   const auto hareketBaglami = [this](const QString &stokKodu) {
     const ResultSet &sonuc = aramaSayfasi_->Sonuc().Sonuc();
@@ -375,8 +440,9 @@ void TfrmListeMain::DurumCubugunuKur() {
   for (QLabel *&panel : sbPaneller_) {
     panel = new QLabel(this);
     panel->setMinimumWidth(120);
-    statusBar()->addWidget(panel);
+    statusBar()->addWidget(panel, &panel == &sbPaneller_[2] ? 1 : 0);
   }
+  sbPaneller_[2]->setObjectName(QStringLiteral("sbMusteriUnvani"));
   lblDoviz_ = new QLabel(this);
   lblDoviz_->setObjectName(QStringLiteral("lblDoviz"));
   lblDoviz_->setVisible(false);
@@ -386,6 +452,14 @@ void TfrmListeMain::DurumCubugunuKur() {
   lblAktifSaat_ = new QLabel(QStringLiteral("00:00:00"), this);
   lblAktifSaat_->setObjectName(QStringLiteral("lblAktifSaat"));
   statusBar()->addPermanentWidget(lblAktifSaat_);
+}
+
+// The customer's name takes the status bar's free room and never less than it needs, up
+// to a third of a 1280 wide screen; a longer one shows in full as the panel's hint.
+void TfrmListeMain::MusteriPaneliniSigdir() {
+  QLabel *panel = sbPaneller_[2];
+  panel->setToolTip(panel->text());
+  panel->setMinimumWidth(qMin(panel->fontMetrics().horizontalAdvance(panel->text()) + 8, 430));
 }
 
 void TfrmListeMain::GorunumAyarla() {
@@ -522,6 +596,7 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
   sbPaneller_[0]->setText(QStringLiteral("Cari Kod: ") + kullanici_.CariKodu);
   sbPaneller_[1]->setText(kull1s);
   sbPaneller_[2]->setText(QStringLiteral("Müşteri Ünvanı : ") + kullanici_.Cariisim);
+  MusteriPaneliniSigdir();
   sbPaneller_[3]->setText(QStringLiteral("Terminal No: ") + QString::number(kullanici_.TerninalNo));
   sbPaneller_[4]->setText(QStringLiteral("K1 : ") + kullanici_.KosulKodu);
   // What is on screen follows the new customer: his basket, or the search with his prices.
@@ -529,6 +604,8 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
     sepetSayfasi_->actSepetOpen();
   else
     aramaSayfasi_->MusteriDegisti();
+  if (sayfalar_->currentWidget() != sepetSayfasi_)
+    sepetSayfasi_->SatirSayisiniBildir();
 }
 
 void TfrmListeMain::ackCariSecim() {

@@ -98,9 +98,11 @@ private:
   void SayfalariKur();
   void AramaSayfasiniKur();
   void SepetSayfasiniKur();
+  void SepetGeriBildiriminiKur();
   void SiparisSayfasiniKur();
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
+  void SiparisBakiyeIslemleriniKur();
   // The OEM and catalogue pages, the maintenance windows of "İşlemler" and the search
   // grid's movement lists.
   void BakimSayfalariniKur();
@@ -109,6 +111,7 @@ private:
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
   void DurumCubugunuKur();
+  void MusteriPaneliniSigdir();
   void AyarlariYukle();
   void GridAyarla();
   void VersiyonKontrol();

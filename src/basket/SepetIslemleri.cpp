@@ -1,5 +1,6 @@
 #include "SepetIslemleri.h"
 
+#include "AcilFark.h"
 #include "Connection.h"
 #include "Dialogs.h"
 #include "SepetSatiri.h"
@@ -35,6 +36,15 @@ SepetGorunumu TSepetIslemleri::SepetAc(bool tumu) const {
   const QVariantMap &c = sepet.satirlar.outputs;
   sepet.toplamlar = {cikti(c, QStringLiteral("BRUTTUTAR")), cikti(c, QStringLiteral("SATIRISK")),
                      cikti(c, QStringLiteral("TOPLAMISK")), cikti(c, QStringLiteral("KDV"))};
+  // Over the ticked lines, as the totals are.
+  QVector<AcilFarkSatiri> acil;
+  for (int i = 0; i < sepet.satirlar.size(); ++i) {
+    const Row satir = sepet.satirlar.row(i);
+    if (satir.integer(QStringLiteral("sp_onay")) != 0)
+      acil.append({satir.boolean(QStringLiteral("ACILSEVK")), satir.real(QStringLiteral("NETTOPLAM")),
+                   satir.real(QStringLiteral("KDV_ORANI"))});
+  }
+  sepet.toplamlar.acilFark = AcilFarki(acil);
   return sepet;
 }
 

@@ -10,12 +10,14 @@ class Dialogs;
 struct TProgramUser;
 
 // The four totals the basket procedure gives over the ticked lines, and the two shown
-// beside them.
+// beside them; acilFark is what the ticked urgent lines will add when the order is posted,
+// shown beside the totals and part of none of them.
 struct SepetToplamlari {
   double brutTutar = 0;
   double satirIsk = 0;
   double toplamIsk = 0;
   double kdv = 0;
+  double acilFark = 0;
 
   double araToplam() const { return brutTutar - toplamIsk; }
   double genelToplam() const { return brutTutar - toplamIsk + kdv; }

@@ -52,7 +52,8 @@ const QVector<ListeKolonu> &TakipGelenKolonlari() {
       {QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 110},
       {QStringLiteral("stok_Adi"), QStringLiteral("stok_Adi"), QStringLiteral("Stok Adı"), B::Metin, 220},
       {QStringLiteral("miktar"), QStringLiteral("miktar"), QStringLiteral("Miktar"), B::Tutar, 70},
-      {QStringLiteral("stok_durum"), QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), B::Metin, 80},
+      {QStringLiteral("stok_durum"), QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), B::Metin, 80, nullptr,
+       StokDurumAdi},
       {QStringLiteral("onay"), QStringLiteral("onay"), QStringLiteral("Onay"), B::Onay, 45},
   };
   return kolonlar;

@@ -4,6 +4,7 @@
 #include "GridRenkleri.h"
 #include "KolonAyarlari.h"
 #include "MetinSiniri.h"
+#include "OkunurGrid.h"
 #include "SepetKolonlari.h"
 #include "SepeteEkleme.h"
 #include "SimgeDelegate.h"
@@ -120,12 +121,16 @@ void TfrmSepet::SayfayiKur() {
   numKDV_ = toplam("numKDV");
   numGenelToplam_ = toplam("numGenelToplam");
   numSatirIskTutar_ = toplam("numSatirIskTutar");
+  numAcilFark_ = toplam("numAcilFark");
   numSatirIskTutar_->hide();
   toplamDuzeni->addRow(QStringLiteral("Brüt Tutar"), numBrutTutar_);
   toplamDuzeni->addRow(QStringLiteral("İskonto"), numIskonto_);
   toplamDuzeni->addRow(QStringLiteral("Ara Toplam"), numAraToplam_);
   toplamDuzeni->addRow(QStringLiteral("KDV"), numKDV_);
   toplamDuzeni->addRow(QStringLiteral("Genel Toplam"), numGenelToplam_);
+  toplamDuzeni->addRow(QStringLiteral("Acil Farkı (%5)"), numAcilFark_);
+  numAcilFark_->setToolTip(QStringLiteral("Acil sevk satırlarının fiyatına sipariş aktarılırken eklenecek tutar "
+                                          "(KDV dahil); Genel Toplam'a dahil değildir."));
   alt->addWidget(grpToplam);
 
   auto *grpIslem = new QGroupBox(QStringLiteral("İşlem"), this);
@@ -158,6 +163,7 @@ void TfrmSepet::GridiKur() {
   baslik->setFixedHeight(35);
   for (int i = 0; i < model_->columnCount(); ++i)
     GridSepet_->setColumnWidth(i, model_->Kolonlar().at(i).genislik);
+  OkunurGrid(GridSepet_);
   GridSepet_->setItemDelegateForColumn(model_->KolonSirasi(QStringLiteral("grdv_Spt_stokdurum")),
                                        new SimgeDelegate(GridSepet_));
   connect(GridSepet_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmSepet::SatirDegisti);
@@ -207,6 +213,7 @@ void TfrmSepet::actSepetOpen() {
   model_->Ac(sepet.satirlar);
   toplamlar_ = sepet.toplamlar;
   ToplamlariGoster();
+  emit satirSayisiDegisti(model_->rowCount());
   if (model_->rowCount() > 0)
     GridSepet_->setCurrentIndex(
         model_->index(qBound(0, onceki.row(), model_->rowCount() - 1), qMax(0, onceki.column())));
@@ -219,6 +226,7 @@ void TfrmSepet::ToplamlariGoster() {
   numKDV_->setText(Bicim::tutar(toplamlar_.kdv));
   numGenelToplam_->setText(Bicim::tutar(toplamlar_.genelToplam()));
   numSatirIskTutar_->setText(Bicim::tutar(toplamlar_.satirIsk));
+  numAcilFark_->setText(Bicim::tutar(toplamlar_.acilFark));
 }
 
 void TfrmSepet::OnaylariYaz() {
@@ -305,7 +313,16 @@ void TfrmSepet::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)
                            gonderimYeri))
     return;
   TfrmSiparisEkle pencere(baglam_.db, baglam_.kullanici, baglam_.dialogs, baglam_.stok, window());
-  pencere.exec();
+  if (pencere.exec() != QDialog::Accepted)
+    return;
+  const int satirSayisi = islemler_.SepetAc(TumSepet()).satirlar.size();
+  emit sepeteEklendi(stokKodu, satirSayisi);
+  emit satirSayisiDegisti(satirSayisi);
+}
+
+void TfrmSepet::SatirSayisiniBildir() {
+  if (baglam_.bayraklar.girisYapildi)
+    emit satirSayisiDegisti(islemler_.SepetAc(TumSepet()).satirlar.size());
 }
 
 void TfrmSepet::actHemenSiparis() {
@@ -377,4 +394,5 @@ void TfrmSepet::KolonAyarlariniUygula(const TKolonAyarlari &ayarlar) {
   for (const QString &ad : SepetIskontoKolonlari())
     if (const auto bulunan = gorunur.constFind(ad); bulunan != gorunur.cend())
       GridSepet_->setColumnHidden(model_->KolonSirasi(ad), !*bulunan);
+  KolonlariSigdir(GridSepet_);
 }

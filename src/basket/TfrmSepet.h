@@ -52,7 +52,8 @@ struct SepetSayfasiBaglami {
 // sepeteEkle signals; actSepetOpen after a customer change; the start sequence
 // (BasliklariAyarla, setGridRenkleri, KullaniciyaGoreAyarla, KolonAyarlariniUygula from
 // the search page's kolonAyarlariUygulandi); the watch-list timer and toolbar button
-// (tmrTakipListesiTimer); and excelAktar.
+// (tmrTakipListesiTimer); excelAktar; and the feedback of sepeteEklendi and
+// satirSayisiDegisti (status bar, the "Sepet" button's count).
 class TfrmSepet : public QWidget {
   Q_OBJECT
 public:
@@ -68,6 +69,9 @@ public:
   // The add-to-basket flow for a part; origin "liste" from the part lists, "sepet" for a
   // quantity change. The page is not refreshed here: its own callers do that.
   void SepeteEkle(const QString &stokKodu, const QString &gonderimYeri);
+  // Tells the basket's line count (satirSayisiDegisti) without showing the basket, e.g.
+  // for another customer.
+  void SatirSayisiniBildir();
   // "Sipariş Gönder".
   void actHemenSiparis();
   // The watch-list check of the timer and of the toolbar button "Takip Listesi Denetle".
@@ -96,6 +100,10 @@ public:
 
 signals:
   void excelAktar(const QAbstractItemModel &model);
+  // A part went into the basket (or its line was changed) through the add-to-basket dialog.
+  void sepeteEklendi(const QString &stokKodu, int satirSayisi);
+  // The lines of the basket in the page's scope, after every reading of them.
+  void satirSayisiDegisti(int satirSayisi);
 
 protected:
   void showEvent(QShowEvent *olay) override;
@@ -132,6 +140,7 @@ private:
   QLineEdit *numKDV_ = nullptr;
   QLineEdit *numGenelToplam_ = nullptr;
   QLineEdit *numSatirIskTutar_ = nullptr;
+  QLineEdit *numAcilFark_ = nullptr;
   QPushButton *btnHemenGonder_ = nullptr;
   QPushButton *btnSepetSil_ = nullptr;
   QMenu *ppSepet_ = nullptr;

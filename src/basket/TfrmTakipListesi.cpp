@@ -1,5 +1,6 @@
 #include "TfrmTakipListesi.h"
 
+#include "OkunurGrid.h"
 #include "SepetKolonlari.h"
 #include "TakipListesi.h"
 
@@ -27,6 +28,7 @@ TfrmTakipListesi::TfrmTakipListesi(Connection &db, const TProgramUser &kullanici
   grid_->verticalHeader()->hide();
   for (int i = 0; i < model_->columnCount(); ++i)
     grid_->setColumnWidth(i, model_->Kolonlar().at(i).genislik);
+  OkunurGrid(grid_);
   duzen->addWidget(grid_);
 
   auto *dugmeler = new QHBoxLayout;

@@ -23,7 +23,8 @@ const QVector<KatalogKolonu> &KatalogKolonlari() {
       {s("grdAramaViewBakiye"), s("stok_bakiye"), s("Merkez"), 50, T::Sayi, s("kl_bakiye")},
       {s("grdAramaViewBakiye1"), s("stok_bakiye1"), s("Şube"), 50, T::Sayi, s("kl_bakiye")},
       {s("grdAramaViewBakiye2"), s("stok_bakiye2"), s("ALTN"), 50, T::Sayi, s("kl_bakiye")},
-      {s("grdAramaViewKampanya"), s("KAMPANYA"), {}, 40, T::Kampanya, s("kl_kampanya")},
+      // No caption, as the column's stars speak for themselves; the header's hint names it.
+      {s("grdAramaViewKampanya"), s("KAMPANYA"), {}, 40, T::Kampanya, s("kl_kampanya"), 1, s("Kampanya")},
       {s("grdAramaViewDovizFiat"), s("DOV_FIAT"), s("DÖVİZ FİYATI"), 40, T::Tutar, s("kl_dovizfiat")},
       {s("grdAramaViewDovizTipi"), s("DOVIZ_ACIKLAMA"), s("DÖVİZ TİPİ"), 50, T::Metin, s("kl_doviztipi")},
       {s("grdAramaViewListeFiyati"), s("liste_fiat"), s("LİSTE FİYATI"), 60, T::Tutar, s("kl_liste_fiyati")},

@@ -32,6 +32,11 @@ HucreSimgesi StokDurumHucresi(const QString &kod) {
   return durum ? HucreSimgesi{StokDurumSimgesi(kod), durum->ipucu} : HucreSimgesi{};
 }
 
+QString StokDurumAdi(const QString &kod) {
+  const StokDurumKodu *durum = StokDurumBul(kod);
+  return durum ? durum->aciklama : kod;
+}
+
 const QVector<StokDurumFiltresi> &StokDurumFiltreleri() {
   static const QVector<StokDurumFiltresi> filtreler{
       {QStringLiteral(" "), QString(), QString()},

@@ -23,6 +23,9 @@ const StokDurumKodu *StokDurumBul(const QString &kod);
 QString StokDurumSimgesi(const QString &kod, bool gri = false);
 // A stock-state column of a list grid: the code's icon and hint.
 HucreSimgesi StokDurumHucresi(const QString &kod);
+// The code's description ("Var", "Kritik", ...) for a list that shows the state as a
+// word; a value that is not a code stays as it is.
+QString StokDurumAdi(const QString &kod);
 
 // An entry of the stock-state filter of the search: the value passed to the search, its
 // description and the code whose icon it carries (the blank first entry has none).

@@ -1,7 +1,9 @@
 #include "TfrmArama.h"
 
+#include "BosSonucYazisi.h"
 #include "KatalogKolonlari.h"
 #include "KriterListeleri.h"
+#include "OkunurGrid.h"
 #include "SimgeDelegate.h"
 #include "TKriterPaneli.h"
 #include "TProgramUser.h"
@@ -107,6 +109,9 @@ void TfrmArama::GridiKur() {
   // Shown only by the settings that apply after login.
   for (const char *ad : {"grdAramaViewStokDurumu1", "grdAramaViewStokDurumu2", "grdAramaViewKDV"})
     grdArama_->setColumnHidden(Kolon(ad), true);
+  OkunurGrid(grdArama_);
+  BosSonucYazisi(grdArama_, QStringLiteral("Aradığınız kriterlere uygun ürün bulunamadı."),
+                 [this] { return model_->Acik() && model_->rowCount() == 0; });
   setGridRenkleri(model_->Renkler());
 
   grdArama_->installEventFilter(this);
@@ -219,8 +224,22 @@ void TfrmArama::Bul() {
     emit aramaSayfasiIstendi();
     pnlSearchNew_->edtHizliArama()->setFocus();
   }
+  const AramaKriterleri kriterler = pnlSearchNew_->Kriterler();
   arama_.Bul(
-      pnlSearchNew_->Kriterler(), [this] { SonucuKapat(); }, [this](const ResultSet &sonuc) { SonucuGoster(sonuc); });
+      kriterler, [this] { SonucuKapat(); },
+      [this, &kriterler](const ResultSet &sonuc) {
+        sonKriterler_ = kriterler;
+        SonucuGoster(sonuc);
+      });
+}
+
+void TfrmArama::SonucuYenile() {
+  if (!model_->Acik() || !sonKriterler_)
+    return;
+  const int satir = grdArama_->currentIndex().row();
+  SonucuGoster(arama_.ListeSorgusu(*sonKriterler_).open());
+  if (satir > 0 && satir < model_->rowCount())
+    grdArama_->setCurrentIndex(model_->index(satir, IlkGorunenKolon()));
 }
 
 void TfrmArama::MusteriDegisti() {
@@ -233,6 +252,7 @@ void TfrmArama::MusteriDegisti() {
 void TfrmArama::SonucuKapat() {
   pnlIskonto_->NotGoster(QString());
   pnlIskonto_->SatirGoster(nullptr);
+  sonKriterler_.reset();
   model_->Kapat();
 }
 
@@ -361,7 +381,14 @@ void TfrmArama::lblTedarikciClick() {
 }
 
 void TfrmArama::AlanAyarlari() {
-  TfrmKolonAyar pencere(baglam_.db, baglam_.kullanici, baglam_.ayarlar, [this] { GetGridValues(); }, this);
+  // Prices follow the multiplier of the settings, so a shown result is read again with them.
+  TfrmKolonAyar pencere(
+      baglam_.db, baglam_.kullanici, baglam_.ayarlar,
+      [this] {
+        GetGridValues();
+        SonucuYenile();
+      },
+      this);
   pencere.exec();
 }
 
@@ -403,12 +430,14 @@ void TfrmArama::GetGridValues() {
   for (QWidget *denetim : pnlIskonto_->findChildren<QWidget *>())
     if (const auto bulunan = gorunur.constFind(denetim->objectName()); bulunan != gorunur.cend())
       denetim->setVisible(*bulunan);
+  KolonlariSigdir(grdArama_);
   emit kolonAyarlariUygulandi(ayarlar);
 }
 
 void TfrmArama::KullaniciyaGoreAyarla() {
   const bool plasiyer = baglam_.kullanici.plasiyer();
   grdArama_->setColumnHidden(Kolon("grdAramaViewKDV"), !plasiyer);
+  KolonlariSigdir(grdArama_);
   ackIskonto_->setEnabled(plasiyer);
   KomutlariGuncelle();
 }

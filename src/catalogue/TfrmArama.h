@@ -103,6 +103,8 @@ private:
   void KomutlariGuncelle();
   void SonucuKapat();
   void SonucuGoster(const ResultSet &sonuc);
+  // The shown result read again with its own criteria, without a new log row.
+  void SonucuYenile();
   void SatirDegisti();
   void HucreCiftTiklandi(const QModelIndex &hucre);
   void lblTedarikciClick();
@@ -118,6 +120,8 @@ private:
 
   AramaSayfasiBaglami baglam_;
   TKatalogArama arama_;
+  // The criteria of the shown result, whatever the panel holds by now.
+  std::optional<AramaKriterleri> sonKriterler_;
   TKriterPaneli *pnlSearchNew_ = nullptr;
   QTableView *grdArama_ = nullptr;
   TAramaModeli *model_ = nullptr;

@@ -120,6 +120,8 @@ QString AnsiMetin(const QByteArray &baytlar) {
   return cozucu.decode(baytlar);
 }
 
+bool AnsiIleYazilir(const QString &metin) { return AnsiMetin(AnsiBaytlar(metin)) == metin; }
+
 QString Kodla(const QString &metin) {
   const QByteArray standart = AnsiBaytlar(metin).toBase64(QByteArray::OmitTrailingEquals);
   QString sonuc;

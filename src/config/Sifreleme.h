@@ -11,6 +11,9 @@
 // Texts cross the cipher as bytes of the Turkish Windows code page (one byte a letter).
 QByteArray AnsiBaytlar(const QString &metin);
 QString AnsiMetin(const QByteArray &baytlar);
+// Whether every character of the text has a byte of its own in that code page: the
+// others all become the same "?" byte, so two passwords made of them would share a digest.
+bool AnsiIleYazilir(const QString &metin);
 
 // Base64-style encoding with the program's own 64-symbol alphabet and no padding.
 // Each character of the text carries one byte (its Windows-1254 value).

@@ -30,6 +30,15 @@ private:
   QString kod_;
 };
 
+// The database stayed locked by another workstation's work for longer than the
+// connection waits. The user sees one Turkish text whatever the engine said; the
+// engine's code stays for the log.
+class VeritabaniMesgulHatasi : public VeritabaniHatasi {
+public:
+  explicit VeritabaniMesgulHatasi(QString kod = QString());
+  QString sinifAdi() const override { return QStringLiteral("VeritabaniMesgulHatasi"); }
+};
+
 // A settings value that cannot be read or deciphered.
 class AyarHatasi : public ProgramHatasi {
 public:

@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include "EngineError.h"
 #include "Hatalar.h"
 #include "PortKontrol.h"
 #include "ProcedureRunner.h"
@@ -7,6 +8,7 @@
 #include "SqlDateTime.h"
 #include "SqliteFunctions.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -15,12 +17,21 @@
 #include <sqlite3.h>
 
 namespace {
-[[noreturn]] void fail(const QSqlError &error) { throw VeritabaniHatasi(error.text(), error.nativeErrorCode()); }
-
-void run(const QSqlDatabase &db, const QString &sql) {
+void run(Engine engine, const QSqlDatabase &db, const QString &sql) {
   QSqlQuery query(db);
   if (!query.exec(sql))
-    fail(query.lastError());
+    throwEngineError(engine, query.lastError());
+}
+
+// The engine's own word for a missing file ("unable to open database file") tells the
+// user nothing about what to do.
+void checkEmbeddedFile(const QString &path) {
+  const QFileInfo file(path);
+  if (!file.exists())
+    throw VeritabaniHatasi(
+        QStringLiteral("Veritabanı dosyası bulunamadı: %1\nKurulum aracıyla (b2b-provision) veritabanını oluşturun "
+                       "ya da ayarlardaki dosya yolunu düzeltin.")
+            .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
 }
 
 sqlite3 *sqliteHandle(const QSqlDatabase &db) {
@@ -58,6 +69,8 @@ bool isRetryableConflict(const VeritabaniHatasi &error) {
   return error.kod() == QLatin1String("40001") || error.kod() == QLatin1String("40P01");
 }
 
+void Connection::fail(const QSqlError &error) const { throwEngineError(settings_.engine, error); }
+
 Connection::Connection(QString name) : name_(std::move(name)) { configure(settings_); }
 
 Connection::~Connection() {
@@ -89,6 +102,7 @@ void Connection::open() {
   if (QSqlDatabase::contains(name_))
     QSqlDatabase::removeDatabase(name_);
   if (settings_.engine == Engine::Sqlite) {
+    checkEmbeddedFile(settings_.databaseFile);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     // mode=rw: a missing file is an error instead of a new empty database.
     const QUrl file = QUrl::fromLocalFile(QFileInfo(settings_.databaseFile).absoluteFilePath());
@@ -99,9 +113,9 @@ void Connection::open() {
     try {
       // Several workstations of the demo share one file: readers must not block the
       // writer, and a writer waits for another instead of failing at once.
-      run(db, QStringLiteral("PRAGMA foreign_keys=ON"));
-      run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
-      run(db, QStringLiteral("PRAGMA busy_timeout=5000"));
+      run(Engine::Sqlite, db, QStringLiteral("PRAGMA foreign_keys=ON"));
+      run(Engine::Sqlite, db, QStringLiteral("PRAGMA journal_mode=WAL"));
+      run(Engine::Sqlite, db, QStringLiteral("PRAGMA busy_timeout=%1").arg(qMax(1, settings_.timeoutSeconds) * 1000));
       registerSqliteFunctions(sqliteHandle(db));
     } catch (...) {
       db.close();
@@ -148,14 +162,16 @@ bool Connection::serverReachable() const {
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
 
-void Connection::begin() {
+void Connection::begin(TransactionMode mode) {
   if (inTransaction_)
     throw VeritabaniHatasi(QStringLiteral("A transaction is already open on %1").arg(name_));
   QSqlDatabase db = database();
   if (settings_.engine == Engine::Sqlite) {
     // IMMEDIATE takes the write lock now: a deferred transaction that reads first and
-    // writes later fails at once when another workstation wrote in between.
-    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    // writes later fails at once when another workstation wrote in between. A read
+    // takes no lock at all: it sees the last commit while a writer works.
+    run(Engine::Sqlite, db,
+        mode == TransactionMode::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
   } else if (!db.transaction()) {
     fail(db.lastError());
   }

@@ -8,9 +8,14 @@
 #include <memory>
 
 class ProcedureRunner;
+class QSqlError;
 
 // Which engine a connection talks to.
 enum class Engine { Sqlite, SqlServer, Postgres };
+
+// A transaction that may write takes the embedded engine's write lock when it begins,
+// so it never fails half-way for another writer; a read takes none.
+enum class TransactionMode { Write, Read };
 
 // Everything needed to open one connection.
 struct ConnectionSettings {
@@ -22,7 +27,7 @@ struct ConnectionSettings {
   QString user;
   QString password;
   QString applicationName; // the user code typed at login
-  int timeoutSeconds = 5;
+  int timeoutSeconds = 5;  // also how long the embedded engine waits for another writer
 };
 
 // The ODBC connection text for SQL Server through FreeTDS. Every value is quoted as
@@ -61,7 +66,7 @@ public:
   QSqlDatabase database() const;
 
   // Transactions; nesting is not supported: begin() on an open transaction throws.
-  void begin();
+  void begin(TransactionMode mode = TransactionMode::Write);
   void commit();
   void rollback();
   // Rolls back what is still open without throwing: for the way out of a failure,
@@ -74,6 +79,8 @@ public:
   void syncClock();
 
 private:
+  [[noreturn]] void fail(const QSqlError &error) const;
+
   QString name_;
   ConnectionSettings settings_;
   std::unique_ptr<Dialect> dialect_;
@@ -90,14 +97,14 @@ bool isRetryableConflict(const VeritabaniHatasi &error);
 // rolls it back and goes on. Inside an open transaction the block just runs. A block
 // that loses a conflict on the server engine runs again in a new transaction, so it
 // must do nothing outside the database that may not happen twice.
-template <typename F> void transactionIcinde(Connection &db, F &&block) {
+template <typename F> void transactionIcinde(Connection &db, F &&block, TransactionMode mode = TransactionMode::Write) {
   if (db.inTransaction()) {
     block();
     return;
   }
   constexpr int EnFazlaDeneme = 5;
   for (int deneme = 1;; ++deneme) {
-    db.begin();
+    db.begin(mode);
     try {
       block();
       db.commit();

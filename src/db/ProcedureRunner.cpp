@@ -6,6 +6,7 @@
 #include "SqlTokens.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -86,6 +87,22 @@ QVariant argumentValue(const QString &procedure, const QString &argument, const 
   throw VeritabaniHatasi(QStringLiteral("Unsupported argument %1 in the call of %2").arg(argument, procedure));
 }
 
+// Whether the statement only reads: it starts with SELECT or WITH and names no statement
+// that changes anything (a locking read, SELECT ... FOR UPDATE, counts as a write).
+bool onlyReads(const QString &statement) {
+  static const char *const writes[] = {"INSERT", "UPDATE", "DELETE", "REPLACE", "MERGE",   "UPSERT",
+                                       "INTO",   "CREATE", "DROP",   "ALTER",   "TRUNCATE"};
+  const QVector<SqlToken> tokens = tokenizeSql(statement);
+  const int first = nextSignificant(tokens, -1);
+  if (first < 0 || !(tokens.at(first).isWord("SELECT") || tokens.at(first).isWord("WITH")))
+    return false;
+  for (const SqlToken &t : tokens)
+    for (const char *word : writes)
+      if (t.isWord(word))
+        return false;
+  return true;
+}
+
 QVariantMap outputsOf(const ResultSet &result) {
   QVariantMap outputs;
   for (const QString &column : result.columns())
@@ -119,7 +136,7 @@ ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments
                                const QVector<Statement::Parameter> &bound) {
   QSqlQuery lookup = runSql(db_, QStringLiteral("SELECT metin FROM sema_prosedur WHERE lower(ad) = lower(:ad)"),
                             {{QStringLiteral("ad"), QMetaType::QString, name}});
-  const ResultSet found = readResult(lookup);
+  const ResultSet found = readResult(db_, lookup);
   if (found.isEmpty())
     throw VeritabaniHatasi(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
   const QString script = found.first().text(QStringLiteral("metin"));
@@ -144,9 +161,9 @@ ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments
       if (!query.isSelect())
         continue;
       if (isOutputStatement(statement))
-        outputs = outputsOf(readResult(query));
+        outputs = outputsOf(readResult(db_, query));
       else
-        result = readResult(query);
+        result = readResult(db_, query);
     }
     result.outputs = outputs;
     return result;
@@ -155,8 +172,11 @@ ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments
     return runAll();
 
   if (!db_.inTransaction()) {
+    // A script that only reads must not wait for, nor hold up, another workstation's
+    // writing: it reads one consistent state without the write lock.
+    const bool reads = std::all_of(statements.cbegin(), statements.cend(), onlyReads);
     ResultSet result;
-    transactionIcinde(db_, [&] { result = runAll(); });
+    transactionIcinde(db_, [&] { result = runAll(); }, reads ? TransactionMode::Read : TransactionMode::Write);
     return result;
   }
   // Inside the caller's transaction the script may only undo its own work.

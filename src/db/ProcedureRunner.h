@@ -14,7 +14,8 @@ class Connection;
 // its parameters in call order ("-- PARAMS: A, B, C"); its statements use them as ":A".
 // The result set is the last statement that returns rows, except the one after a
 // "-- OUTPUT" line, whose single row gives the named output values. A script of more
-// than one statement runs in one transaction (a savepoint when one is already open).
+// than one statement runs in one transaction (a savepoint when one is already open),
+// without the write lock when every statement only reads.
 // Scripts are the engine's own SQL and run as written, with the registered functions.
 class ProcedureRunner {
 public:

@@ -114,10 +114,19 @@ int SchemaMigrator::currentVersion(Connection &db) {
       onServer(db) ? QStringLiteral("SELECT 1 WHERE to_regclass('sema_surum') IS NOT NULL")
                    : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'");
   QSqlQuery table = runSql(db, exists, {});
-  if (readResult(table).isEmpty())
+  if (readResult(db, table).isEmpty())
     return 0;
   QSqlQuery version = runSql(db, QStringLiteral("SELECT COALESCE(MAX(surum), 0) AS surum FROM sema_surum"), {});
-  return int(readResult(version).first().integer(QStringLiteral("surum")));
+  return int(readResult(db, version).first().integer(QStringLiteral("surum")));
+}
+
+void SchemaMigrator::requireInstalled(Connection &db) {
+  if (currentVersion(db) > 0)
+    return;
+  throw VeritabaniHatasi(
+      QStringLiteral("Veritabanı boş: programın tabloları yok. Dosya yarıda kalmış bir kopyalama ya da kurulumdan "
+                     "kalmış olabilir. Son yedeği geri yükleyin ya da kurulum aracıyla (b2b-provision) veritabanını "
+                     "yeniden oluşturun."));
 }
 
 int SchemaMigrator::latestVersion(const QString &source) {

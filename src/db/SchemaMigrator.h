@@ -13,6 +13,9 @@ class Connection;
 // schema of the connection's engine unless a test brings its own (an empty source).
 namespace SchemaMigrator {
 int currentVersion(Connection &db);
+// Throws VeritabaniHatasi saying what to do when the database holds none of the program's
+// objects (an empty file left by an interrupted copy or installation).
+void requireInstalled(Connection &db);
 int latestVersion(const QString &source = QStringLiteral(":/schema"));
 // Returns the number of migrations applied.
 int upgrade(Connection &db, const QString &source = QString());

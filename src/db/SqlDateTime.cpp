@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <climits>
 
 QDateTime parseSqlDateTime(const QString &text, Qt::TimeSpec timeSpec) {
   static const QRegularExpression form(
@@ -42,12 +43,13 @@ std::optional<DatePart> datePart(const QString &name) {
 
 QDateTime addDatePart(const QDateTime &date, DatePart part, qint64 n) {
   switch (part) {
+  // Years and months beyond the int range are past every valid date anyway.
   case DatePart::Year:
-    return date.addYears(int(n));
+    return n < INT_MIN || n > INT_MAX ? QDateTime() : date.addYears(int(n));
   case DatePart::Quarter:
-    return date.addMonths(int(n * 3));
+    return n * 3 < INT_MIN || n * 3 > INT_MAX ? QDateTime() : date.addMonths(int(n * 3));
   case DatePart::Month:
-    return date.addMonths(int(n));
+    return n < INT_MIN || n > INT_MAX ? QDateTime() : date.addMonths(int(n));
   case DatePart::Week:
     return date.addDays(n * 7);
   case DatePart::Day:

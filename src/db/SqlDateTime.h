@@ -15,4 +15,6 @@ QDateTime parseSqlDateTime(const QString &text, Qt::TimeSpec timeSpec);
 // The T-SQL date parts DATEADD knows, by any of their names ("day", "dd", "d", ...).
 enum class DatePart { Year, Quarter, Month, Week, Day, Hour, Minute, Second, Millisecond };
 std::optional<DatePart> datePart(const QString &name);
+// n must stay within the int range (what T-SQL takes), so no product here overflows;
+// an invalid QDateTime where the result leaves the calendar.
 QDateTime addDatePart(const QDateTime &date, DatePart part, qint64 n);

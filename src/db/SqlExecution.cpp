@@ -1,15 +1,12 @@
 #include "SqlExecution.h"
 
 #include "Connection.h"
+#include "EngineError.h"
 #include "Hatalar.h"
 #include "SqlTokens.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
-
-namespace {
-[[noreturn]] void fail(const QSqlError &error) { throw VeritabaniHatasi(error.text(), error.nativeErrorCode()); }
-} // namespace
 
 QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters) {
   QHash<QString, const Statement::Parameter *> byName;
@@ -37,6 +34,7 @@ QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Pa
   }
 
   db.syncClock();
+  const auto fail = [&db](const QSqlError &error) { throwEngineError(db.engine(), error); };
   QSqlQuery query(db.database());
   query.setForwardOnly(true);
   // A statement without values runs as it is: the server engine cannot prepare every
@@ -55,7 +53,7 @@ QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Pa
   return query;
 }
 
-ResultSet readResult(QSqlQuery &query) {
+ResultSet readResult(Connection &db, QSqlQuery &query) {
   const QSqlRecord record = query.record();
   QStringList columns;
   for (int i = 0; i < record.count(); ++i)
@@ -68,6 +66,6 @@ ResultSet readResult(QSqlQuery &query) {
     rows.append(std::move(row));
   }
   if (query.lastError().isValid())
-    fail(query.lastError());
+    throwEngineError(db.engine(), query.lastError());
   return ResultSet(std::move(columns), std::move(rows));
 }

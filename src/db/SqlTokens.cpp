@@ -27,6 +27,43 @@ qsizetype dollarTagEnd(const QString &s, qsizetype from) {
     ++i;
   return i < s.size() && s.at(i) == u'$' ? i + 1 : -1;
 }
+
+// Whether a literal (its opening character first) ends with its closing character.
+bool closedAtEnd(const QString &literal, QChar close) {
+  qsizetype i = 1;
+  while (i < literal.size()) {
+    if (literal.at(i) == close) {
+      if (i + 1 < literal.size() && literal.at(i + 1) == close) {
+        i += 2;
+        continue;
+      }
+      return i + 1 == literal.size();
+    }
+    ++i;
+  }
+  return false;
+}
+
+// Whether a token that reaches the end of the text lacks its closing characters.
+bool isUnterminated(SqlToken::Kind kind, const QString &text) {
+  switch (kind) {
+  case SqlToken::Comment:
+    return text.startsWith(QLatin1String("/*")) && (text.size() < 4 || !text.endsWith(QLatin1String("*/")));
+  case SqlToken::String: {
+    if (text.startsWith(u'$')) {
+      const qsizetype tag = text.indexOf(u'$', 1) + 1;
+      return text.size() < 2 * tag || !text.endsWith(text.left(tag));
+    }
+    return !closedAtEnd(text.startsWith(u'\'') ? text : text.mid(1), u'\'');
+  }
+  case SqlToken::Bracketed:
+    return !closedAtEnd(text, u']');
+  case SqlToken::Quoted:
+    return !closedAtEnd(text, u'"');
+  default:
+    return false;
+  }
+}
 } // namespace
 
 QStringList splitStatements(const QString &script) {
@@ -104,7 +141,8 @@ QVector<SqlToken> tokenizeSql(const QString &s) {
       while (end < n && wordPart(s.at(end)))
         ++end;
     }
-    tokens.append({kind, s.mid(i, end - i)});
+    const QString text = s.mid(i, end - i);
+    tokens.append({kind, text, end == n && isUnterminated(kind, text)});
     i = end;
   }
   return tokens;

@@ -22,6 +22,8 @@ struct SqlToken {
   };
   Kind kind;
   QString text;
+  // A literal, quoted name or block comment that runs to the end of the text unclosed.
+  bool unterminated = false;
 
   bool significant() const { return kind != Space && kind != Comment && kind != Removed; }
   bool is(QChar symbol) const { return kind == Symbol && text.size() == 1 && text.at(0) == symbol; }

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -64,7 +65,15 @@ void dateadd(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
       return;
     }
     const QString part = argText(argv[0]);
-    const qint64 n = qint64(std::trunc(sqlite3_value_double(argv[1])));
+    // The number is an int in T-SQL; anything larger (or not a number at all) would
+    // overflow the arithmetic below instead of being refused.
+    const double number = std::trunc(sqlite3_value_double(argv[1]));
+    if (!std::isfinite(number) || number < double(std::numeric_limits<qint32>::min()) ||
+        number > double(std::numeric_limits<qint32>::max())) {
+      resultError(ctx, QStringLiteral("DATEADD: %1 is out of range for a number of date parts").arg(number));
+      return;
+    }
+    const qint64 n = qint64(number);
     const QString dateText = argText(argv[2]);
     const QDateTime date = parseSqlDateTime(dateText, Qt::UTC);
     if (!date.isValid()) {
@@ -77,6 +86,11 @@ void dateadd(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
       return;
     }
     const QDateTime result = addDatePart(date, *unit, n);
+    if (!result.isValid() || result.date().year() < 1 || result.date().year() > 9999) {
+      resultError(ctx,
+                  QStringLiteral("DATEADD: adding %1 %2 to %3 leaves the years 1 to 9999").arg(n).arg(part, dateText));
+      return;
+    }
     resultText(ctx, result.toString(QLatin1String(sqlDateTimeFormat)));
   });
 }

@@ -60,7 +60,7 @@ ResultSet Statement::open() {
   // A procedure on SQL Server may report row counts before the rows it returns.
   while (!query.isSelect() && query.nextResult()) {
   }
-  return query.isSelect() ? readResult(query) : ResultSet();
+  return query.isSelect() ? readResult(db_, query) : ResultSet();
 }
 
 int Statement::execute() {

@@ -1,14 +1,45 @@
 #include "TsqlRewrite.h"
 
+#include "Hatalar.h"
 #include "SqlDateTime.h"
 #include "SqlTokens.h"
+
+#include <QRegularExpression>
 
 // Each rewrite below recognises one T-SQL shape on the significant tokens (string
 // literals, comments and quoted names are single tokens, so nothing inside them is ever
 // matched) and edits token texts in place; whatever matches no shape is left as written.
+// A shape that looks like one of them but cannot be rewritten faithfully is refused with
+// an error naming it: a statement that ran with another meaning, or with a value the
+// binder never fills (a silent NULL), would be worse than one that does not run.
 
 namespace {
 using Tokens = QVector<SqlToken>;
+
+[[noreturn]] void refuse(const QString &shape, const QString &why) {
+  throw VeritabaniHatasi(QStringLiteral("SQL cümlesi bu veritabanı için çevrilemiyor: \"%1\" (%2). "
+                                        "The statement adapter refuses \"%1\": %2.")
+                             .arg(shape.left(60), why));
+}
+
+// Markers the binder does not fill, literals that would merge once their N prefix is
+// gone, and text that never ends (a rewrite appending to it would land inside it).
+void refuseUnknownShapes(const Tokens &t) {
+  for (int i = 0; i < t.size(); ++i) {
+    const SqlToken &tok = t.at(i);
+    const SqlToken *next = i + 1 < t.size() ? &t.at(i + 1) : nullptr;
+    if (tok.unterminated)
+      refuse(tok.text, QStringLiteral("unterminated literal, name or comment"));
+    if (tok.kind == SqlToken::String && next && next->kind == SqlToken::String)
+      refuse(tok.text + next->text, QStringLiteral("adjacent literals would become one"));
+    if (tok.kind == SqlToken::Word && tok.text.startsWith(u'@'))
+      refuse(tok.text, QStringLiteral("variables are not bound; use :NAME"));
+    if (tok.is(u'?'))
+      refuse(tok.text, QStringLiteral("positional markers are not bound; use :NAME"));
+    if ((tok.is(u'$') || tok.is(u':')) && next && (next->kind == SqlToken::Word || next->kind == SqlToken::Number))
+      refuse(tok.text + next->text, QStringLiteral("numbered or $ markers are not bound; use :NAME"));
+  }
+}
 
 bool isDatePart(const SqlToken &t) { return t.kind == SqlToken::Word && datePart(t.text).has_value(); }
 
@@ -101,31 +132,59 @@ void castBitToInteger(Tokens &t) {
   }
 }
 
-// GETDATE() + n and GETDATE() - n (n a number or a parameter) add days. Only where the
-// sum stands alone: a stronger operator on either side would change what n belongs to.
+// GETDATE() + n, GETDATE() - n, n + GETDATE() and chains of them (GETDATE() + 1 - :n)
+// add whole days: numbers and parameters only. Any other arithmetic on GETDATE() (a
+// fraction of a day, a column, a stronger operator) is refused: the engines here keep
+// dates as text or timestamps and would compute something else without a word.
 void dateArithmetic(Tokens &t) {
+  static const QRegularExpression whole(QStringLiteral(R"(^\d+$)"));
   auto symbolIn = [&](int i, QLatin1String set) {
-    return i >= 0 && t.at(i).kind == SqlToken::Symbol && set.contains(t.at(i).text.at(0));
+    return i >= 0 && t.at(i).kind == SqlToken::Symbol && t.at(i).text.size() == 1 && set.contains(t.at(i).text.at(0));
+  };
+  auto amount = [&](int i) {
+    if (i < 0 || (t.at(i).kind != SqlToken::Number && t.at(i).kind != SqlToken::Parameter))
+      return false;
+    if (t.at(i).kind == SqlToken::Number && !whole.match(t.at(i).text).hasMatch())
+      refuse(QStringLiteral("GETDATE() ± ") + t.at(i).text, QStringLiteral("only whole days can be added"));
+    return true;
   };
   for (int i = 0; i < t.size(); ++i) {
     if (!t.at(i).isWord("GETDATE"))
       continue;
     const int open = nextSignificant(t, i);
     const int close = open < 0 ? -1 : nextSignificant(t, open);
-    const int op = close < 0 ? -1 : nextSignificant(t, close);
-    const int amount = op < 0 ? -1 : nextSignificant(t, op);
-    if (amount < 0 || !t.at(open).is(u'(') || !t.at(close).is(u')') || !symbolIn(op, QLatin1String("+-")))
+    if (close < 0 || !t.at(open).is(u'(') || !t.at(close).is(u')'))
       continue;
-    const SqlToken &n = t.at(amount);
-    if (n.kind != SqlToken::Number && n.kind != SqlToken::Parameter)
+    QString days;
+    int from = i;
+    const int before = previousSignificant(t, i);
+    if (symbolIn(before, QLatin1String("+"))) {
+      const int n = previousSignificant(t, before);
+      if (!amount(n) || symbolIn(previousSignificant(t, n), QLatin1String("+-*/%~.")))
+        refuse(QStringLiteral("... + GETDATE()"), QStringLiteral("only a number or parameter of days may be added"));
+      days = t.at(n).text;
+      from = n;
+    } else if (symbolIn(before, QLatin1String("-*/%~&|^"))) {
+      refuse(t.at(before).text + QStringLiteral(" GETDATE()"), QStringLiteral("arithmetic on the date itself"));
+    }
+    int to = close;
+    for (int op = nextSignificant(t, to); symbolIn(op, QLatin1String("+-")); op = nextSignificant(t, to)) {
+      const int n = nextSignificant(t, op);
+      if (!amount(n))
+        refuse(QStringLiteral("GETDATE() ") + t.at(op).text + QStringLiteral(" ..."),
+               QStringLiteral("only a number or parameter of days may be added"));
+      days += (days.isEmpty() && t.at(op).is(u'+') ? QString() : t.at(op).text) + t.at(n).text;
+      to = n;
+    }
+    if (symbolIn(nextSignificant(t, to), QLatin1String("*/%.&|^")))
+      refuse(QStringLiteral("GETDATE() ... ") + t.at(nextSignificant(t, to)).text,
+             QStringLiteral("a stronger operator after the date arithmetic"));
+    if (days.isEmpty())
       continue;
-    if (symbolIn(nextSignificant(t, amount), QLatin1String("*/%.")) ||
-        symbolIn(previousSignificant(t, i), QLatin1String("-*/%~")))
-      continue;
-    const QString sign = t.at(op).is(u'-') ? QStringLiteral("-") : QString();
-    t[i].text = QStringLiteral("DATEADD('day', %1%2, GETDATE())").arg(sign, n.text);
-    dropRange(t, open, amount);
-    i = amount;
+    dropRange(t, from, to);
+    t[from].kind = SqlToken::Word;
+    t[from].text = QStringLiteral("DATEADD('day', %1, GETDATE())").arg(days);
+    i = to;
   }
 }
 
@@ -160,6 +219,15 @@ void topToLimit(Tokens &t) {
     const int after = nextSignificant(t, last);
     if (after >= 0 && (t.at(after).isWord("PERCENT") || t.at(after).isWord("WITH")))
       continue;
+    // In a UNION the TOP belongs to its own branch, a LIMIT at the end to the whole.
+    auto setOperator = [&](int k) {
+      return k >= 0 && (t.at(k).isWord("UNION") || t.at(k).isWord("EXCEPT") || t.at(k).isWord("INTERSECT"));
+    };
+    const int previous = previousSignificant(t, i);
+    if (setOperator(previous) ||
+        (previous >= 0 && (t.at(previous).isWord("ALL") || t.at(previous).isWord("DISTINCT")) &&
+         setOperator(previousSignificant(t, previous))))
+      refuse(QStringLiteral("... UNION SELECT TOP"), QStringLiteral("TOP in a branch of a UNION"));
 
     int depth = 0;
     int end = last;
@@ -174,6 +242,8 @@ void topToLimit(Tokens &t) {
         --depth;
       } else if (tok.is(u';') && depth == 0) {
         break;
+      } else if (depth == 0 && setOperator(k)) {
+        refuse(QStringLiteral("SELECT TOP ... ") + tok.text, QStringLiteral("TOP in a branch of a UNION"));
       }
       if (tok.significant())
         end = k;
@@ -186,6 +256,7 @@ void topToLimit(Tokens &t) {
 
 QString TsqlRewrite::apply(const QString &tsql) const {
   Tokens tokens = tokenizeSql(tsql);
+  refuseUnknownShapes(tokens);
   dropSchemaPrefix(tokens);
   rewriteSingleTokens(tokens, *this);
   dropNolock(tokens);

@@ -7,6 +7,9 @@
 // [bracketed] names, GETDATE() plus or minus days, CAST(... AS BIT) and N'...' literals.
 // It is a translator of known shapes, not a parser: string literals, comments and quoted
 // names are never touched, and whatever matches no shape passes through as written.
+// apply() throws VeritabaniHatasi for what it cannot carry over faithfully: a TOP in one
+// branch of a UNION, date arithmetic other than whole days, literals left open or
+// written back to back, and value markers the binder does not fill (@x, ?, $1, :1).
 // What differs between the engines is only the names the constructs become.
 struct TsqlRewrite {
   QString isnull; // the engine's ISNULL

@@ -2,6 +2,7 @@
 
 #include "Bicim.h"
 #include "ErpArayuzleri.h"
+#include "IrsaliyeYazdirma.h"
 #include "Statement.h"
 
 #include <QDir>
@@ -18,6 +19,10 @@ QString hucre(const QString &metin) { return QStringLiteral("<td>%1</td>").arg(m
 
 void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QString &belgeNo, const QString &cariKodu,
                            const QString &klasor) {
+  if (belgeTuru == IrsaliyeBelgesi) {
+    htmlPdfYaz(IrsaliyeYazdirma::html(db, subeKodu, belgeNo, cariKodu), klasor, dosyaYolu(klasor, belgeTuru, belgeNo));
+    return;
+  }
   if (belgeTuru != MusteriSiparisi)
     throw ErpHatasi(QStringLiteral("Bu belge türü yazdırılamıyor: %1").arg(belgeTuru));
   const ResultSet baslik =
@@ -39,10 +44,10 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
           .open();
 
   const Row b = baslik.first();
-  QString html =
-      QStringLiteral("<h2>Müşteri Siparişi %1</h2><p>Cari: %2<br>Tarih: %3<br>Açıklama: %4</p>")
-          .arg(belgeNo.toHtmlEscaped(), cariKodu.toHtmlEscaped(), b.text(QStringLiteral("TARIH")).toHtmlEscaped(),
-               b.text(QStringLiteral("ACIKLAMA")).toHtmlEscaped());
+  QString html = QStringLiteral("<h2>Müşteri Siparişi %1</h2><p>Cari: %2<br>Tarih: %3<br>Açıklama: %4</p>")
+                     .arg(belgeNo.toHtmlEscaped(), cariKodu.toHtmlEscaped(),
+                          b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy")),
+                          b.text(QStringLiteral("ACIKLAMA")).toHtmlEscaped());
   html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Stok Kodu</th><th>Miktar</th>"
                          "<th>Brüt Fiyat</th><th>Net Fiyat</th></tr>");
   for (int i = 0; i < satirlar.size(); ++i) {
@@ -56,11 +61,15 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
               .arg(Bicim::tutar(b.real(QStringLiteral("BRUTTUTAR"))), Bicim::tutar(b.real(QStringLiteral("SAT_ISKT"))),
                    Bicim::tutar(b.real(QStringLiteral("KDV"))), Bicim::tutar(b.real(QStringLiteral("GENELTOPLAM"))));
 
+  htmlPdfYaz(html, klasor, dosyaYolu(klasor, belgeTuru, belgeNo));
+}
+
+void BelgeYazdirma::htmlPdfYaz(const QString &html, const QString &klasor, const QString &dosya) {
   if (!QDir().mkpath(klasor))
     throw ErpHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(klasor));
   QPrinter yazici(QPrinter::HighResolution);
   yazici.setOutputFormat(QPrinter::PdfFormat);
-  yazici.setOutputFileName(dosyaYolu(klasor, belgeTuru, belgeNo));
+  yazici.setOutputFileName(dosya);
   QTextDocument belge;
   belge.setHtml(html);
   belge.print(&yazici);

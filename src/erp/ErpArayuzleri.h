@@ -3,7 +3,11 @@
 #include "Hatalar.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 // What the program needs of the ERP's automation library. The vendor's library exists
@@ -40,6 +44,10 @@ public:
   virtual void setCariKodu(const QString &kod) = 0;
   // The document's date, delivery, due, shipment and entry dates alike.
   virtual void setTarihler(const QDate &tarih) = 0;
+  // One of those five dates (1 to 5 in that order) alone, with its time of day.
+  virtual void setTarih(int sira, const QDateTime &zaman) = 0;
+  virtual void setOdemeTarihi(const QDateTime &zaman) = 0;
+  virtual void setOdemeGunu(int gun) = 0;
   virtual void setPlasiyerKodu(const QString &kod) = 0;
   virtual void setAciklama(const QString &metin) = 0;
   // Extra texts 1 to 11.
@@ -52,6 +60,10 @@ public:
   virtual QString stokKodu() const = 0;
   virtual void setMiktar(double miktar) = 0;
   virtual void setBrutFiyat(double fiyat) = 0;
+  // A delivered line keeps the net price of its order line instead of working it out.
+  virtual void setNetFiyat(double fiyat) = 0;
+  // The order line a delivery-note line delivers: the order's number and line reference.
+  virtual void setSiparis(const QString &belgeNo, int satirReferansi) = 0;
   virtual void setKdvOrani(double oran) = 0;
   // Discounts 1 to 6 in percent.
   virtual void setIskonto(int sira, double oran) = 0;
@@ -68,8 +80,12 @@ public:
   virtual ~ErpDocument() = default;
   virtual void ilkAyar(int ayar) = 0;
   virtual ErpHeader &baslik() = 0;
-  // The next free number of the series; the number is taken, so no one else gets it.
-  virtual QString sonrakiNumara(const QString &seri) = 0;
+  // The number the series would give now; nothing is taken, so a document that is never
+  // saved leaves no gap.
+  virtual QString siradakiNumara(const QString &seri) = 0;
+  // Takes the series' next free number, in the transaction that saves the document, so
+  // no one else gets it and a failed save gives it back.
+  virtual QString numaraAl(const QString &seri) = 0;
   virtual ErpLine &yeniKalem(const QString &stokKodu) = 0;
   // The line at a position counted from 0, through the library's two accessors.
   virtual ErpLine &kalem(int sira) = 0;
@@ -82,6 +98,11 @@ public:
   virtual void kaydet() = 0;
 };
 
+// Values bound to the ":name" placeholders of a statement, in any order.
+using ErpDegerleri = QList<QPair<QString, QVariant>>;
+
+// Statements name the ERP's records as the ERP calls them (SIPATRA, STHAR ...); the
+// library finds the company's tables behind those names.
 class ErpQuery {
 public:
   virtual ~ErpQuery() = default;
@@ -89,6 +110,8 @@ public:
   // A field of the current row as text; empty when the select returned no row.
   virtual QString alanDegeri(const QString &alan) const = 0;
   virtual void calistir(const QString &sorgu) = 0;
+  // Runs a statement with bound values; returns the number of records it changed.
+  virtual int calistir(const QString &sorgu, const ErpDegerleri &degerler) = 0;
 };
 
 class ErpPrinter {

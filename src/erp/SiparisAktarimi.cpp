@@ -59,7 +59,9 @@ QString SiparisAktarimi::NumaraGetir(const QString &seri) {
   try {
     if (!kernel_ || !sirket_)
       throw ErpHatasi(QStringLiteral("Netsis bağlantısı açık değil."));
-    return kernel_->yeniBelge(*sirket_, MusteriSiparisi)->sonrakiNumara(seri);
+    gosterilenNumara_ = kernel_->yeniBelge(*sirket_, MusteriSiparisi)->siradakiNumara(seri);
+    gosterilenSeri_ = seri;
+    return gosterilenNumara_;
   } catch (const std::exception &hata) {
     throw ErpHatasi(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(hataMetni(hata)));
   }
@@ -92,6 +94,23 @@ bool SiparisAktarimi::AktarimKontrol(int siparisNo) {
 }
 
 SiparisAktarimi::Sonuc SiparisAktarimi::Aktar(const AktarimGirdisi &girdi) {
+  aktarilanBelgeNo_.clear();
+  try {
+    return aktar(girdi);
+  } catch (const VeritabaniMesgulHatasi &hata) {
+    // The checks before the posting could not read: nothing was written, the window
+    // stays for another attempt.
+    NetsisKapat();
+    dialogs_.MesajGoster(hata.mesaj(), Dikkat);
+    return Sonuc::Durdu;
+  } catch (...) {
+    // Whatever goes to the error window, the ERP connection is not left open behind it.
+    NetsisKapat();
+    throw;
+  }
+}
+
+SiparisAktarimi::Sonuc SiparisAktarimi::aktar(const AktarimGirdisi &girdi) {
   const ResultSet baslik = SiparisSorgulari::baslik(db_, girdi.siparisNo);
   const ResultSet satirlar = SiparisSorgulari::satirlar(db_, girdi.siparisNo);
   if (ayarlar_.muhasebeOnay && !baslik.isEmpty() &&
@@ -119,33 +138,52 @@ SiparisAktarimi::Sonuc SiparisAktarimi::Aktar(const AktarimGirdisi &girdi) {
   // opens them again.
   if (!sirket_ && !baglan([] {}))
     return Sonuc::Durdu;
+  return kaydet(girdi, baslik.first(), satirlar);
+}
 
-  const Row b = baslik.first();
+SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, const Row &b, const ResultSet &satirlar) {
   const bool kosullu = kosuluygulamasiVarMi_ && b.boolean(QStringLiteral("ISKOSUL"));
+  const bool gosterilen = !gosterilenSeri_.isEmpty() && girdi.belgeNo == gosterilenNumara_;
+  QString belgeNo = girdi.belgeNo;
   try {
     // The document is made inside the block, so a block run again after a conflict
     // starts from a fresh one.
     transactionIcinde(db_, [&] {
       std::unique_ptr<ErpDocument> belge = kernel_->yeniBelge(*sirket_, MusteriSiparisi);
-      belgeYaz(*belge, girdi, b, satirlar, kosullu);
+      // The shown number is taken only now, with the document: an order that is never
+      // posted, or whose posting fails, uses up no number.
+      belgeNo = gosterilen ? belge->numaraAl(gosterilenSeri_) : girdi.belgeNo;
+      belgeYaz(*belge, girdi, belgeNo, b, satirlar, kosullu);
       // Marked before the save and only while still waiting: of two workstations posting
       // the same order, the second changes no row here and writes nothing to the ERP.
-      isaretle(girdi);
+      isaretle(girdi, belgeNo);
       belge->kaydet();
     });
   } catch (const TekrarAktarimHatasi &) {
     NetsisKapat();
     dialogs_.MesajGoster(TekrarAktarilamaz, Dikkat);
     return Sonuc::PencereKapansin;
+  } catch (const VeritabaniMesgulHatasi &hata) {
+    NetsisKapat();
+    dialogs_.MesajGoster(hata.mesaj(), Dikkat);
+    return Sonuc::Durdu;
   } catch (const std::exception &hata) {
     NetsisKapat();
     dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(hataMetni(hata)), Dikkat);
     return Sonuc::Durdu;
   }
+  aktarilanBelgeNo_ = belgeNo;
+  gosterilenNumara_.clear();
+  gosterilenSeri_.clear();
+  if (belgeNo != girdi.belgeNo)
+    dialogs_.MesajGoster(QStringLiteral("%1 numarasını bu arada başka bir iş istasyonu kullandı; sipariş sıradaki "
+                                        "boş numara olan %2 ile aktarıldı.")
+                             .arg(girdi.belgeNo, belgeNo),
+                         Bilgi);
   dialogs_.MesajGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), Bilgi);
   if (girdi.basim) {
     try {
-      SiparisYazdir(girdi.belgeNo, b.text(QStringLiteral("cari_kodu")));
+      SiparisYazdir(belgeNo, b.text(QStringLiteral("cari_kodu")));
     } catch (const std::exception &hata) {
       NetsisKapat();
       dialogs_.MesajGoster(QStringLiteral("Sipariş Basılamadı. Hata mesaji: %1").arg(hataMetni(hata)), Dikkat);
@@ -156,11 +194,11 @@ SiparisAktarimi::Sonuc SiparisAktarimi::Aktar(const AktarimGirdisi &girdi) {
   return Sonuc::Aktarildi;
 }
 
-void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const Row &b, const ResultSet &satirlar,
-                               bool kosullu) {
+void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const QString &belgeNo, const Row &b,
+                               const ResultSet &satirlar, bool kosullu) {
   belge.ilkAyar(0);
   ErpHeader &baslik = belge.baslik();
-  baslik.setBelgeNo(girdi.belgeNo);
+  baslik.setBelgeNo(belgeNo);
   baslik.setCariKodu(b.text(QStringLiteral("kayit_carikodu")));
   baslik.setTarihler(girdi.tarih);
   if (kosullu) {
@@ -213,7 +251,7 @@ void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, 
   }
 }
 
-void SiparisAktarimi::isaretle(const AktarimGirdisi &girdi) {
+void SiparisAktarimi::isaretle(const AktarimGirdisi &girdi, const QString &belgeNo) {
   const int degisen =
       Statement(db_,
                 QStringList{QStringLiteral("UPDATE "), QStringLiteral("  tb_siparis  "), QStringLiteral("SET "),
@@ -226,7 +264,7 @@ void SiparisAktarimi::isaretle(const AktarimGirdisi &girdi) {
           .text(QStringLiteral("onaylanmis"), QStringLiteral("E"))
           .text(QStringLiteral("aktaran"), ayarlar_.kullaniciKodu)
           .text(QStringLiteral("entegre"), QStringLiteral("E"))
-          .text(QStringLiteral("entegre_no"), girdi.belgeNo)
+          .text(QStringLiteral("entegre_no"), belgeNo)
           .integer(QStringLiteral("siparis_no"), girdi.siparisNo)
           .execute();
   if (degisen == 0)

@@ -49,15 +49,22 @@ public:
   ~SiparisAktarimi();
 
   // Opens the ERP connection when the window is shown; false when the window must close.
-  // With automatic numbering the proposed number is put into belgeNo.
+  // With automatic numbering the number the order will get is put into belgeNo; it is
+  // only shown, not taken: the posting takes it.
   bool NetsisAc(QString &belgeNo);
+  // The series' next number as it stands now, remembered as the one the window shows.
   QString NumaraGetir(const QString &seri);
   // The series typed as one character is replaced by its next number; other text stays.
   QString BelgeNoYazildi(const QString &metin);
   void KosulKontrol();
   bool KosuluygulamasiVarMi() const { return kosuluygulamasiVarMi_; }
   bool AktarimKontrol(int siparisNo);
+  // A shown number (from NetsisAc or BelgeNoYazildi) is taken in the posting's own
+  // transaction; when another workstation took it meanwhile, the next free one is used
+  // and the user is told. A number typed by hand is used as typed.
   Sonuc Aktar(const AktarimGirdisi &girdi);
+  // The document number the last successful posting used.
+  QString AktarilanBelgeNo() const { return aktarilanBelgeNo_; }
   void SiparisYazdir(const QString &belgeNo, const QString &cariKodu);
   void NetsisKapat();
 
@@ -65,9 +72,11 @@ private:
   // Creates the kernel and opens the company, then runs `sonra`; shows the failure and
   // releases the ERP objects when any of it fails.
   bool baglan(const std::function<void()> &sonra);
-  void belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const Row &baslik, const ResultSet &satirlar,
-                bool kosullu);
-  void isaretle(const AktarimGirdisi &girdi);
+  void belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const QString &belgeNo, const Row &baslik,
+                const ResultSet &satirlar, bool kosullu);
+  void isaretle(const AktarimGirdisi &girdi, const QString &belgeNo);
+  Sonuc aktar(const AktarimGirdisi &girdi);
+  Sonuc kaydet(const AktarimGirdisi &girdi, const Row &baslik, const ResultSet &satirlar);
 
   Connection &db_;
   Dialogs &dialogs_;
@@ -76,4 +85,8 @@ private:
   std::unique_ptr<ErpKernel> kernel_;
   std::unique_ptr<ErpCompany> sirket_;
   bool kosuluygulamasiVarMi_ = false;
+  // The number last shown from a series, and that series.
+  QString gosterilenNumara_;
+  QString gosterilenSeri_;
+  QString aktarilanBelgeNo_;
 };

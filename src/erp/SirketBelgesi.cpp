@@ -2,6 +2,7 @@
 
 #include "BelgeNumarasi.h"
 #include "Connection.h"
+#include "IrsaliyeKaydi.h"
 #include "Statement.h"
 
 void SirketSatiri::setIskonto(int sira, double oran) {
@@ -11,10 +12,25 @@ void SirketSatiri::setIskonto(int sira, double oran) {
 }
 
 double SirketSatiri::netFiyat() const {
+  if (verilenNetFiyat)
+    return *verilenNetFiyat;
   double net = brutFiyat;
   for (double oran : iskonto)
     net *= 1 - oran / 100;
   return net;
+}
+
+void SirketBasligi::setTarihler(const QDate &v) {
+  tarih = v;
+  tarihler.fill(QDateTime(v, QTime(0, 0)));
+}
+
+void SirketBasligi::setTarih(int sira, const QDateTime &zaman) {
+  if (sira < 1 || sira > int(tarihler.size()))
+    throw ErpHatasi(QStringLiteral("Geçersiz tarih sırası: %1").arg(sira));
+  tarihler[size_t(sira - 1)] = zaman;
+  if (sira == 1)
+    tarih = zaman.date();
 }
 
 void SirketBasligi::setEkAciklama(int sira, const QString &metin) {
@@ -26,7 +42,9 @@ void SirketBasligi::setEkAciklama(int sira, const QString &metin) {
 SirketBelgesi::SirketBelgesi(Connection &db, int subeKodu, int belgeTuru)
     : db_(db), subeKodu_(subeKodu), belgeTuru_(belgeTuru) {}
 
-QString SirketBelgesi::sonrakiNumara(const QString &seri) { return BelgeNumarasi::al(db_, seri); }
+QString SirketBelgesi::siradakiNumara(const QString &seri) { return BelgeNumarasi::siradaki(db_, seri); }
+
+QString SirketBelgesi::numaraAl(const QString &seri) { return BelgeNumarasi::al(db_, seri); }
 
 ErpLine &SirketBelgesi::yeniKalem(const QString &stokKodu) {
   satirlar_.push_back(std::make_unique<SirketSatiri>(stokKodu));
@@ -47,7 +65,7 @@ void SirketBelgesi::kosulOku() {
 }
 
 void SirketBelgesi::kaydet() {
-  if (belgeTuru_ != MusteriSiparisi)
+  if (belgeTuru_ != MusteriSiparisi && belgeTuru_ != IrsaliyeBelgesi)
     throw ErpHatasi(QStringLiteral("Bu belge türü kaydedilemiyor: %1").arg(belgeTuru_));
   if (baslik_.belgeNo.isEmpty() || baslik_.cariKodu.isEmpty())
     throw ErpHatasi(QStringLiteral("Belge numarası ve cari kodu verilmeli."));
@@ -56,6 +74,10 @@ void SirketBelgesi::kaydet() {
   if (satirlar_.empty())
     throw ErpHatasi(QStringLiteral("Belgede kalem yok."));
   transactionIcinde(db_, [&] {
+    if (belgeTuru_ == IrsaliyeBelgesi) {
+      IrsaliyeKaydi::yaz(db_, subeKodu_, baslik_, satirlar_);
+      return;
+    }
     baslikYaz();
     for (size_t i = 0; i < satirlar_.size(); ++i)
       satirYaz(*satirlar_[i], int(i) + 1);

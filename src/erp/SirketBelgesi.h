@@ -3,6 +3,7 @@
 #include "ErpArayuzleri.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class Connection;
@@ -12,6 +13,11 @@ struct SirketSatiri : ErpLine {
   QString stokKodu() const override { return stok_; }
   void setMiktar(double v) override { miktar = v; }
   void setBrutFiyat(double v) override { brutFiyat = v; }
+  void setNetFiyat(double v) override { verilenNetFiyat = v; }
+  void setSiparis(const QString &belgeNo, int satirReferansi) override {
+    siparisNo = belgeNo;
+    siparisSatiri = satirReferansi;
+  }
   void setKdvOrani(double v) override { kdvOrani = v; }
   void setIskonto(int sira, double oran) override;
   void setDepoKodu(int v) override { depoKodu = v; }
@@ -20,7 +26,7 @@ struct SirketSatiri : ErpLine {
   void setFiyatListesi(const FiyatListesiDegeri &v) override { liste = v; }
   KosulDegeri kosul() const override { return kosulDegeri; }
   void setKosul(const KosulDegeri &v) override { kosulDegeri = v; }
-  // Gross price less the six discounts in a chain.
+  // The net price given, else the gross price less the six discounts in a chain.
   double netFiyat() const;
 
   QString stok_;
@@ -30,24 +36,34 @@ struct SirketSatiri : ErpLine {
   QString aciklama;
   FiyatListesiDegeri liste;
   KosulDegeri kosulDegeri;
+  std::optional<double> verilenNetFiyat;
+  QString siparisNo;
+  int siparisSatiri = 0;
 };
 
 struct SirketBasligi : ErpHeader {
   void setBelgeNo(const QString &v) override { belgeNo = v; }
   void setCariKodu(const QString &v) override { cariKodu = v; }
-  void setTarihler(const QDate &v) override { tarih = v; }
+  void setTarihler(const QDate &v) override;
+  void setTarih(int sira, const QDateTime &zaman) override;
+  void setOdemeTarihi(const QDateTime &v) override { odemeTarihi = v; }
+  void setOdemeGunu(int v) override { odemeGunu = v; }
   void setPlasiyerKodu(const QString &v) override { plasiyerKodu = v; }
   void setAciklama(const QString &v) override { aciklama = v; }
   void setEkAciklama(int sira, const QString &metin) override;
 
   QString belgeNo, cariKodu, plasiyerKodu, aciklama;
   QDate tarih;
+  std::array<QDateTime, 5> tarihler;
+  QDateTime odemeTarihi;
+  int odemeGunu = 0;
   std::array<QString, 11> ekAciklama;
 };
 
 // A customer order written into TBLSIPAMAS / TBLSIPATRA the way the order-balance and
 // delivery-note queries read them: open lines ("H"), outgoing ("C"), and the customer
-// code in STHAR_ACIKLAMA, which those queries join on.
+// code in STHAR_ACIKLAMA, which those queries join on. A delivery note goes into
+// TBLFATUIRS / TBLSTHAR and delivers its order lines (IrsaliyeKaydi).
 class SirketBelgesi : public ErpDocument {
 public:
   SirketBelgesi(Connection &db, int subeKodu, int belgeTuru);
@@ -55,7 +71,8 @@ public:
   // has a single way of writing orders.
   void ilkAyar(int) override {}
   ErpHeader &baslik() override { return baslik_; }
-  QString sonrakiNumara(const QString &seri) override;
+  QString siradakiNumara(const QString &seri) override;
+  QString numaraAl(const QString &seri) override;
   ErpLine &yeniKalem(const QString &stokKodu) override;
   ErpLine &kalem(int sira) override;
   ErpLine &kalemListesinden(int sira) override { return kalem(sira); }

@@ -1,6 +1,7 @@
 #include "SirketErp.h"
 
 #include "BelgeYazdirma.h"
+#include "ErpKayitAdlari.h"
 #include "ErpKullanicisi.h"
 #include "SirketBelgesi.h"
 #include "Statement.h"
@@ -13,14 +14,43 @@ public:
 
 namespace {
 
+void bagla(Statement &st, const QString &ad, const QVariant &deger) {
+  switch (deger.typeId()) {
+  case QMetaType::Int:
+  case QMetaType::LongLong:
+    st.integer(ad, deger.toLongLong());
+    break;
+  case QMetaType::Double:
+    st.real(ad, deger.toDouble());
+    break;
+  case QMetaType::QDate:
+    st.date(ad, deger.toDate());
+    break;
+  case QMetaType::QDateTime:
+    st.dateTime(ad, deger.toDateTime());
+    break;
+  case QMetaType::QString:
+    st.text(ad, deger.toString());
+    break;
+  default:
+    throw ErpHatasi(QStringLiteral("Bağlanamayan değer türü: %1").arg(QString::fromLatin1(deger.typeName())));
+  }
+}
+
 class SirketSorgusu : public ErpQuery {
 public:
   explicit SirketSorgusu(Connection &db) : db_(db) {}
-  void ac(const QString &sorgu) override { sonuc_ = Statement(db_, sorgu).open(); }
+  void ac(const QString &sorgu) override { sonuc_ = Statement(db_, ErpKayitAdlari::tablolara(sorgu)).open(); }
   QString alanDegeri(const QString &alan) const override {
     return sonuc_.isEmpty() ? QString() : sonuc_.first().text(alan);
   }
-  void calistir(const QString &sorgu) override { Statement(db_, sorgu).execute(); }
+  void calistir(const QString &sorgu) override { Statement(db_, ErpKayitAdlari::tablolara(sorgu)).execute(); }
+  int calistir(const QString &sorgu, const ErpDegerleri &degerler) override {
+    Statement st(db_, ErpKayitAdlari::tablolara(sorgu));
+    for (const auto &[ad, deger] : degerler)
+      bagla(st, ad, deger);
+    return st.execute();
+  }
 
 private:
   Connection &db_;

@@ -1,5 +1,6 @@
 #include "SiparisDetay.h"
 
+#include "AcilFark.h"
 #include "Connection.h"
 #include "Dialogs.h"
 #include "Hatalar.h"
@@ -216,4 +217,14 @@ bool SiparisDetay::AktarimKontrol() {
               .integer(QStringLiteral("siparis_no"), siparisNo_)
               .open()
               .isEmpty();
+}
+
+double SiparisDetay::acilFark() const {
+  QVector<AcilFarkSatiri> satirlar;
+  for (int i = 0; i < satirlar_.size(); ++i) {
+    const Row satir = satirlar_.row(i);
+    satirlar.append({satir.boolean(QStringLiteral("ACILSEVK")), satir.real(QStringLiteral("nettoplam")),
+                     satir.real(QStringLiteral("kdv_orani"))});
+  }
+  return AcilFarki(satirlar);
 }

@@ -39,6 +39,9 @@ public:
   // against).
   const QString &puan() const { return puan_; }
   qint64 siparisNo() const { return siparisNo_; }
+  // What the urgent lines will add to the grand total at posting; the stored totals
+  // leave it out.
+  double acilFark() const;
 
   const Bakiye &GetBakiye();
   // Recomputes the header's totals from the lines and stores them.

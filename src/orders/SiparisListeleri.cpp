@@ -1,11 +1,60 @@
 #include "SiparisListeleri.h"
 
+#include "AcilFark.h"
 #include "Statement.h"
 
 #include <QDateTime>
 #include <QTime>
 
 namespace SiparisListeleri {
+
+namespace {
+
+// What the urgent lines of each listed order will add at posting, by order number.
+QHash<qint64, double> acilFarklari(Connection &db, const QString &cariKodu, const QString &onay) {
+  const ResultSet satirlar =
+      Statement(db,
+                QStringList{QStringLiteral("SELECT d.siparis_no, d.netfiyat * d.miktar AS nettutar, "
+                                           "d.kdv_orani, d.ACILSEVK"),
+                            QStringLiteral("FROM tb_siparisdetay d JOIN tb_siparis s ON s.siparis_no = d.siparis_no"),
+                            QStringLiteral("WHERE s.cari_kodu = :CARIKOD AND s.onaylanmis IN (:ONAY, :ONAY2)")})
+          .text(QStringLiteral("CARIKOD"), cariKodu)
+          .text(QStringLiteral("ONAY"), onay)
+          // The waiting list also holds the orders whose posting failed.
+          .text(QStringLiteral("ONAY2"), onay == Beklemede ? QStringLiteral("X") : onay)
+          .open();
+  QHash<qint64, QVector<AcilFarkSatiri>> siparisler;
+  for (int i = 0; i < satirlar.size(); ++i) {
+    const Row satir = satirlar.row(i);
+    siparisler[satir.integer(QStringLiteral("siparis_no"))].append({satir.boolean(QStringLiteral("ACILSEVK")),
+                                                                    satir.real(QStringLiteral("nettutar")),
+                                                                    satir.real(QStringLiteral("kdv_orani"))});
+  }
+  QHash<qint64, double> farklar;
+  for (auto it = siparisler.cbegin(); it != siparisler.cend(); ++it)
+    if (const double fark = AcilFarki(it.value()); fark != 0)
+      farklar.insert(it.key(), fark);
+  return farklar;
+}
+
+// The orders with the column AcilFark appended: empty for an order without urgent lines.
+ResultSet acilFarkEkle(const ResultSet &siparisler, const QHash<qint64, double> &farklar) {
+  QStringList kolonlar = siparisler.columns();
+  QVector<QVector<QVariant>> satirlar;
+  for (int i = 0; i < siparisler.size(); ++i) {
+    const Row satir = siparisler.row(i);
+    QVector<QVariant> degerler;
+    for (const QString &kolon : kolonlar)
+      degerler.append(satir.value(kolon));
+    const auto fark = farklar.constFind(satir.integer(QStringLiteral("siparis_no")));
+    degerler.append(fark == farklar.cend() ? QVariant() : QVariant(*fark));
+    satirlar.append(degerler);
+  }
+  kolonlar.append(AcilFark);
+  return ResultSet(kolonlar, satirlar);
+}
+
+} // namespace
 
 Siparisler siparisleriOku(Connection &db, const QString &cariKodu, const QString &onay) {
   Siparisler sonuc;
@@ -15,6 +64,7 @@ Siparisler siparisleriOku(Connection &db, const QString &cariKodu, const QString
                          .open();
   if (sonuc.siparisler.isEmpty())
     return sonuc;
+  sonuc.siparisler = acilFarkEkle(sonuc.siparisler, acilFarklari(db, cariKodu, onay));
   sonuc.satirlar = Statement(db, QStringLiteral("EXEC ap_SiparisDetay :CARIKOD,:ONAY"))
                        .text(QStringLiteral("CARIKOD"), cariKodu)
                        .text(QStringLiteral("ONAY"), onay)

@@ -15,8 +15,12 @@ namespace SiparisListeleri {
 inline const QString Beklemede = QStringLiteral("H");
 inline const QString Aktarildi = QStringLiteral("E");
 
+// The column the order lists add to the orders: what their urgent lines will add at
+// posting, beside the stored totals.
+inline const QString AcilFark = QStringLiteral("AcilFark");
+
 struct Siparisler {
-  ResultSet siparisler;
+  ResultSet siparisler; // with AcilFark
   ResultSet satirlar;
   // The lines are read only when at least one order came back.
   bool satirlarOkundu = false;

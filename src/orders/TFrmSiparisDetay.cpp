@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -104,7 +105,12 @@ TFrmSiparisDetay::TFrmSiparisDetay(SiparisDetayBaglami baglam, qint64 siparisNo,
   setModal(true);
   setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
 
-  auto *duzen = new QVBoxLayout(this);
+  // On a small screen the window scrolls instead of growing past the screen's edges.
+  auto *kaydirma = new QScrollArea(this);
+  kaydirma->setWidgetResizable(true);
+  kaydirma->setFrameShape(QFrame::NoFrame);
+  auto *icerik = new QWidget(kaydirma);
+  auto *duzen = new QVBoxLayout(icerik);
   auto *ust = new QHBoxLayout;
   ust->addWidget(SiparisBilgileriKur(), 1);
   ust->addWidget(FinansKur());
@@ -117,6 +123,10 @@ TFrmSiparisDetay::TFrmSiparisDetay(SiparisDetayBaglami baglam, qint64 siparisNo,
   alt->addWidget(NetsisBilgiKur());
   alt->addLayout(DugmeleriKur());
   duzen->addLayout(alt);
+  kaydirma->setWidget(icerik);
+  auto *pencereDuzeni = new QVBoxLayout(this);
+  pencereDuzeni->setContentsMargins(0, 0, 0, 0);
+  pencereDuzeni->addWidget(kaydirma);
 }
 
 // The posting member releases the ERP objects when it goes.
@@ -214,11 +224,15 @@ QGroupBox *TFrmSiparisDetay::AltToplamlarKur() {
   numAraToplam_ = saltOkunur("numAraToplam", grup, true);
   numKDV_ = saltOkunur("numKDV", grup, true);
   numGenelToplam_ = saltOkunur("numGenelToplam", grup, true);
+  numAcilFark_ = saltOkunur("numAcilFark", grup, true);
+  numAcilFark_->setToolTip(QStringLiteral("Acil sevk satırlarının fiyatına sipariş aktarılırken eklenecek tutar "
+                                          "(KDV dahil); Genel Toplam'a dahil değildir."));
   form->addRow(QStringLiteral("Brüt Tutar"), numBrutTutar_);
   form->addRow(QStringLiteral("İskonto"), numIskonto_);
   form->addRow(QStringLiteral("Ara Toplam"), numAraToplam_);
   form->addRow(QStringLiteral("KDV"), numKDV_);
   form->addRow(QStringLiteral("Genel Toplam"), numGenelToplam_);
+  form->addRow(QStringLiteral("Acil Farkı (%5)"), numAcilFark_);
   return grup;
 }
 
@@ -309,7 +323,9 @@ void TFrmSiparisDetay::VerileriGoster() {
   edtCariKodu_->setText(b.text(QStringLiteral("cari_kodu")));
   edtCariIsim_->setText(b.text(QStringLiteral("cari_isim")));
   edtTarih_->setText(turkce.toString(b.dateTime(QStringLiteral("tarih")).date(), QLocale::ShortFormat));
-  edtPlasiyer_->setText(b.text(QStringLiteral("plasiyermi")));
+  // Whether a salesman entered the order, as a word rather than its flag letter.
+  edtPlasiyer_->setText(b.text(QStringLiteral("plasiyermi")) == QLatin1String("E") ? QStringLiteral("Evet")
+                                                                                   : QStringLiteral("Hayır"));
   edtPlasiyerKodu_->setText(b.text(QStringLiteral("plasiyer_kodu")));
   memNot_->setPlainText(b.text(QStringLiteral("siparis_not")));
   edtSevkTipi_->setText(sevkiyatTipi(b.text(QStringLiteral("SEVKTIPI"))));
@@ -326,6 +342,7 @@ void TFrmSiparisDetay::VerileriGoster() {
   numAraToplam_->setText(Bicim::tutar(b.real(QStringLiteral("aratoplam"))));
   numKDV_->setText(Bicim::tutar(b.real(QStringLiteral("kdv"))));
   numGenelToplam_->setText(Bicim::tutar(b.real(QStringLiteral("genel_toplam"))));
+  numAcilFark_->setText(Bicim::tutar(detay_.acilFark()));
 
   // The user stays on the line being worked on, or the one that took its place.
   const QModelIndex odak = grid_->currentIndex();

@@ -118,6 +118,7 @@ private:
   QLineEdit *numAraToplam_;
   QLineEdit *numKDV_;
   QLineEdit *numGenelToplam_;
+  QLineEdit *numAcilFark_;
   QTextEdit *memCevap_;
   QLineEdit *edtNetsisSipNo_;
   QDateEdit *dtNetsisTarih_;

@@ -62,17 +62,23 @@ TfrmPlsSiparisBakiye::TfrmPlsSiparisBakiye(PlsSiparisBakiyeBaglami baglam, QWidg
   grid_ = ListeGridi(model_, QStringLiteral("grdPlsSiparisBakiye"), this);
   duzen->addWidget(grid_);
 
-  // The footer sums under the grid, each named by its column's caption.
+  // The footer sums under the grid, each named by its column's caption. Each sum sits in
+  // a box of its own after its caption and a colon, with room before the next caption, so
+  // that no caption reads as part of the number beside it.
   auto *alt = new QHBoxLayout;
   alt->addStretch();
   for (const auto &[alan, ad, tutar] :
        {std::tuple{"miktar", "lblMiktarToplam", false}, std::tuple{"TESLIMMIK", "lblTeslimToplam", false},
         std::tuple{"KALANMIK", "lblKalanToplam", false}, std::tuple{"kalantutar", "lblKalanTutarToplam", true}}) {
     const QString alanAdi = QLatin1String(alan);
-    alt->addWidget(new QLabel(model_->Kolonlar().at(model_->KolonSirasi(alanAdi)).baslik, this));
+    alt->addSpacing(16);
+    alt->addWidget(new QLabel(model_->Kolonlar().at(model_->KolonSirasi(alanAdi)).baslik + u':', this));
     auto *etiket = new QLabel(this);
     etiket->setObjectName(QLatin1String(ad));
     etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etiket->setFrameShape(QFrame::StyledPanel);
+    etiket->setFrameShadow(QFrame::Sunken);
+    etiket->setMargin(2);
     etiket->setMinimumWidth(80);
     alt->addWidget(etiket);
     toplamlar_.append({alanAdi, tutar, etiket});

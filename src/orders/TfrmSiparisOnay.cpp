@@ -80,8 +80,8 @@ QVector<ListeKolonu> SiparisOnayKolonlari() {
       {QStringLiteral("grdSevkFirma"), QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), B::Metin, 120},
       {QStringLiteral("grdKilit"), QStringLiteral("kilitli"), QStringLiteral("Kilit"), B::Metin, 40},
       {QStringLiteral("grdCariKodu"), QStringLiteral("cari_kodu"), QStringLiteral("Cari Kodu"), B::Metin, 80},
-      {QStringLiteral("grdMuhasebeOnay"), QStringLiteral("muhasebe_onay"), QStringLiteral("Muhasebe Onay"), B::Metin,
-       100},
+      {QStringLiteral("grdMuhasebeOnay"), QStringLiteral("muhasebe_onay"), QStringLiteral("Muhasebe Onay"),
+       B::EvetHayir, 100},
       {QStringLiteral("grdCariIsim"), QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), B::Metin, 240},
       {QStringLiteral("grdTutar"), QStringLiteral("genel_toplam"), QStringLiteral("Tutar"), B::Tutar, 100},
       {QStringLiteral("grdSiparisNot"), QStringLiteral("siparis_not"), QStringLiteral("Siparis Not"), B::Metin, 240},
@@ -130,6 +130,8 @@ TfrmSiparisOnay::TfrmSiparisOnay(SiparisOnaySayfasiBaglami baglam, QWidget *pare
   duzen->addWidget(grid_, 1);
 
   connect(btnYenile, &QPushButton::clicked, this, &TfrmSiparisOnay::Yenile);
+  // The list shows at once what the switch now asks for, not at the next minutely reading.
+  connect(chkKilitliler_, &QCheckBox::toggled, this, &TfrmSiparisOnay::Yenile);
   connect(btnSiparisAc, &QPushButton::clicked, this, &TfrmSiparisOnay::btnSiparisAcClick);
   connect(btnKilitle, &QPushButton::clicked, this, &TfrmSiparisOnay::btnKilitleClick);
   connect(grid_, &QTableView::doubleClicked, this, &TfrmSiparisOnay::btnSiparisAcClick);
@@ -222,6 +224,9 @@ void TfrmSiparisOnay::HataGoster() {
   if (!satir || !SiparisOnay::hataGosterilebilir(*satir))
     return;
   TfrmHataAciklama hata(satir->text(QStringLiteral("HATAACK")), this);
-  if (hata.exec() == QDialog::Accepted)
-    SiparisOnay::tekrarDene(baglam_.db, satir->integer(QStringLiteral("SIPARIS_NO")));
+  if (hata.exec() != QDialog::Accepted)
+    return;
+  SiparisOnay::tekrarDene(baglam_.db, satir->integer(QStringLiteral("SIPARIS_NO")));
+  // The order is shown waiting again at once.
+  Yenile();
 }

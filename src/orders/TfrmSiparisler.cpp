@@ -6,6 +6,7 @@
 #include "StokDurumu.h"
 #include "TListeModeli.h"
 #include "TProgramUser.h"
+#include "TfrmSiparisBakiyeIslem.h"
 #include "TfrmStokTakibi.h"
 
 #include <QDateEdit>
@@ -55,6 +56,7 @@ QVector<ListeKolonu> SiparisKolonlari(bool aktarildi) {
       {SiparisNo, SiparisNo, QStringLiteral("Siparis No"), B::Metin, 80},
       {QStringLiteral("tarih"), QStringLiteral("tarih"), QStringLiteral("Tarih"), B::Tarih, 90},
       {QStringLiteral("genel_toplam"), QStringLiteral("genel_toplam"), QStringLiteral("Genel Toplam"), B::Tutar, 100},
+      {SiparisListeleri::AcilFark, SiparisListeleri::AcilFark, QStringLiteral("Acil Farkı (%5)"), B::Tutar, 90},
       {QStringLiteral("siparis_not"), QStringLiteral("siparis_not"), QStringLiteral("Mesaj"), B::Metin, 250},
   };
   if (aktarildi)
@@ -217,6 +219,11 @@ TSiparisBakiyeleri::TSiparisBakiyeleri(const SiparisSayfasiBaglami &baglam, QWid
   btnGetir_->setObjectName(QStringLiteral("btnGetir"));
   btnGetir_->setDefault(true);
   ust->addWidget(btnGetir_);
+  btnSiparisIslemleri_ = new QPushButton(QStringLiteral("Sipariş İşlemleri"), this);
+  btnSiparisIslemleri_->setObjectName(QStringLiteral("btnSiparisIslemleri"));
+  btnSiparisIslemleri_->setVisible(false);
+  ust->addWidget(btnSiparisIslemleri_);
+  connect(btnSiparisIslemleri_, &QPushButton::clicked, this, &TSiparisBakiyeleri::btnSiparisIslemleriClick);
   ust->addStretch();
   duzen->addLayout(ust);
   connect(btnGetir_, &QPushButton::clicked, this, &TSiparisBakiyeleri::btnGetirClick);
@@ -252,6 +259,7 @@ void TSiparisBakiyeleri::TarihleriAyarla(const QDate &bugun) {
 
 void TSiparisBakiyeleri::showEvent(QShowEvent *olay) {
   QWidget::showEvent(olay);
+  btnSiparisIslemleri_->setVisible(baglam_.kullanici.plasiyer());
   if (!olay->spontaneous())
     btnGetirClick();
 }
@@ -274,6 +282,12 @@ void TSiparisBakiyeleri::btnGetirClick() {
     toplam += model_->Satir(i).real(NetTutar);
   // The footer's "###,##0.00" writes what the program-wide amount format writes.
   lblNetTutarToplam_->setText(Bicim::tutar(toplam));
+}
+
+void TSiparisBakiyeleri::btnSiparisIslemleriClick() {
+  if (!model_->SatirVar())
+    return;
+  TfrmSiparisBakiyeIslem(baglam_.db, baglam_.dialogs, baglam_.kullanici.CariKodu, model_->Sonuc(), this).exec();
 }
 
 TfrmSiparisler::TfrmSiparisler(SiparisSayfasiBaglami baglam, QWidget *parent) : QTabWidget(parent) {

@@ -80,6 +80,9 @@ public:
   QPushButton *btnGetir() const { return btnGetir_; }
   QLabel *lblNetTutarToplam() const { return lblNetTutarToplam_; }
   QMenu *ppSiparisBakiye() const { return ppSiparisBakiye_; }
+  QPushButton *btnSiparisIslemleri() const { return btnSiparisIslemleri_; }
+  // "Sipariş İşlemleri" (salesmen only): requests on the listed lines, when there are any.
+  void btnSiparisIslemleriClick();
 
 signals:
   void excelAktar(const QAbstractItemModel &model);
@@ -99,6 +102,7 @@ private:
   QTableView *grid_;
   QLabel *lblNetTutarToplam_;
   QMenu *ppSiparisBakiye_;
+  QPushButton *btnSiparisIslemleri_;
 };
 
 // The orders page (tabSiparis): the current customer's pending and posted orders, his

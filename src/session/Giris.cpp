@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "GirisYardimcilari.h"
 #include "Hatalar.h"
+#include "SchemaMigrator.h"
 #include "Sifreleme.h"
 #include "Statement.h"
 #include "TDataListeModul.h"
@@ -37,13 +38,20 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
   if (db.isOpen())
     db.close();
   db.configure(SirketBaglantiAyarlari(ayarlar_, kod));
-  if (!db.serverReachable())
+  // The embedded database is a file on this computer: when it is missing or damaged the
+  // opening says so and what to do; no network is involved.
+  const bool gomulu = db.engine() == Engine::Sqlite;
+  if (!gomulu && !db.serverReachable())
     return SunucuyaUlasilamadi;
 
   QCoreApplication::processEvents();
   try {
     db.open();
+    if (gomulu)
+      SchemaMigrator::requireInstalled(db);
   } catch (const VeritabaniHatasi &) {
+    if (gomulu)
+      throw;
     return BaglantiKurulamadi;
   }
 
@@ -84,8 +92,12 @@ bool TGiris::BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &prog
   db.close();
   try {
     db.open();
-  } catch (const VeritabaniHatasi &) {
-    dialogs.MesajGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), Dikkat);
+  } catch (const VeritabaniHatasi &hata) {
+    // The embedded database has no server to lose: its file went missing or was damaged.
+    dialogs.MesajGoster(db.engine() == Engine::Sqlite
+                            ? hata.mesaj()
+                            : QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"),
+                        Dikkat);
     programiBitir();
     return false;
   }

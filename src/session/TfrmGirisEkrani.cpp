@@ -118,10 +118,13 @@ void TfrmGirisEkrani::showEvent(QShowEvent *olay) {
   edtKullaniciKodu_->setText(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("bayi_kodu"), QString()));
   chkLocal_->setChecked(
       IniMantiksal(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("local"), QStringLiteral("False")), false));
-  chkSifre_->setChecked(
-      IniMantiksal(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("PassChk"), QStringLiteral("False")), false));
-  edtKullaniciSifre_->setText(chkSifre_->isChecked() ? SifreyiOku(edtKullaniciKodu_->text()).value_or(QString())
-                                                     : QString());
+  const bool hatirla =
+      IniMantiksal(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("PassChk"), QStringLiteral("False")), false);
+  const std::optional<QString> sifre = hatirla ? SifreyiOku(edtKullaniciKodu_->text()) : std::nullopt;
+  // Ticked with no password to fill in, the box would promise what does not happen here
+  // (no credential store, or nothing kept for this user code).
+  chkSifre_->setChecked(sifre.has_value());
+  edtKullaniciSifre_->setText(sifre.value_or(QString()));
   (edtKullaniciKodu_->text().isEmpty() ? edtKullaniciKodu_ : edtKullaniciSifre_)->setFocus();
 }
 
@@ -192,16 +195,17 @@ bool TfrmGirisEkrani::kapatmaKontrolu(bool girisIle) {
 
 void TfrmGirisEkrani::hatirlananlariYaz() {
   const QString klasor = b_.ayarlar.AyarKlasoru();
+  const QString kod = edtKullaniciKodu_->text();
+  // The password itself never goes into the settings file: it is kept in the operating
+  // system's credential store, and only when the user asked for it. Where no store
+  // answers, the user hears it once and the box is left unticked for the next start.
+  if (chkSifre_->isChecked() && !kod.isEmpty() && !SifreyiSakla(kod, edtKullaniciSifre_->text())) {
+    chkSifre_->setChecked(false);
+    b_.dialogs.MesajGoster(SifreHatirlanamazMesaji, Dikkat);
+  }
   IniYaz(klasor, AyarDosyasi, Giris, QStringLiteral("local"), IniMantiksalYaz(chkLocal_->isChecked()));
   IniYaz(klasor, AyarDosyasi, Giris, QStringLiteral("PassChk"), IniMantiksalYaz(chkSifre_->isChecked()));
-  // The password itself never goes into the settings file: it is kept in the operating
-  // system's credential store, and only when the user asked for it.
   IniYaz(klasor, AyarDosyasi, Giris, QStringLiteral("Pass"), QString());
-  const QString kod = edtKullaniciKodu_->text();
-  if (kod.isEmpty())
-    return;
-  if (chkSifre_->isChecked())
-    SifreyiSakla(kod, edtKullaniciSifre_->text());
-  else
+  if (!chkSifre_->isChecked() && !kod.isEmpty())
     SifreyiSil(kod);
 }

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "GirisYardimcilari.h"
 #include "Hatalar.h"
+#include "Sifreleme.h"
 #include "Statement.h"
 #include "TProgramUser.h"
 
@@ -14,6 +15,9 @@ const QString AyniSifre = QStringLiteral("Aynı Şifreyi koyamazsınız. Farklı
 const QString EskiSifreYanlis = QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz...");
 const QString Degisti = QStringLiteral("Şifreniz başarıyla değiştirildi....");
 const QString IlkSifreZorunlu = QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor...");
+const QString DesteklenmeyenKarakter =
+    QStringLiteral("Yeni şifrede kullanılamayan karakterler var. Şifrede yalnızca Türkçe ve Latin harfler, rakamlar "
+                   "ve klavyedeki işaretler kullanılabilir.");
 
 } // namespace
 
@@ -35,6 +39,11 @@ std::optional<SifreKutusu> SifreDegistir::Tamam(const QString &eski, const QStri
     return reddet(SifrelerUyusmuyor, SifreKutusu::SifreTekrari);
   if (yeni == eski)
     return reddet(AyniSifre, SifreKutusu::YeniSifre);
+  // Digests are made from the Turkish Windows code page's bytes (the stored ones, which
+  // other programs check too, stay as they are): a character without a byte of its own
+  // would make many different passwords one.
+  if (!AnsiIleYazilir(yeni))
+    return reddet(DesteklenmeyenKarakter, SifreKutusu::YeniSifre);
 
   // Digests are stored in upper case; a differently written one is a different password.
   switch (sifreyiDegistir(SifreMD5(eski), SifreMD5(yeni))) {

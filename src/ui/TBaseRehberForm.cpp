@@ -1,5 +1,6 @@
 #include "TBaseRehberForm.h"
 
+#include "OkunurGrid.h"
 #include "TListeModeli.h"
 
 #include <QEvent>
@@ -59,6 +60,7 @@ TBaseRehberForm::TBaseRehberForm(Connection &db, QWidget *parent) : QDialog(pare
   grdRehber_->setTabKeyNavigation(false);
   grdRehber_->verticalHeader()->hide();
   grdRehber_->horizontalHeader()->setSectionsMovable(false);
+  OkunurGrid(grdRehber_);
   grdRehber_->installEventFilter(this);
   connect(grdRehber_, &QTableView::doubleClicked, this, &TBaseRehberForm::Sec);
 

@@ -1,6 +1,7 @@
 #include "TListeModeli.h"
 
 #include "Bicim.h"
+#include "OkunurGrid.h"
 #include "SvgSimge.h"
 
 #include <QHeaderView>
@@ -85,7 +86,9 @@ QVariant TListeModeli::gorunen(const Row &satir, const ListeKolonu &kolon) const
   static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
   switch (kolon.bicim) {
   case HucreBicimi::Metin:
-    return v.toString();
+    return kolon.metin ? kolon.metin(v.toString()) : v.toString();
+  case HucreBicimi::EvetHayir:
+    return v.toString() == QLatin1String("E") ? QStringLiteral("✔") : QString();
   case HucreBicimi::Sayi:
     return turkce.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
   case HucreBicimi::Tam:
@@ -136,6 +139,7 @@ QVariant TListeModeli::data(const QModelIndex &index, int role) const {
       return int(Qt::AlignLeft | Qt::AlignVCenter);
     case HucreBicimi::Simge:
     case HucreBicimi::Onay:
+    case HucreBicimi::EvetHayir:
       return int(Qt::AlignCenter);
     default:
       return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -184,5 +188,6 @@ QTableView *ListeGridi(TListeModeli *model, const QString &ad, QWidget *ebeveyn)
   grid->horizontalHeader()->setMinimumHeight(2 * grid->fontMetrics().height() + 8);
   for (int i = 0; i < model->columnCount(); ++i)
     grid->setColumnWidth(i, model->Kolonlar().at(i).genislik);
+  OkunurGrid(grid);
   return grid;
 }

@@ -18,8 +18,9 @@ enum class HucreBicimi {
   NetFiyat, // ",0.000;-,0.000"
   Tarih,    // the date of a date and time
   TarihSaat,
-  Simge, // a coded value shown as its icon with its hint (the column's simge)
-  Onay   // check box storing 1 or 0, the grid's only editable cell
+  Simge,    // a coded value shown as its icon with its hint (the column's simge)
+  Onay,     // check box storing 1 or 0, the grid's only editable cell
+  EvetHayir // "E" shown as a check mark, anything else as nothing
 };
 
 // The icon resource and hint of a coded value; empty for a value that has none.
@@ -28,6 +29,8 @@ struct HucreSimgesi {
   QString ipucu;
 };
 using SimgeBulucu = HucreSimgesi (*)(const QString &deger);
+// The word a coded text value stands for.
+using MetinBulucu = QString (*)(const QString &deger);
 
 struct ListeKolonu {
   QString ad; // object name
@@ -36,6 +39,7 @@ struct ListeKolonu {
   HucreBicimi bicim;
   int genislik;
   SimgeBulucu simge = nullptr; // for HucreBicimi::Simge
+  MetinBulucu metin = nullptr; // for HucreBicimi::Metin holding a code
 };
 
 // A grid over a result set with the columns it was given. The ticks of an "Onay" column

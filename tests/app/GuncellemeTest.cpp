@@ -67,6 +67,15 @@ private slots:
                                       << QString() << "Güncelleme dosyasında Versiyon bilgisi yok.";
     QTest::newRow("boş") << QByteArray() << false << QString() << QString()
                          << "Güncelleme dosyasında Versiyon bilgisi yok.";
+    for (const char *adres : {"file:///C:/Windows/System32/calc.exe", "ftp://x/k.exe", "//paylasim/k.exe",
+                              "javascript:alert(1)", "https:///k.exe"})
+      QTest::newRow(adres) << (QByteArray("[Guncelleme]\nVersiyon=2.0.0.1\nDosya=") + adres + "\n") << false
+                           << "2.0.0.1" << QString()
+                           << QStringLiteral("Güncelleme dosyasındaki indirme adresi bir web adresi (http veya https) "
+                                             "değil: %1")
+                                  .arg(QString::fromUtf8(adres));
+    QTest::newRow("HTTPS büyük harf") << QByteArray("[Guncelleme]\nVersiyon=2.0.0.1\nDosya=HTTPS://x/k.exe\n") << true
+                                      << "2.0.0.1" << QString() << QString();
   }
   void coz() {
     QFETCH(QByteArray, icerik);

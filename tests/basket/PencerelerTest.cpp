@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -191,10 +192,15 @@ private slots:
 
     o.satirEkle(s.kullanici, QStringLiteral("ALTI"), 12);
     o.satirEkle(s.kullanici, QStringLiteral("TEK"), 2);
+    Statement(o.db(), QStringLiteral("UPDATE tb_sepet SET ACILSEVK = :acil WHERE stok_kodu = 'TEK'"))
+        .boolean(QStringLiteral("acil"), true)
+        .execute();
     s.sayfa.show();
     QCOMPARE(s.sayfa.model()->rowCount(), 2);
     QCOMPARE(s.sayfa.findChild<QLineEdit *>(QStringLiteral("numBrutTutar"))->text(), QStringLiteral("1.300,00"));
     QCOMPARE(s.sayfa.findChild<QLineEdit *>(QStringLiteral("numGenelToplam"))->text(), QStringLiteral("1.560,00"));
+    // The urgent line (100,00 and 20 % VAT) adds 5 % beside the totals, not to them.
+    QCOMPARE(s.sayfa.findChild<QLineEdit *>(QStringLiteral("numAcilFark"))->text(), QStringLiteral("6,00"));
 
     // What a customer may not see or use.
     QTableView *grid = s.sayfa.GridSepet();
@@ -298,9 +304,17 @@ private slots:
       d->numMiktar()->setValue(24);
       d->btnSepeteEkle()->click();
     });
+    QSignalSpy eklendi(&s.sayfa, &TfrmSepet::sepeteEklendi);
     emit grid->doubleClicked(hucre);
     QVERIFY(o.dialogs.messages.isEmpty());
     QCOMPARE(s.sayfa.model()->Satir(0).real(QStringLiteral("miktar")), 24.0);
+    QCOMPARE(eklendi.size(), 1);
+    QCOMPARE(eklendi.first(), (QVariantList{QStringLiteral("ALTI"), 1}));
+
+    // A dialog left with "İptal" tells nothing.
+    modalCevapla<TfrmSiparisEkle>([](TfrmSiparisEkle *d) { d->reject(); });
+    emit grid->doubleClicked(hucre);
+    QCOMPARE(eklendi.size(), 1);
   }
 
   void takipListesiGelenler() {
@@ -312,6 +326,9 @@ private slots:
     d.btnSepeteEkle()->click();
     QVERIFY(d.isVisible());
     QCOMPARE(d.model()->rowCount(), 1);
+    // The state as its word, not its code.
+    QCOMPARE(d.model()->index(0, d.model()->KolonSirasi(QStringLiteral("stok_durum"))).data().toString(),
+             QStringLiteral("Kritik"));
     const QModelIndex onay = d.model()->index(0, d.model()->KolonSirasi(QStringLiteral("onay")));
     QVERIFY(d.model()->flags(onay) & Qt::ItemIsUserCheckable);
     d.model()->setData(onay, Qt::Checked, Qt::CheckStateRole);

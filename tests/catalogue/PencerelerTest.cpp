@@ -129,6 +129,50 @@ private slots:
     QCOMPARE(s.sayfa->Sonuc().rowCount(), 0);
     QCOMPARE(QApplication::focusWidget(), s.hizliArama());
     QCOMPARE(s.o.aramaKayitSayisi(), 1);
+    // Said in the grid itself, with no box to dismiss; gone again with the next rows.
+    auto *yazi = s.bul<QLabel>("grdAramaBosSonuc");
+    QVERIFY(yazi && yazi->isVisible());
+    QCOMPARE(yazi->text(), QStringLiteral("Aradığınız kriterlere uygun ürün bulunamadı."));
+    QVERIFY(s.o.dialogs.messages.isEmpty());
+    s.ara(QStringLiteral("A"));
+    QVERIFY(!yazi->isVisible());
+  }
+
+  void sonucKolonlariIcerigeSigar() {
+    Sayfa s;
+    Statement(s.o.db(), QStringLiteral("UPDATE VW_LISTE SET liste_fiat = 3969.66, DOV_FIAT = 89.5, "
+                                       "DOVIZ_ACIKLAMA = 'EURO', netmaliyet = 123456.78, KDVNETMALIYET = 148148.14, "
+                                       "sizin_fiat = 1234567.89 WHERE stok_kodu = 'A100'"))
+        .execute();
+    s.goster();
+    s.ara(QStringLiteral("A100"));
+    QCOMPARE(s.sayfa->Sonuc().rowCount(), 1);
+    const QFontMetrics olcu(s.grid()->font());
+    for (int kolon = 0; kolon < s.sayfa->Sonuc().columnCount(); ++kolon) {
+      const QString metin = s.sayfa->Sonuc().index(0, kolon).data().toString();
+      if (s.grid()->isColumnHidden(kolon) || metin.isEmpty())
+        continue;
+      QVERIFY2(s.grid()->columnWidth(kolon) > olcu.horizontalAdvance(metin), qPrintable(metin));
+    }
+  }
+
+  void alanAyarlariGosterilenSonucuYeniler() {
+    Sayfa s;
+    s.goster();
+    s.ara(QStringLiteral("A100"));
+    const int fiyat = KatalogKolonSirasi(QStringLiteral("grdAramaViewSizinFiat"));
+    // The price the procedure gives changes with the multiplier saved in the dialog.
+    Statement(s.o.db(), QStringLiteral("UPDATE VW_LISTE SET sizin_fiat = 150 WHERE stok_kodu = 'A100'")).execute();
+    s.hizliArama()->setText(QStringLiteral("BAŞKA"));
+    modalCevapla<TfrmKolonAyar>(
+        [](TfrmKolonAyar *pencere) { pencere->findChild<QPushButton *>(QStringLiteral("btnSepeteEkle"))->click(); });
+    s.menuGirdisi(QStringLiteral("Alan Ayarları"))->trigger();
+    QCOMPARE(s.sonucKodlari(), QStringList{QStringLiteral("A100")});
+    QCOMPARE(s.sayfa->Sonuc().index(0, fiyat).data().toString(), QStringLiteral("150,00 TL"));
+    QCOMPARE(s.o.listeCagrilari().size(), 2);
+    QCOMPARE(s.o.listeCagrilari().last().value(QStringLiteral("METIN")).toString(), QStringLiteral("A100"));
+    // Not a new search: no second log row.
+    QCOMPARE(s.o.aramaKayitSayisi(), 1);
   }
 
   void kriterEslemesi() {

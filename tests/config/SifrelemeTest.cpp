@@ -26,6 +26,17 @@ class SifrelemeTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // Characters outside the Turkish Windows code page all become one byte, so passwords
+  // made of them would share a digest; those are the ones a new password may not use.
+  void ansiIleYazilir() {
+    QCOMPARE(AnsiBaytlar(QStringLiteral("пароль")), AnsiBaytlar(QStringLiteral("секрет")));
+    for (const QString &metin : {QStringLiteral("Çağrı-ŞİFRE_1!"), QStringLiteral("€ıİöÖ"), QString()})
+      QVERIFY2(AnsiIleYazilir(metin), qPrintable(metin));
+    for (const QString &metin :
+         {QStringLiteral("пароль"), QStringLiteral("密码"), QStringLiteral("a😀"), QStringLiteral("ā")})
+      QVERIFY2(!AnsiIleYazilir(metin), qPrintable(metin));
+  }
+
   void kodlaGeriCozulur_data() {
     QTest::addColumn<QString>("metin");
     const QString tum = TumBaytlar();

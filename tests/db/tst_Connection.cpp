@@ -2,6 +2,7 @@
 #include "DenemeVeritabani.h"
 #include "Hatalar.h"
 #include "PortKontrol.h"
+#include "SchemaMigrator.h"
 #include "Statement.h"
 
 #include <QTcpServer>
@@ -14,7 +15,8 @@ private slots:
   void odbcQuote_data();
   void odbcQuote();
   void sqlServerTextKeepsPasswordWhole();
-  void missingFileIsAnErrorAndStaysMissing();
+  void damagedFilesSayWhatToDo_data();
+  void damagedFilesSayWhatToDo();
   void embeddedSettings();
   void transactions();
   void portKontrol();
@@ -52,22 +54,56 @@ void ConnectionTest::sqlServerTextKeepsPasswordWhole() {
                    "APP={C0042};TDS_Version=7.4;ClientCharset=UTF-8"));
 }
 
-void ConnectionTest::missingFileIsAnErrorAndStaysMissing() {
+// A file that is missing, empty or damaged says in Turkish what is wrong and what to do,
+// at the opening or at the first statement that meets the damage; a missing file stays
+// missing (no empty database is made in its place).
+void ConnectionTest::damagedFilesSayWhatToDo_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("words");
+  QTest::newRow("missing") << "missing" << "bulunamadı";
+  QTest::newRow("zero length") << "empty" << "Veritabanı boş";
+  QTest::newRow("not a database") << "text" << "bozuk";
+  QTest::newRow("damaged page") << "damaged" << "bozuk";
+}
+
+void ConnectionTest::damagedFilesSayWhatToDo() {
+  QFETCH(QString, kind);
+  QFETCH(QString, words);
   QTemporaryDir dir;
-  const QString file = dir.filePath("yok.sqlite");
-  Connection db("eksik");
+  const QString file = dir.filePath("b2b.sqlite");
+  if (kind == "damaged") {
+    {
+      DenemeVeritabani v;
+      v.db().close(); // the last connection writes its log back into the file
+      QVERIFY(QFile::copy(v.file(), file));
+    }
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.size() > 8192);
+    for (qint64 at = 4096; at < f.size(); at += 4096) {
+      f.seek(at);
+      f.write(QByteArray(64, '\xA5'));
+    }
+  } else if (kind != "missing") {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    if (kind == "text")
+      f.write(QByteArray(8192, 'x'));
+  }
+  Connection db("bozuk");
   ConnectionSettings s;
   s.databaseFile = file;
   db.configure(s);
-  QVERIFY(!db.serverReachable());
   try {
     db.open();
+    SchemaMigrator::requireInstalled(db);
+    Statement(db, "SELECT * FROM tb_urun").open();
     QFAIL("no error");
   } catch (const VeritabaniHatasi &e) {
-    QVERIFY2(e.mesaj().contains("unable to open database file"), qPrintable(e.mesaj()));
+    QVERIFY2(e.mesaj().contains(words), qPrintable(e.mesaj()));
+    QVERIFY2(e.mesaj().contains("b2b-provision"), qPrintable(e.mesaj()));
   }
-  QVERIFY(!db.isOpen());
-  QVERIFY(!QFile::exists(file));
+  QCOMPARE(QFile::exists(file), kind != "missing");
 }
 
 void ConnectionTest::embeddedSettings() {

@@ -71,11 +71,13 @@ void PostgresDialectTest::statementsRunOnTheServer() {
   const ResultSet r = Statement(v.db(), QStringList{QStringLiteral("SELECT :metin AS metin, :sayi + 1 AS sayi,"),
                                                     QStringLiteral(" :bos IS NULL AS bos, GETDATE() AS simdi,"),
                                                     QStringLiteral(" DATEADD(month, 1, GETDATE()) AS ay_sonra,"),
-                                                    QStringLiteral(" GETDATE() - 31 AS once, :tarih AS tarih")})
+                                                    QStringLiteral(" GETDATE() - 31 AS once, :tarih AS tarih,"),
+                                                    QStringLiteral(" 2 + GETDATE() - :gun AS ertesi")})
                           .text(QStringLiteral("metin"), QStringLiteral("Şaft 'x'"))
                           .integer(QStringLiteral("sayi"), 41)
                           .null(QStringLiteral("bos"), QMetaType::QString)
                           .dateTime(QStringLiteral("tarih"), QDateTime(QDate(2026, 2, 1), QTime(8, 0)))
+                          .integer(QStringLiteral("gun"), 1)
                           .open();
   const Row row = r.first();
   QCOMPARE(row.text(QStringLiteral("metin")), QStringLiteral("Şaft 'x'"));
@@ -85,6 +87,7 @@ void PostgresDialectTest::statementsRunOnTheServer() {
   QCOMPARE(row.text(QStringLiteral("ay_sonra")), QStringLiteral("2026-02-28 10:30:00.000"));
   QCOMPARE(row.text(QStringLiteral("once")), QStringLiteral("2025-12-31 10:30:00.000"));
   QCOMPARE(row.dateTime(QStringLiteral("tarih")), QDateTime(QDate(2026, 2, 1), QTime(8, 0)));
+  QCOMPARE(row.text(QStringLiteral("ertesi")), QStringLiteral("2026-02-01 10:30:00.000"));
 }
 
 QTEST_GUILESS_MAIN(PostgresDialectTest)

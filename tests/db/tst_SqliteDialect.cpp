@@ -12,6 +12,8 @@ class SqliteDialectTest : public QObject {
 private slots:
   void rewrite_data();
   void rewrite();
+  void refused_data();
+  void refused();
   void procedureCall_data();
   void procedureCall();
   void rewrittenStatementsRun();
@@ -69,8 +71,11 @@ void SqliteDialectTest::rewrite_data() {
   row("getdate minus", "WHERE BITIS >= GETDATE() - 7", "WHERE BITIS >= DATEADD('day', -7, GETDATE())");
   row("getdate plus parameter", "SELECT GETDATE()+:GUN", "SELECT DATEADD('day', :GUN, GETDATE())");
   row("getdate minus parameter", "x < GETDATE() - :GUN", "x < DATEADD('day', -:GUN, GETDATE())");
-  row("getdate times stays", "SELECT GETDATE() + 1 * 2", "SELECT GETDATE() + 1 * 2");
-  row("getdate after minus stays", "SELECT x - GETDATE() + 1", "SELECT x - GETDATE() + 1");
+  row("getdate chain", "SELECT GETDATE()+1-1", "SELECT DATEADD('day', 1-1, GETDATE())");
+  row("getdate chain of parameters", "x > GETDATE() - :A + :B AND y=1",
+      "x > DATEADD('day', -:A+:B, GETDATE()) AND y=1");
+  row("number plus getdate", "SELECT 1+GETDATE()", "SELECT DATEADD('day', 1, GETDATE())");
+  row("number plus getdate minus", "(2 + GETDATE() - 1)", "(DATEADD('day', 2-1, GETDATE()))");
   row("getdate alone stays", "ONAY_TARIH =GETDATE() where a=1", "ONAY_TARIH =GETDATE() where a=1");
 
   row("cast bit", "select CAST((CASE WHEN ISNULL(K,'') = '' THEN 0 ELSE 1 END) AS BIT) AS ISKOSUL",
@@ -89,6 +94,51 @@ void SqliteDialectTest::rewrite_data() {
   row("unknown constructs", "SELECT CONVERT(VARCHAR(10), x, 104), LEN(y), \"q\" FROM t (NOLOCK)",
       "SELECT CONVERT(VARCHAR(10), x, 104), LEN(y), \"q\" FROM t (NOLOCK)");
   row("exec untouched", "EXEC ap_Liste :METIN,:MARKA", "EXEC ap_Liste :METIN,:MARKA");
+  row("literals apart", "SELECT N'x' + N'y', N'a''b'", "SELECT 'x' + 'y', 'a''b'");
+  row("union without top", "SELECT a FROM t UNION ALL SELECT b FROM u", "SELECT a FROM t UNION ALL SELECT b FROM u");
+  row("top in a union's subquery", "SELECT a FROM t UNION SELECT b FROM (SELECT TOP 1 b FROM u) x",
+      "SELECT a FROM t UNION SELECT b FROM (SELECT b FROM u LIMIT 1) x");
+}
+
+// Shapes the adapter cannot carry over faithfully: each is refused on both engines with
+// a message naming it, never run with another meaning or with an unfilled value.
+void SqliteDialectTest::refused_data() {
+  QTest::addColumn<QString>("tsql");
+  QTest::addColumn<QString>("shape");
+  auto row = [](const char *name, const char *tsql, const char *shape) { QTest::newRow(name) << tsql << shape; };
+  row("adjacent literals", "SELECT N'x'N'y'", "'x'N'y'");
+  row("unterminated literal after top", "SELECT TOP 1 a FROM t WHERE b = 'abc", "'abc");
+  row("unterminated escaped quote", "SELECT 'it''", "'it''");
+  row("unterminated name", "SELECT [a FROM t", "[a FROM t");
+  row("unterminated comment", "SELECT 1 /* x", "/* x");
+  row("top before union", "SELECT TOP 5 a FROM t UNION ALL SELECT b FROM u", "UNION");
+  row("top after union", "SELECT a FROM t UNION ALL SELECT TOP 1 b FROM u", "UNION SELECT TOP");
+  row("fractional days", "SELECT GETDATE()-1.5", "1.5");
+  row("stronger operator", "SELECT GETDATE() + 1 * 2", "*");
+  row("minus getdate", "SELECT x - GETDATE() + 1", "- GETDATE()");
+  row("column plus getdate", "SELECT tarih + GETDATE()", "+ GETDATE()");
+  row("getdate minus column", "SELECT GETDATE() - tarih", "GETDATE() -");
+  row("variable", "SELECT * FROM t WHERE a = @kod", "@kod");
+  row("question mark", "SELECT * FROM t WHERE a = ?", "?");
+  row("dollar number", "SELECT * FROM t WHERE a = $1", "$1");
+  row("dollar name", "SELECT * FROM t WHERE a = $kod", "$kod");
+  row("colon number", "SELECT * FROM t WHERE a = :1", ":1");
+}
+
+void SqliteDialectTest::refused() {
+  QFETCH(QString, tsql);
+  QFETCH(QString, shape);
+  const SqliteDialect sqlite;
+  const PostgresDialect postgres;
+  for (const Dialect *dialect : {static_cast<const Dialect *>(&sqlite), static_cast<const Dialect *>(&postgres)}) {
+    try {
+      const QString rewritten = dialect->rewrite(tsql);
+      QFAIL(qPrintable(QStringLiteral("rewritten as: ") + rewritten));
+    } catch (const VeritabaniHatasi &e) {
+      QVERIFY2(e.mesaj().contains(shape), qPrintable(e.mesaj()));
+    }
+  }
+  QCOMPARE(TsqlDialect().rewrite(tsql), tsql);
 }
 
 void SqliteDialectTest::rewrite() {
@@ -153,7 +203,7 @@ void SqliteDialectTest::rewrittenStatementsRun() {
   QCOMPARE(ilk.first().boolean("pahali"), true);
 
   const Row tarih = Statement(v.db(), "SELECT GETDATE() AS simdi, GETDATE() - 10 AS once, GETDATE()+:GUN AS sonra, "
-                                      "DATEADD(month, 1, '2024-01-31') AS ay")
+                                      "DATEADD(month, 1, '2024-01-31') AS ay, 1 + GETDATE() - 1 AS ayni")
                         .integer("GUN", 1)
                         .open()
                         .first();
@@ -161,6 +211,7 @@ void SqliteDialectTest::rewrittenStatementsRun() {
   QCOMPARE(tarih.text("once"), QString("2024-02-29 14:30:00.000"));
   QCOMPARE(tarih.text("sonra"), QString("2024-03-11 14:30:00.000"));
   QCOMPARE(tarih.text("ay"), QString("2024-02-29 00:00:00.000"));
+  QCOMPARE(tarih.text("ayni"), QString("2024-03-10 14:30:00.000"));
 }
 
 void SqliteDialectTest::dateadd_data() {
@@ -206,6 +257,15 @@ void SqliteDialectTest::functionsKeepNullsAndRefuseBadInput() {
   QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, Statement(v.db(), "SELECT DATEADD(day, 1, 'dün')").open());
   QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, Statement(v.db(), "SELECT DATEADD('fortnight', 1, '2024-01-01')").open());
   QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, Statement(v.db(), "SELECT RIGHT('abc', -1)").open());
+  // Numbers beyond T-SQL's int, and results beyond the calendar, are refused rather than
+  // overflowing.
+  for (const char *sql :
+       {"SELECT DATEADD(day, 1e300, '2024-01-01')", "SELECT DATEADD(ms, -9223372036854775807, '2024-01-01')",
+        "SELECT DATEADD(quarter, 2147483647, '2024-01-01')", "SELECT DATEADD(year, 8000, '2024-01-01')",
+        "SELECT DATEADD(day, -1, '0001-01-01')"})
+    QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, Statement(v.db(), sql).open());
+  QCOMPARE(Statement(v.db(), "SELECT DATEADD(second, 2147483647, '2024-01-01') AS t").open().first().text("t"),
+           QString("2092-01-19 03:14:07.000"));
 }
 
 QTEST_GUILESS_MAIN(SqliteDialectTest)

@@ -7,11 +7,15 @@
 #include "TfrmListeMain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 // Start-up of the real main window on the offscreen platform, the login answered as a
@@ -64,6 +68,35 @@ class BaslangicTest : public QObject {
   };
 
 private Q_SLOTS:
+  // Every small button of the toolbar has an icon of its own; the remote-support one says
+  // in plain words when its program is not installed.
+  void aracDugmeleri() {
+    Ortam o(1);
+    const auto *araclar = o.pencere->findChild<QToolBar *>(QStringLiteral("tbAraclar"));
+    QMap<QString, QImage> simgeler;
+    for (QToolButton *d : araclar->findChildren<QToolButton *>()) {
+      if (d->toolTip().isEmpty())
+        continue;
+      const QImage resim = d->icon().pixmap(24, 24).toImage();
+      QVERIFY2(!resim.isNull(), qPrintable(d->toolTip()));
+      for (auto it = simgeler.cbegin(); it != simgeler.cend(); ++it)
+        QVERIFY2(it.value() != resim, qPrintable(it.key() + QStringLiteral(" / ") + d->toolTip()));
+      simgeler.insert(d->toolTip(), resim);
+    }
+    QCOMPARE(simgeler.size(), 5);
+
+    QTemporaryDir bosKlasor;
+    const QString onceki = QDir::currentPath();
+    QDir::setCurrent(bosKlasor.path());
+    for (QToolButton *d : araclar->findChildren<QToolButton *>())
+      if (d->toolTip() == QStringLiteral("Uzaktan Yardım"))
+        d->click();
+    QDir::setCurrent(onceki);
+    QCOMPARE(o.dialogs.messages.size(), 1);
+    QVERIFY(o.dialogs.messages.first().first.contains(QStringLiteral("bu bilgisayarda kurulu değil")));
+    QVERIFY(!o.dialogs.messages.first().first.contains(bosKlasor.path()));
+  }
+
   void musteriAnaPencereyeUlasir() {
     Ortam o(1);
     o.girisYap("BAYI01", "demo1");

@@ -11,23 +11,29 @@
 #include "TfrmListeMain.h"
 #include "TfrmSepet.h"
 #include "TfrmSiparisBilgi.h"
+#include "TfrmSiparisBirlestirme.h"
 #include "TfrmSiparisEkle.h"
 #include "TfrmSiparisOnay.h"
 #include "TfrmSiparisler.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 // An order's whole road on the real main windows of two workstations: the dealer logs in,
 // searches, puts two parts into the basket through the add-to-basket dialog and sends the
 // order; the office approves it and posts it into the ERP; the dealer sees it posted and
-// in his order balances.
+// in his order balances; the office delivers it in two delivery notes and the balance is
+// gone.
 class SiparisYolculuguTest : public QObject {
   Q_OBJECT
 
@@ -57,6 +63,10 @@ class SiparisYolculuguTest : public QObject {
     TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
     girisYap(pencere, QStringLiteral("BAYI01"), QStringLiteral("demo1"));
     QVERIFY(pencere.isVisible());
+    // The customer's name in the status bar is shown whole.
+    auto *unvan = pencere.findChild<QLabel *>(QStringLiteral("sbMusteriUnvani"));
+    QCoreApplication::processEvents();
+    QVERIFY(unvan->width() >= unvan->fontMetrics().horizontalAdvance(unvan->text()));
     Connection &db = pencere.veri().dbSirket;
     // Only the lines this journey puts into the basket.
     Statement(db, QStringLiteral("delete from tb_sepet where cari_kodu='BAYI01'")).execute();
@@ -76,6 +86,11 @@ class SiparisYolculuguTest : public QObject {
       pencere.SepeteEkle(kod, QStringLiteral("liste"));
     }
     QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from tb_sepet where cari_kodu='BAYI01'")), 2);
+    // No window says it, the status bar does; the basket button counts the lines.
+    QCOMPARE(pencere.statusBar()->currentMessage(),
+             QStringLiteral("%1 sepete eklendi. Sepette 2 satır var.").arg(kodlar.last()));
+    auto *sepetDugmesi = pencere.findChild<QToolButton *>(QStringLiteral("btnSepet"));
+    QCOMPARE(sepetDugmesi->text(), QStringLiteral("Sepet (2)"));
 
     pencere.SepetiGoster();
     modalCevapla<TfrmSiparisBilgi>([](TfrmSiparisBilgi *bilgi) {
@@ -98,6 +113,7 @@ class SiparisYolculuguTest : public QObject {
     QCOMPARE(siparis.first().text(QStringLiteral("kilitli")), QStringLiteral("H"));
     QCOMPARE(siparis.first().integer(QStringLiteral("satir")), 2);
     QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from tb_sepet where cari_kodu='BAYI01'")), 0);
+    QCOMPARE(sepetDugmesi->text(), QStringLiteral("Sepet"));
     siparisNo = siparis.first().integer(QStringLiteral("siparis_no"));
 
     // Not yet posted: the dealer sees it waiting.
@@ -193,6 +209,51 @@ class SiparisYolculuguTest : public QObject {
     pencere.ProgramClose();
   }
 
+  // The office delivers the posted order from "İşlemler": the first line in one delivery
+  // note, the rest in a second; nothing of the order is left to deliver.
+  static void merkezTeslimEder(const TestKurulumu &kurulum, ScriptedDialogs &dialogs, const QString &belgeNo) {
+    TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
+    girisYap(pencere, QStringLiteral("MERKEZ"), QStringLiteral("merkez"), QStringLiteral("BAYI01"));
+    QVERIFY(pencere.isVisible());
+    Connection &db = pencere.veri().dbSirket;
+    // The warehouse holds enough of both parts, so every line can go out whole.
+    Statement(db, QStringLiteral("UPDATE tb_stoksabit SET stok_bakiye = 1000 WHERE stok_kodu IN "
+                                 "(SELECT STOK_KODU FROM TBLSIPATRA WHERE FISNO = :no)"))
+        .text(QStringLiteral("no"), belgeNo)
+        .execute();
+    auto *dugme = pencere.findChild<QPushButton *>(QStringLiteral("btnSiparisIrsaliyelestirme"));
+    QVERIFY(dugme);
+    QStringList irsaliyeler;
+    modalCevapla<TfrmSiparisBirlestirme>([&](TfrmSiparisBirlestirme *p) {
+      for (int irsaliye = 0; irsaliye < 2; ++irsaliye) {
+        p->edtSiparisNo()->setText(belgeNo);
+        p->edtCariKodu()->setText(QStringLiteral("BAYI01"));
+        p->btnStoklariGetirClick();
+        QCOMPARE(p->model()->rowCount(), 2 - irsaliye);
+        if (irsaliye == 0)
+          p->grdSatirlar()->selectRow(0);
+        else
+          p->grdSatirlar()->selectAll();
+        QTest::keyClicks(p->edtIrsaliyeNo(), QStringLiteral("E"));
+        irsaliyeler << p->edtIrsaliyeNo()->text();
+        p->chkBasim()->setChecked(irsaliye == 1);
+        dialogs.answers = {true};
+        p->btnIrsaliyeOlusturClick();
+        QCOMPARE(dialogs.messages.last().first, QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."));
+      }
+      p->reject();
+    });
+    dugme->click();
+    QCOMPARE(irsaliyeler.size(), 2);
+    QVERIFY(irsaliyeler[0] != irsaliyeler[1]);
+    QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from TBLSTHAR where STHAR_SIPNUM = '%1'").arg(belgeNo)), 2);
+    QCOMPARE(sayi(db, QStringLiteral("select count(*) as n from TBLSIPATRA where FISNO = '%1' and "
+                                     "(STHAR_HTUR <> 'K' or STHAR_GCMIK <> FIRMA_DOVTUT)")
+                          .arg(belgeNo)),
+             0);
+    pencere.ProgramClose();
+  }
+
 private Q_SLOTS:
   void siparisBayidenErpyeVeGeriGider() {
     TestKurulumu kurulum(1);
@@ -210,6 +271,23 @@ private Q_SLOTS:
 
     QVERIFY((IsIstasyonu{1, 1}.Yaz(kurulum.klasor())));
     bayiAktarilaniGorur(kurulum, dialogs, siparisNo, belgeNo);
+    if (QTest::currentTestFailed())
+      return;
+
+    QVERIFY((IsIstasyonu{0, 1}.Yaz(kurulum.klasor())));
+    merkezTeslimEder(kurulum, dialogs, belgeNo);
+    if (QTest::currentTestFailed())
+      return;
+
+    // The dealer's balance list no longer holds the order.
+    QVERIFY((IsIstasyonu{1, 1}.Yaz(kurulum.klasor())));
+    TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
+    girisYap(pencere, QStringLiteral("BAYI01"), QStringLiteral("demo1"));
+    pencere.siparisSayfasi().tabSiparisBakiye()->btnGetirClick();
+    const TListeModeli *bakiyeler = pencere.siparisSayfasi().tabSiparisBakiye()->model();
+    for (int i = 0; i < bakiyeler->rowCount(); ++i)
+      QVERIFY(bakiyeler->Satir(i).text(QStringLiteral("FISNO")) != belgeNo);
+    pencere.ProgramClose();
     QVERIFY(dialogs.unexpected.isEmpty());
   }
 };

@@ -65,7 +65,7 @@ private slots:
     auto sirket =
         erp.sirketAc(0, QString(), QString(), QString(), QStringLiteral("NETSIS"), QStringLiteral("erp123"), 0);
     auto belge = erp.yeniBelge(*sirket, MusteriSiparisi);
-    const QString no = belge->sonrakiNumara(QStringLiteral("S"));
+    const QString no = belge->numaraAl(QStringLiteral("S"));
     belge->baslik().setBelgeNo(no);
     belge->baslik().setCariKodu(QStringLiteral("BAYI01"));
     belge->baslik().setTarihler(QDate(2026, 3, 4));

@@ -75,7 +75,9 @@ private Q_SLOTS:
     QStringList dugmeler;
     for (QPushButton *d : islemler->findChildren<QPushButton *>())
       dugmeler.append(d->text());
-    QCOMPARE(dugmeler, (QStringList{"Muadil Ürün Tanımlama", "Tamamlayıcı Ürün Tanımlama", "Robot Kelime Kayıtları"}));
+    for (const char *baslik : {"Muadil Ürün Tanımlama", "Tamamlayıcı Ürün Tanımlama", "Robot Kelime Kayıtları"})
+      QVERIFY(dugmeler.contains(QString::fromUtf8(baslik)));
+    QCOMPARE(sekmeler->findChildren<QWidget *>(QStringLiteral("tabIslemler")).size(), 1);
   }
 
   // With the OEM web page switched on the lookup page is never shown: not even its

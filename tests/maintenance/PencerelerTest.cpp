@@ -42,9 +42,9 @@ void yaz(QLineEdit *kutu, const QString &metin) {
 }
 
 void hareketEkle(Connection &db, const QString &gc, int gun, double iskonto) {
-  Statement(db,
-            QStringLiteral("INSERT INTO TBLSTHAR (STOK_KODU, STHAR_CARIKOD, STHAR_GCKOD, STHAR_TARIH, STHAR_GCMIK, "
-                           "STHAR_NF, STHAR_KDV, STHAR_SATISK) VALUES ('KVB-100', 'BAYI01', :gc, :t, 4, 50, 20, :i)"))
+  Statement(db, QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_CARIKOD, STHAR_GCKOD, "
+                               "STHAR_TARIH, STHAR_GCMIK, STHAR_NF, STHAR_KDV, STHAR_SATISK) "
+                               "VALUES (1, 'F1', 'KVB-100', 'BAYI01', :gc, :t, 4, 50, 20, :i)"))
       .text(QStringLiteral("gc"), gc)
       .date(QStringLiteral("t"), QDate(2026, 2, gun))
       .real(QStringLiteral("i"), iskonto)

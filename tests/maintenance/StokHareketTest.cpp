@@ -24,9 +24,9 @@ void doldur(Connection &db) {
                                 {"TBLSTHAR", "AB-1", "BAYI01", "C", "A", 9, 1, 5},
                                 {"TBLSTHAR_ONCEKI", "AB-1", "BAYI01", "G", "A", 3, 0, 7}};
   for (const Hareket &h : hareketler)
-    Statement(db, QStringLiteral("INSERT INTO %1 (STOK_KODU, STHAR_CARIKOD, STHAR_GCKOD, STHAR_HTUR, STHAR_TARIH, "
-                                 "SUBE_KODU, STHAR_GCMIK, STHAR_NF, STHAR_KDV, DEPO_KODU) "
-                                 "VALUES (:stok, :cari, :gc, :tur, :tarih, :sube, :miktar, 100, 20, 1)")
+    Statement(db, QStringLiteral("INSERT INTO %1 (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_CARIKOD, STHAR_GCKOD, "
+                                 "STHAR_HTUR, STHAR_TARIH, SUBE_KODU, STHAR_GCMIK, STHAR_NF, STHAR_KDV, DEPO_KODU) "
+                                 "VALUES (1, 'F1', :stok, :cari, :gc, :tur, :tarih, :sube, :miktar, 100, 20, 1)")
                       .arg(QLatin1String(h.tablo)))
         .text(QStringLiteral("stok"), QString::fromLatin1(h.stok))
         .text(QStringLiteral("cari"), QString::fromLatin1(h.cari))

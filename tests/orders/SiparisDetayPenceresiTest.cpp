@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -124,6 +125,11 @@ private Q_SLOTS:
                                        " WHERE siparis_no = :no"))
         .integer(QStringLiteral("no"), no)
         .execute();
+    // The second line (net 45, VAT 20 %) is urgent: posting adds 5 % to it, 2,70 with VAT.
+    Statement(o.v.db(), QStringLiteral("UPDATE tb_siparisdetay SET ACILSEVK = :acil WHERE inckeyno = :anahtar"))
+        .boolean(QStringLiteral("acil"), true)
+        .integer(QStringLiteral("anahtar"), satirAnahtarlari(o.v.db(), no).at(1))
+        .execute();
 
     TFrmSiparisDetay p(o.baglam(), no);
     QStringList gorulen;
@@ -132,10 +138,11 @@ private Q_SLOTS:
     QDate tarih;
     QString cevap;
     const int sonuc = acikken(p, [&] {
-      modalVeBuyuk = QApplication::activeModalWidget() == &p && p.isMaximized();
-      for (const char *ad :
-           {"edtSipNo", "edtCariKodu", "edtCariIsim", "edtSevkTipi", "numBorc", "numAlacak", "numBakiye", "edtPuan",
-            "numBrutTutar", "numIskonto", "numAraToplam", "numKDV", "numGenelToplam", "edtNetsisSipNo"})
+      modalVeBuyuk = QApplication::activeModalWidget() == &p && p.isMaximized() &&
+                     p.size().boundedTo(p.screen()->availableGeometry().size()) == p.size();
+      for (const char *ad : {"edtSipNo", "edtCariKodu", "edtCariIsim", "edtPlasiyer", "edtSevkTipi", "numBorc",
+                             "numAlacak", "numBakiye", "edtPuan", "numBrutTutar", "numIskonto", "numAraToplam",
+                             "numKDV", "numGenelToplam", "numAcilFark", "edtNetsisSipNo"})
         gorulen << kutu(p, ad);
       gorulen << p.findChild<QTextEdit *>(QStringLiteral("memNot"))->toPlainText();
       muhasebeGizli = !p.btnMuhasebeOnay()->isVisible();
@@ -150,11 +157,11 @@ private Q_SLOTS:
     QCOMPARE(p.windowTitle(), QStringLiteral("Sipariş Detay"));
     // Margin: net 200 + 45 against purchases 160 + 30 is 22.4 %, grade "C".
     QCOMPARE(gorulen, (QStringList{QString::number(no), QStringLiteral("BAYI01"), QStringLiteral("Kuzey Oto"),
-                                   QStringLiteral("ACİL SEVKİYAT"), QStringLiteral("100,00"), QStringLiteral("300,00"),
-                                   QStringLiteral("200,00"), QStringLiteral("C"), QStringLiteral("1.234,50"),
-                                   QStringLiteral("234,50"), QStringLiteral("1.000,00"), QStringLiteral("200,00"),
-                                   QStringLiteral("1.200,00"), QStringLiteral("W00000000000001"),
-                                   QStringLiteral("kapıda teslim")}));
+                                   QStringLiteral("Hayır"), QStringLiteral("ACİL SEVKİYAT"), QStringLiteral("100,00"),
+                                   QStringLiteral("300,00"), QStringLiteral("200,00"), QStringLiteral("C"),
+                                   QStringLiteral("1.234,50"), QStringLiteral("234,50"), QStringLiteral("1.000,00"),
+                                   QStringLiteral("200,00"), QStringLiteral("1.200,00"), QStringLiteral("2,70"),
+                                   QStringLiteral("W00000000000001"), QStringLiteral("kapıda teslim")}));
     QCOMPARE(p.model()->rowCount(), 2);
     QCOMPARE(p.model()->columnCount(), 16);
     QVERIFY(renkler[0] != QColor(255, 138, 138));

@@ -78,9 +78,13 @@ private Q_SLOTS:
 
     o.liste->Yenile();
     QCOMPARE(o.liste->model()->rowCount(), 1);
-    o.liste->findChild<QCheckBox *>(QStringLiteral("chkKilitliler"))->setChecked(false);
-    o.liste->Yenile();
+    // The switch reads the list at once, either way.
+    auto *kilitliler = o.liste->findChild<QCheckBox *>(QStringLiteral("chkKilitliler"));
+    kilitliler->click();
     QCOMPARE(o.liste->model()->rowCount(), 3);
+    kilitliler->click();
+    QCOMPARE(o.liste->model()->rowCount(), 1);
+    kilitliler->click();
 
     for (qint64 no : {kilitliNo, bosNo}) {
       o.odakla(no);
@@ -101,6 +105,21 @@ private Q_SLOTS:
     QVERIFY(!hucre.data(Qt::ToolTipRole).toString().isEmpty());
     o.odakla(acik);
     QVERIFY(o.liste->grid()->currentIndex().siblingAtColumn(kilitKolonu).data(Qt::DecorationRole).isNull());
+  }
+
+  void muhasebeOnayiIsaretOlarakGorunur() {
+    Ortam o;
+    Siparis onayli;
+    onayli.muhasebeOnay = QStringLiteral("E");
+    const qint64 onayliNo = yaz(o.t.db(), onayli);
+    const qint64 bekleyenNo = yaz(o.t.db(), Siparis{});
+    o.liste->Yenile();
+    const int kolon = o.liste->model()->KolonSirasi(QStringLiteral("grdMuhasebeOnay"));
+    const auto hucre = [&o, kolon] { return o.liste->grid()->currentIndex().siblingAtColumn(kolon).data().toString(); };
+    o.odakla(onayliNo);
+    QCOMPARE(hucre(), QStringLiteral("✔"));
+    o.odakla(bekleyenNo);
+    QCOMPARE(hucre(), QString());
   }
 
   // Turning to the list reads it; a reading keeps the user on his order even when an
@@ -228,6 +247,10 @@ private Q_SLOTS:
     modalCevapla<TfrmHataAciklama>([](TfrmHataAciklama *d) { d->accept(); });
     o.liste->HataGoster();
     QCOMPARE(o.durum(hataliNo, QStringLiteral("onaylanmis")), QStringLiteral("H"));
+    // The list shows the order waiting again without a "Yenile".
+    o.odakla(hataliNo);
+    QCOMPARE(o.liste->model()->Satir(o.liste->grid()->currentIndex().row()).text(QStringLiteral("onaylanmis")),
+             QStringLiteral("H"));
   }
 };
 

@@ -166,12 +166,18 @@ private Q_SLOTS:
                                        "WHERE siparis_no = :no"))
         .integer(QStringLiteral("no"), no)
         .execute();
+    // Its one line (100,00 net, 20 % VAT) is urgent; a waiting order has none.
+    Statement(s.t.db(), QStringLiteral("UPDATE tb_siparisdetay SET ACILSEVK = :acil WHERE siparis_no = :no"))
+        .boolean(QStringLiteral("acil"), true)
+        .integer(QStringLiteral("no"), no)
+        .execute();
+    siparis(s.t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"), {QStringLiteral("CONTA")});
     s.bayraklar.girisYapildi = true;
     s.sayfa.setCurrentIndex(1);
     s.sayfa.show();
 
     const QStringList bekleyen{QStringLiteral("Siparis No"), QStringLiteral("Tarih"), QStringLiteral("Genel Toplam"),
-                               QStringLiteral("Mesaj")};
+                               QStringLiteral("Acil Farkı (%5)"), QStringLiteral("Mesaj")};
     const QStringList bekleyenSatir{QString(),
                                     QStringLiteral("Stok Kodu"),
                                     QStringLiteral("Stok Adı"),
@@ -194,6 +200,12 @@ private Q_SLOTS:
              QVariant(QStringLiteral("A00000000000042")));
     QCOMPARE(liste->siparisler()->index(0, liste->siparisler()->KolonSirasi(QStringLiteral("genel_toplam"))).data(),
              QVariant(QStringLiteral("-1.234,50")));
+    // What the urgent line adds stands beside the stored total, which stays as it is.
+    const int acil = liste->siparisler()->KolonSirasi(QStringLiteral("AcilFark"));
+    QCOMPARE(liste->siparisler()->index(0, acil).data(), QVariant(QStringLiteral("6,00")));
+    s.sayfa.setCurrentIndex(0);
+    QCOMPARE(s.sayfa.tabOnaylanmamis()->siparisler()->rowCount(), 1);
+    QCOMPARE(s.sayfa.tabOnaylanmamis()->siparisler()->index(0, acil).data(), QVariant());
     QCOMPARE(liste->seciliSatirlar()->rowCount(), 1);
   }
 

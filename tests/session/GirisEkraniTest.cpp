@@ -1,6 +1,7 @@
 #include "Ayarlar.h"
 #include "Giris.h"
 #include "ScriptedDialogs.h"
+#include "SifreKasasi.h"
 #include "TDataListeModul.h"
 #include "TProgramUser.h"
 #include "TProperties.h"
@@ -99,6 +100,28 @@ private Q_SLOTS:
     QCOMPARE(o.ini(QStringLiteral("PassChk")), QStringLiteral("0"));
     QCOMPARE(o.ini(QStringLiteral("Pass")), QString());
     QVERIFY(o.ayarlar.LocalConnection());
+  }
+
+  // Without a credential store the tick cannot be kept: said once, then left unticked.
+  void kasasizBilgisayardaSifreHatirlanmaz() {
+    if (SifreyiSakla(QStringLiteral("b2b-kasa-yoklamasi"), QStringLiteral("x"))) {
+      SifreyiSil(QStringLiteral("b2b-kasa-yoklamasi"));
+      QSKIP("A credential store answers on this machine.");
+    }
+    Ortam o;
+    IniYaz(o.kurulum.klasor(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("PassChk"), QStringLiteral("-1"));
+    o.pencere.show();
+    auto *hatirla = o.pencere.findChild<QCheckBox *>(QStringLiteral("chkSifre"));
+    // Ticked at the last closing, but there is no password to fill in.
+    QVERIFY(!hatirla->isChecked());
+
+    hatirla->setChecked(true);
+    o.yaz(QStringLiteral("BAYI01"), QStringLiteral("demo1"));
+    o.pencere.done(QDialog::Accepted);
+    QVERIFY(o.bayraklar.girisYapildi);
+    QCOMPARE(o.dialogs.messages, (QList<QPair<QString, int>>{{SifreHatirlanamazMesaji, Dikkat}}));
+    QCOMPARE(o.ini(QStringLiteral("PassChk")), QStringLiteral("0"));
+    QCOMPARE(o.ini(QStringLiteral("Pass")), QString());
   }
 
   void musteriIstasyonundaLocalGizli() {

@@ -1,5 +1,6 @@
 #include "Giris.h"
 #include "Connection.h"
+#include "Hatalar.h"
 #include "ScriptedDialogs.h"
 #include "Statement.h"
 #include "TDataListeModul.h"
@@ -93,14 +94,27 @@ private Q_SLOTS:
         .execute();
     QCOMPARE(o.dene(QStringLiteral("BAYI01"), QStringLiteral("demo1"), 1), 8);
 
+    // The embedded database's own file problems are no network problem: the error says
+    // what is wrong and what to do.
+    auto hata = [&] {
+      try {
+        o.dene(QStringLiteral("BAYI01"), QStringLiteral("demo1"), 1);
+      } catch (const VeritabaniHatasi &e) {
+        return e.mesaj();
+      }
+      return QString();
+    };
     QFile dosya(o.kurulum.veritabani());
+    QVERIFY(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    dosya.close();
+    QVERIFY2(hata().startsWith(QStringLiteral("Veritabanı boş")), qPrintable(hata()));
     QVERIFY(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
     dosya.write(QByteArray(4096, 'x'));
     dosya.close();
-    QCOMPARE(o.dene(QStringLiteral("BAYI01"), QStringLiteral("demo1"), 1), 1);
+    QVERIFY2(hata().startsWith(QStringLiteral("Veritabanı dosyası bozuk")), qPrintable(hata()));
 
     QVERIFY(QFile::remove(o.kurulum.veritabani()));
-    QCOMPARE(o.dene(QStringLiteral("BAYI01"), QStringLiteral("demo1"), 1), 3);
+    QVERIFY2(hata().startsWith(QStringLiteral("Veritabanı dosyası bulunamadı")), qPrintable(hata()));
   }
 
   void sonucMesajlari() {
@@ -124,8 +138,7 @@ private Q_SLOTS:
     QVERIFY(QFile::remove(o.kurulum.veritabani()));
     QVERIFY(!giris.BaglantiKontrol(dialogs, [&] { bitti = true; }));
     QVERIFY(bitti);
-    QCOMPARE(dialogs.messages.value(0).first,
-             QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
+    QVERIFY(dialogs.messages.value(0).first.startsWith(QStringLiteral("Veritabanı dosyası bulunamadı")));
   }
 };
 

@@ -112,6 +112,11 @@ private Q_SLOTS:
         << 6 << "yanlis" << "yanlis" << "yanlis" << "Aynı Şifreyi koyamazsınız. Farklı şifre yazınız..."
         << SifreKutusu::YeniSifre;
     QTest::newRow("eski şifre yanlış") << 1 << "demo2" << "yeni" << "yeni" << EskiYanlis << SifreKutusu::EskiSifre;
+    QTest::newRow("kod sayfasında olmayan harfler")
+        << 1 << "demo1" << "пароль" << "пароль"
+        << "Yeni şifrede kullanılamayan karakterler var. Şifrede yalnızca Türkçe ve Latin harfler, rakamlar ve "
+           "klavyedeki işaretler kullanılabilir."
+        << SifreKutusu::YeniSifre;
   }
   void reddedilenDegisiklik() {
     QFETCH(int, terminal);

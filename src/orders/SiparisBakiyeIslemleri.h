@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+class Connection;
+class Dialogs;
+
+// Requests on open ERP order lines: a salesman files them for the current customer, the
+// office carries them out or closes them.
+namespace SiparisBakiyeIslemleri {
+
+inline const QString Sevk = QStringLiteral("SEVK");
+inline const QString Iptal = QStringLiteral("IPTAL");
+
+// One row of the request dialog: a balance line and the operation chosen on it (empty
+// for none).
+struct Talep {
+  QString siparisNo; // the ERP order's number
+  QString stokKodu;
+  double kalanMiktar = 0;
+  double netTutar = 0;
+  QString islem;
+};
+
+// "Seçilenlerin Tutarı : " and the amount in the pattern "0.00".
+QString secilenTutarMetni(double tutar);
+// The label of the request dialog: the net amount of the rows to be dispatched.
+QString secilenlerinTutari(const QVector<Talep> &talepler);
+
+// Files the chosen requests open, dated today, one statement per row without a
+// transaction. False when nothing was chosen or the user declined: the dialog stays.
+bool Kaydet(Connection &db, Dialogs &dialogs, const QString &cariKodu, const QDate &bugun,
+            const QVector<Talep> &talepler);
+
+// The open requests, as the office lists them.
+ResultSet acikTalepler(Connection &db);
+
+// Marks one request closed by the salesman code given, at the server's time.
+void kapat(Connection &db, const QString &kapatanKullanici, qint64 incKeyNo);
+
+// "İşlemleri Kapat": after the user agrees, closes every request listed. False when the
+// list is empty or the user declined.
+bool IslemleriKapat(Connection &db, Dialogs &dialogs, const QString &kapatanKullanici, const ResultSet &liste);
+
+// What a double-click on a request of the list opens.
+enum class Yapilacak { Irsaliye, Kapatma, Hicbiri };
+Yapilacak yapilacak(const QString &islem);
+
+} // namespace SiparisBakiyeIslemleri

@@ -1,0 +1,188 @@
+#include "SiparisIrsaliyelestirme.h"
+
+#include "Connection.h"
+#include "Dialogs.h"
+#include "IrsaliyeSorgulari.h"
+#include "Saat.h"
+#include "SiparisBakiyeIslemleri.h"
+#include "Statement.h"
+
+namespace {
+
+const QString KesilecekMiktar = QStringLiteral("KESILECEKMIK");
+
+// A line selected for delivery whose remaining quantity changed after it was listed:
+// another delivery note or a closing got to it first.
+class DegisenSatirHatasi : public ProgramHatasi {
+public:
+  explicit DegisenSatirHatasi(const Row &satir)
+      : ProgramHatasi(QStringLiteral("%1 numaralı siparişin %2. satırı (%3) siz seçtikten sonra değişti; "
+                                     "irsaliye kaydedilmedi. Satırları yeniden getiriniz.")
+                          .arg(satir.text(QStringLiteral("FISNO")))
+                          .arg(satir.integer(QStringLiteral("STRA_SIPKONT")))
+                          .arg(satir.text(QStringLiteral("STOK_KODU")))) {}
+};
+
+} // namespace
+
+SiparisIrsaliyelestirme::SiparisIrsaliyelestirme(Connection &db, Dialogs &dialogs, ErpOturumAyarlari ayarlar,
+                                                 ErpOturumu::KernelUretici kernelUretici)
+    : db_(db), dialogs_(dialogs), oturum_(dialogs, std::move(ayarlar), std::move(kernelUretici)) {}
+
+std::optional<QString> SiparisIrsaliyelestirme::SiparisNoKontrol(const QString &belgeNo) {
+  return IrsaliyeSorgulari::siparisCarisi(db_, belgeNo);
+}
+
+bool SiparisIrsaliyelestirme::CariKontrol(const QString &cariKodu) {
+  const std::optional<QString> plasiyer = IrsaliyeSorgulari::cariPlasiyeri(db_, cariKodu);
+  kontrolEdilenCari_ = plasiyer ? cariKodu : QString();
+  plasiyerKodu_ = plasiyer.value_or(QString());
+  return plasiyer.has_value();
+}
+
+std::optional<ResultSet> SiparisIrsaliyelestirme::StoklariGetir(const QString &siparisNo, const QString &cariKodu,
+                                                                bool bakiyeIslemlerinden) {
+  return IrsaliyeSorgulari::satirlar(db_, IrsaliyeSorgulari::Pencere::Irsaliye, siparisNo, cariKodu,
+                                     bakiyeIslemlerinden);
+}
+
+QString SiparisIrsaliyelestirme::IrsaliyeNoYazildi(const QString &metin) {
+  if (metin.size() != 1)
+    return metin;
+  try {
+    gosterilenNumara_ = oturum_.kernel().yeniBelge(oturum_.sirket(), IrsaliyeBelgesi)->siradakiNumara(metin);
+    gosterilenSeri_ = metin;
+    return gosterilenNumara_;
+  } catch (const std::exception &hata) {
+    throw ErpHatasi(QStringLiteral("Fatura Kaydedilemedi. Hata mesaji: %1").arg(erpHataMetni(hata)));
+  }
+}
+
+SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const IrsaliyeGirdisi &g) {
+  if (g.listeAcik && g.listeSatirSayisi == 0)
+    return Sonuc::SiparisNoOdak;
+  if (g.cariKodu.isEmpty())
+    return Sonuc::CariKoduOdak;
+  if (g.irsaliyeNo.isEmpty())
+    return Sonuc::IrsaliyeNoOdak;
+  if (g.secilenler.isEmpty()) {
+    dialogs_.MesajGoster(QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."), Dikkat);
+    return Sonuc::Durdu;
+  }
+  QVector<Row> teslimEdilecek;
+  double toplam = 0;
+  for (const Row &satir : g.secilenler)
+    if (satir.real(KesilecekMiktar) > 0) {
+      teslimEdilecek.append(satir);
+      toplam += satir.real(KesilecekMiktar);
+    }
+  if (!(toplam > 0)) {
+    dialogs_.MesajGoster(QStringLiteral("Teslim edilecek stok bulunamadı......"), Dikkat);
+    return Sonuc::Durdu;
+  }
+  if (!dialogs_.OnayAl(QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz")))
+    return Sonuc::Durdu;
+
+  const bool gosterilen = !gosterilenSeri_.isEmpty() && g.irsaliyeNo == gosterilenNumara_;
+  QString irsaliyeNo = g.irsaliyeNo;
+  try {
+    // The salesman of the delivery note is the customer card's, read again when the
+    // customer box was filled without being checked (from an order number).
+    if (kontrolEdilenCari_ != g.cariKodu)
+      CariKontrol(g.cariKodu);
+    transactionIcinde(db_, [&] {
+      satirlariAyir(teslimEdilecek);
+      // The shown number is taken only now, with the document: a failed save gives it back.
+      std::unique_ptr<ErpDocument> belge = oturum_.kernel().yeniBelge(oturum_.sirket(), IrsaliyeBelgesi);
+      irsaliyeNo = gosterilen ? belge->numaraAl(gosterilenSeri_) : g.irsaliyeNo;
+      belgeYaz(*belge, g, irsaliyeNo, teslimEdilecek);
+    });
+  } catch (const DegisenSatirHatasi &hata) {
+    dialogs_.MesajGoster(hata.mesaj(), Dikkat);
+    return Sonuc::Kaydedilemedi;
+  } catch (const std::exception &hata) {
+    dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(erpHataMetni(hata)), Dikkat);
+    return Sonuc::Kaydedilemedi;
+  }
+  gosterilenNumara_.clear();
+  gosterilenSeri_.clear();
+  if (irsaliyeNo != g.irsaliyeNo)
+    dialogs_.MesajGoster(QStringLiteral("%1 numarasını bu arada başka bir iş istasyonu kullandı; irsaliye sıradaki "
+                                        "boş numara olan %2 ile kaydedildi.")
+                             .arg(g.irsaliyeNo, irsaliyeNo),
+                         Bilgi);
+  dialogs_.MesajGoster(QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."), Bilgi);
+  if (g.basim) {
+    try {
+      oturum_.kernel().yazici(oturum_.sirket())->yazdir(IrsaliyeBelgesi, irsaliyeNo, g.cariKodu);
+    } catch (const std::exception &hata) {
+      dialogs_.MesajGoster(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(erpHataMetni(hata)), Dikkat);
+      return Sonuc::Basilamadi;
+    }
+  }
+  return Sonuc::Olusturuldu;
+}
+
+// Claims every line to be delivered while it still has the remaining quantity it was
+// listed with. The claim holds the line until the transaction ends, so a second office
+// user delivering the same line waits, then finds it changed and saves nothing.
+void SiparisIrsaliyelestirme::satirlariAyir(const QVector<Row> &satirlar) {
+  for (const Row &satir : satirlar) {
+    const int ayrilan = Statement(db_, QStringList{QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT"),
+                                                   QStringLiteral("WHERE INCKEYNO = :satir AND STHAR_HTUR = 'H'"),
+                                                   QStringLiteral("  AND STHAR_GCMIK - FIRMA_DOVTUT = :kalan")})
+                            .integer(QStringLiteral("satir"), satir.integer(QStringLiteral("INCKEYNO")))
+                            .real(QStringLiteral("kalan"), satir.real(QStringLiteral("KALANMIK")))
+                            .execute();
+    if (ayrilan == 0)
+      throw DegisenSatirHatasi(satir);
+  }
+}
+
+void SiparisIrsaliyelestirme::belgeYaz(ErpDocument &belge, const IrsaliyeGirdisi &g, const QString &irsaliyeNo,
+                                       const QVector<Row> &satirlar) {
+  const QDateTime simdi = Saat::simdi();
+  const QDateTime tarih(g.tarih, QTime(0, 0));
+  belge.ilkAyar(0);
+  ErpHeader &baslik = belge.baslik();
+  baslik.setBelgeNo(irsaliyeNo);
+  baslik.setCariKodu(g.cariKodu);
+  baslik.setTarih(1, tarih);
+  baslik.setTarih(2, tarih);
+  baslik.setTarih(3, simdi);
+  baslik.setTarih(4, simdi);
+  baslik.setTarih(5, tarih);
+  baslik.setOdemeTarihi(simdi);
+  baslik.setOdemeGunu(0);
+  baslik.setPlasiyerKodu(plasiyerKodu_);
+  belge.kosulOku();
+  belge.kosulUygula();
+
+  for (const Row &s : satirlar) {
+    ErpLine &kalem = belge.yeniKalem(s.text(QStringLiteral("STOK_KODU")));
+    kalem.setMiktar(s.real(KesilecekMiktar));
+    kalem.setBrutFiyat(s.real(QStringLiteral("STHAR_BF")));
+    kalem.setSiparis(s.text(QStringLiteral("FISNO")), int(s.integer(QStringLiteral("STRA_SIPKONT"))));
+    // The line no longer waits for dispatch; an order description that is no order
+    // number of this system has nothing waiting.
+    bool sayi = false;
+    const qint64 siparisNo = s.text(QStringLiteral("ACIKLAMA")).toLongLong(&sayi);
+    if (sayi)
+      Statement(db_,
+                QStringLiteral("delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu"))
+          .integer(QStringLiteral("siparis_no"), siparisNo)
+          .text(QStringLiteral("stok_kodu"), s.text(QStringLiteral("STOK_KODU")))
+          .execute();
+    kalem.setIskonto(1, s.real(QStringLiteral("STHAR_SATISK1")));
+    kalem.setIskonto(2, s.real(QStringLiteral("STHAR_SATISK2")));
+    for (int i = 3; i <= 6; ++i)
+      kalem.setIskonto(i, s.real(QStringLiteral("STRA_SATISK%1").arg(i)));
+    kalem.setNetFiyat(s.real(QStringLiteral("STHAR_NF")));
+    kalem.setDepoKodu(int(s.integer(QStringLiteral("DEPO_KODU"))));
+    if (g.bakiyeIslemlerinden)
+      // A row fetched by order number has no request: reading its key fails and with it
+      // the whole delivery note.
+      SiparisBakiyeIslemleri::kapat(db_, oturum_.ayarlar().plasiyerKodu, s.integer(QStringLiteral("INC_KEY_NO")));
+  }
+  belge.kaydet();
+}
