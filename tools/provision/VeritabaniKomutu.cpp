@@ -160,10 +160,13 @@ int veritabaniKomutu(const QStringList &argumanlar) {
     const auto bildir = [&](const QString &satir) { cikti << satir << Qt::endl; };
     SunucuVeritabaniHazirla(istek, bildir);
     if (!oemAdi.isEmpty()) {
-      // The OEM catalogue: a second database on the same server with the same owner, read
-      // by the catalogue's own login and filled from the company database's parts.
+      // The OEM catalogue: a second database on the same server, read by the catalogue's
+      // own login and filled from the company database's parts.
       SunucuIstegi oem = istek;
       oem.veritabani = oemAdi;
+      // The catalogue has an owner of its own: several company databases on one server
+      // (each with its owner) share it.
+      oem.sahip = oemAdi + QStringLiteral("_sahip");
       oem.istasyonRolu = SabitCoz(yerlesik.OemKullanici, anahtar);
       oem.istasyonSifresi = SabitCoz(yerlesik.OemSifre, anahtar);
       oem.sema = OemSemasi + QStringLiteral("/postgres");
