@@ -1,6 +1,7 @@
 #include "DemoUretici.h"
 
 #include "AnalizUretici.h"
+#include "BakimUretici.h"
 #include "Connection.h"
 #include "DemoRastgele.h"
 #include "ErpUretici.h"
@@ -37,7 +38,8 @@ bool bos(Connection &db, const QString &tablo) {
 void ayarlar(Connection &db) {
   if (!bos(db, QStringLiteral("tb_ayarlar")))
     return;
-  // Every switch on, so that the demo shows everything the distributor can switch.
+  // Every switch on, so that the demo shows everything the distributor can switch; only the
+  // OEM web page stays off, as it would hide the demo's OEM catalogue.
   Statement(db,
             QStringList{QStringLiteral("INSERT INTO tb_ayarlar (teccat_adres, vtsunucu_dbase, WEBADRESI, SERINO,"),
                         QStringLiteral(" MESAJ_GOSSIK, VERSIYON, YAZIHIZI, SUBE_KODU, DEPO_KODU, ISK1NAME, ISK2NAME,"),
@@ -49,7 +51,7 @@ void ayarlar(Connection &db) {
                         QStringLiteral(" FIYATSEKMESI, MUADILGELSIN, SIPARIS_UYARISI, USTBANNER)"),
                         QStringLiteral("VALUES (:teccat, 'DEMOSIRKET', :web, 'A', 5, :versiyon, 120, 0, 1,"),
                         QStringLiteral(" 'İsk.1', 'İsk.2', 'İsk.3', 'İsk.4', 'İsk.5', 'Kmp.İsk', 'Kampanya', 1,"),
-                        QStringLiteral(" :pos, 'Cep İsk.', 1, 1, :faturaMesaj, 1, :tumMesaj, 1, 8, 3, 2,"),
+                        QStringLiteral(" :pos, 'Cep İsk.', 1, 1, :faturaMesaj, 1, :tumMesaj, 0, 8, 3, 2,"),
                         QStringLiteral(" 1, 1000, 30, :vadeMesaj, 'E', 'E', 'E', 'E', 'E', 'E', 'E', 'E', 'E', 'E')")})
       .text(QStringLiteral("teccat"), QStringLiteral("https://katalog.example.com/"))
       .text(QStringLiteral("web"), QStringLiteral("https://www.example.com/"))
@@ -174,5 +176,6 @@ void DemoUretici::doldur(Connection &db, const Boyut &boyut) {
     TeklifUretici::doldur(db);
     AnalizUretici::doldur(db);
     FinansUretici::doldur(db);
+    BakimUretici::doldur(db);
   });
 }

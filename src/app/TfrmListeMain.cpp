@@ -9,7 +9,9 @@
 #include "Guncelleme.h"
 #include "HataYakala.h"
 #include "KapanisSorusu.h"
+#include "Kataloglar.h"
 #include "MusteriYukle.h"
+#include "OemArama.h"
 #include "PencereDialogs.h"
 #include "Reklamlar.h"
 #include "Renk.h"
@@ -19,25 +21,32 @@
 #include "TFrmSiparisDetay.h"
 #include "TRehber.h"
 #include "TVarlikKanali.h"
+#include "TWebSayfasi.h"
 #include "TfrmAbout.h"
 #include "TfrmAnalizListesi.h"
 #include "TfrmArama.h"
 #include "TfrmCalculator.h"
 #include "TfrmFinans.h"
 #include "TfrmGirisEkrani.h"
+#include "TfrmGrupBakim.h"
 #include "TfrmGuncelleme.h"
+#include "TfrmKataloglar.h"
+#include "TfrmOemFiyat.h"
 #include "TfrmOncekiTeklifler.h"
 #include "TfrmPlsSiparisBakiye.h"
 #include "TfrmPreloader.h"
 #include "TfrmResim.h"
+#include "TfrmRobot.h"
 #include "TfrmSepet.h"
 #include "TfrmSiparisBakiyeIslemleri.h"
 #include "TfrmSiparisBirlestirme.h"
 #include "TfrmSiparisKapatma.h"
 #include "TfrmSiparisOnay.h"
 #include "TfrmSiparisler.h"
+#include "TfrmStokHareket.h"
 #include "TfrmTakipListesiKontrol.h"
 #include "TfrmTeklif.h"
+#include "TfrmTumStokHareket.h"
 #include "TfrmTusBilgi.h"
 #include "TfrmUserPasswordChange.h"
 #include "UzaktanYardim.h"
@@ -236,6 +245,7 @@ void TfrmListeMain::SayfalariKur() {
   TeklifSayfasiniKur();
   AnalizSayfalariniKur();
   FinansEkleriniKur();
+  BakimSayfalariniKur();
 
   // Which of these a user sees follows his kind, once the server settings are read.
   for (QAction *dugme : {btnStok_, btnPlasiyer_, btnSatisDestek_})
@@ -409,6 +419,75 @@ void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
   dugme(QStringLiteral("Sipariş İrsaliyeleştirme"), "btnSiparisIrsaliyelestirme",
         std::type_identity<TfrmSiparisBirlestirme>{});
   dugme(QStringLiteral("Sipariş Kapatma"), "btnSiparisKapatma", std::type_identity<TfrmSiparisKapatma>{});
+}
+
+void TfrmListeMain::BakimSayfalariniKur() {
+  oemSayfasi_ = new TfrmOemFiyat(veri_->dbNUV, [this] { return OemBaglantiAyarlari(*ayarlar_); }, *dialogs_, sayfalar_);
+  sayfalar_->addWidget(oemSayfasi_);
+  oemWebSayfasi_ = new TWebSayfasi(sayfalar_);
+  oemWebSayfasi_->setObjectName(QStringLiteral("tabOemWeb"));
+  sayfalar_->addWidget(oemWebSayfasi_);
+  // One button for two pages: which one shows is the server's choice, made at each click.
+  auto *oem = new QToolButton(tbSayfalar_);
+  oem->setText(QStringLiteral("Oem Fiyatlar"));
+  oem->setCheckable(true);
+  oem->setAutoExclusive(true);
+  connect(oem, &QToolButton::clicked, this, &TfrmListeMain::OemFiyatlariGoster);
+  btnOem_ = tbSayfalar_->addWidget(oem);
+
+  katalogSayfasi_ = new TfrmKataloglar(veri_->dbSirket, *dialogs_, sayfalar_);
+  sayfalar_->addWidget(katalogSayfasi_);
+  // The list is read again every time the page is brought up.
+  QAction *kataloglar = sayfaDugmesi(QStringLiteral("Kataloglar"), katalogSayfasi_);
+  connect(qobject_cast<QToolButton *>(tbSayfalar_->widgetForAction(kataloglar)), &QToolButton::clicked, this, [this] {
+    if (bayraklar_.girisYapildi)
+      katalogSayfasi_->Yenile();
+  });
+
+  // "İşlemler" is shared with the delivery-note windows: whoever comes first makes it.
+  auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler"));
+  if (!islemler) {
+    islemler = new QWidget(satisDestekSayfasi_);
+    islemler->setObjectName(QStringLiteral("tabIslemler"));
+    new QVBoxLayout(islemler);
+    satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
+  }
+  const auto islem = [&](const QString &baslik, auto ac) {
+    auto *dugme = new QPushButton(baslik, islemler);
+    dugme->setObjectName(baslik);
+    connect(dugme, &QPushButton::clicked, this, ac);
+    islemler->layout()->addWidget(dugme);
+  };
+  islem(QStringLiteral("Muadil Ürün Tanımlama"),
+        [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, MuadilGrubu(), this).exec(); });
+  islem(QStringLiteral("Tamamlayıcı Ürün Tanımlama"),
+        [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, TamamlayiciGrubu(), this).exec(); });
+  islem(QStringLiteral("Robot Kelime Kayıtları"), [this] { TfrmRobot(veri_->dbSirket, *dialogs_, this).exec(); });
+
+  const auto hareketBaglami = [this](const QString &stokKodu) {
+    const ResultSet &sonuc = aramaSayfasi_->Sonuc().Sonuc();
+    QString stokAdi;
+    for (int i = 0; i < sonuc.size() && stokAdi.isEmpty(); ++i)
+      if (sonuc.row(i).text(QStringLiteral("stok_kodu")) == stokKodu)
+        stokAdi = sonuc.row(i).text(QStringLiteral("stok_adi"));
+    return StokHareketBaglami{veri_->dbSirket, kullanici_.CariKodu, kullanici_.Cariisim, stokKodu, stokAdi};
+  };
+  connect(aramaSayfasi_, &TfrmArama::cariBazdaStokHareket, this,
+          [this, hareketBaglami](const QString &kod) { TfrmStokHareket(hareketBaglami(kod), this).exec(); });
+  connect(aramaSayfasi_, &TfrmArama::stokHareket, this,
+          [this, hareketBaglami](const QString &kod) { TfrmTumStokHareket(hareketBaglami(kod), this).exec(); });
+}
+
+void TfrmListeMain::OemFiyatlariGoster() {
+  if (!bayraklar_.girisYapildi)
+    return;
+  if (!ayar_.WebOem) {
+    sayfalar_->setCurrentWidget(oemSayfasi_);
+    return;
+  }
+  sayfalar_->setCurrentWidget(oemWebSayfasi_);
+  if (const std::optional<QUrl> adres = GosterilecekAdres(ayarlar_->OemWebAdresi()))
+    oemWebSayfasi_->Yukle(*adres);
 }
 
 void TfrmListeMain::DurumCubugunuKur() {

@@ -37,6 +37,9 @@ class TfrmTeklif;
 class TVarlikKanali;
 class QTabWidget;
 class SiparisUyarisi;
+class TfrmKataloglar;
+class TfrmOemFiyat;
+class TWebSayfasi;
 
 // What the main window is built from: the build's values, the folder of Ayarlar.ini and,
 // for tests, the dialogs that answer instead of the real windows.
@@ -116,6 +119,10 @@ private:
   void FinansEkleriniKur();
   void FinansDugmeleriniAyarla();
   void SanalPosAc();
+  // The OEM and catalogue pages, the maintenance windows of "İşlemler" and the search
+  // grid's movement lists.
+  void BakimSayfalariniKur();
+  void OemFiyatlariGoster();
   QTabWidget *sekmeliSayfa(const QString &ad);
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
@@ -196,4 +203,8 @@ private:
   TfrmFinans *finansSayfasi_ = nullptr;
   QAction *btnFinans_ = nullptr;
   QToolButton *btnSanalPos_ = nullptr;
+  TfrmOemFiyat *oemSayfasi_ = nullptr;
+  TWebSayfasi *oemWebSayfasi_ = nullptr;
+  TfrmKataloglar *katalogSayfasi_ = nullptr;
+  QAction *btnOem_ = nullptr;
 };

@@ -169,7 +169,8 @@ void TfrmArama::KomutlariGuncelle() {
   mnTamamlayici_->setVisible(false);
   mnExcel_->setVisible(baglam_.kullanici.merkezKullanicisi() && bagli(&TfrmArama::excelAktar));
   mnCariStokHareket_->setVisible(bagli(&TfrmArama::cariBazdaStokHareket));
-  mnStokHareket_->setVisible(plasiyer && bagli(&TfrmArama::stokHareket));
+  // All of a part's movements are the office's to see.
+  mnStokHareket_->setVisible(baglam_.kullanici.merkezKullanicisi() && bagli(&TfrmArama::stokHareket));
   mnTeklifEkle_->setVisible(plasiyer && bagli(&TfrmArama::teklifEkle));
 }
 

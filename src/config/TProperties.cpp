@@ -68,6 +68,25 @@ QString TProperties::VeritabaniAdi() const {
   return kayitli.isEmpty() ? SabitCoz(FDatabase, AnahtarMetni()) : AyarCoz(kayitli, AnahtarMetni());
 }
 
+QString TProperties::OemKullanicisi() const { return SabitCoz(yerlesik_.OemKullanici, AnahtarMetni()); }
+QString TProperties::OemSifresi() const { return SabitCoz(yerlesik_.OemSifre, AnahtarMetni()); }
+QString TProperties::OemVeritabaniAdi() const { return SabitCoz(yerlesik_.OemVeritabani, AnahtarMetni()); }
+
+QString TProperties::OemSunucusu() const {
+  return yerlesik_.OemSunucu.isEmpty() ? HostName() : AyarCoz(yerlesik_.OemSunucu, AnahtarMetni());
+}
+
+int TProperties::OemPortu() const {
+  if (yerlesik_.OemPort.isEmpty())
+    return Port();
+  const QString metin = AyarCoz(yerlesik_.OemPort, AnahtarMetni());
+  bool sayi = false;
+  const int port = metin.toInt(&sayi);
+  if (!sayi)
+    throw AyarHatasi(QStringLiteral("'%1' geçerli bir port numarası değil").arg(metin));
+  return port;
+}
+
 QString TProperties::Motor() const {
   const QString kayitli = IniOku(ayarKlasoru_, AyarDosyasi, kConnect, QStringLiteral("Motor"), QString());
   return kayitli.isEmpty() ? yerlesik_.Motor : kayitli;

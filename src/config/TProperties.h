@@ -91,6 +91,14 @@ public:
   QString EpostaSunucusu() const { return yerlesik_.EpostaSunucusu; }
   QString EpostaKutusu() const { return yerlesik_.EpostaKutusu; }
   QString EpostaAlici() const { return yerlesik_.EpostaAlici; }
+  // The OEM catalogue's connection, deciphered on demand. Server and port are the
+  // company database's where the build names none of its own.
+  QString OemKullanicisi() const;
+  QString OemSifresi() const;
+  QString OemVeritabaniAdi() const;
+  QString OemSunucusu() const;
+  int OemPortu() const;
+  QString OemWebAdresi() const { return yerlesik_.OemWebAdresi; }
   QString AyarKlasoru() const { return ayarKlasoru_; }
 
 private:

@@ -40,6 +40,12 @@ YerlesikDegerler YerlesikDegerler::Oku(const QString &dosyaYolu) {
   d.EpostaSunucusu = metin("EpostaSunucusu");
   d.EpostaKutusu = metin("EpostaKutusu");
   d.EpostaAlici = metin("EpostaAlici");
+  d.OemKullanici = metin("OemKullanici");
+  d.OemSifre = metin("OemSifre");
+  d.OemVeritabani = metin("OemVeritabani");
+  d.OemSunucu = metin("OemSunucu");
+  d.OemPort = metin("OemPort");
+  d.OemWebAdresi = metin("OemWebAdresi");
   if (d.AnahtarTablosu.size() != kTabloUzunlugu)
     throw AyarHatasi(QStringLiteral("Yerleşik değerler dosyasındaki anahtar tablosu 32 onaltılık haneden oluşmalı: %1")
                          .arg(dosyaYolu));
@@ -74,6 +80,12 @@ void YerlesikDegerler::Yaz(const QString &dosyaYolu) const {
   ini.setValue(Anahtar("EpostaSunucusu"), EpostaSunucusu);
   ini.setValue(Anahtar("EpostaKutusu"), EpostaKutusu);
   ini.setValue(Anahtar("EpostaAlici"), EpostaAlici);
+  ini.setValue(Anahtar("OemKullanici"), OemKullanici);
+  ini.setValue(Anahtar("OemSifre"), OemSifre);
+  ini.setValue(Anahtar("OemVeritabani"), OemVeritabani);
+  ini.setValue(Anahtar("OemSunucu"), OemSunucu);
+  ini.setValue(Anahtar("OemPort"), OemPort);
+  ini.setValue(Anahtar("OemWebAdresi"), OemWebAdresi);
   ini.sync();
   if (ini.status() != QSettings::NoError)
     throw AyarHatasi(QStringLiteral("Yerleşik değerler dosyası yazılamadı: %1").arg(dosyaYolu));

@@ -24,6 +24,15 @@ struct YerlesikDegerler {
   QString EpostaSunucusu;     // maker's mail server for error reports
   QString EpostaKutusu;       // error-report mailbox: SMTP user name and sender address
   QString EpostaAlici;        // maker's support address the reports go to
+  // The OEM catalogue's own connection: login, password and database name (SabitCoz),
+  // server and port (AyarCoz; empty: the company database's), and the provider's OEM price
+  // page (plain, not secret).
+  QString OemKullanici;
+  QString OemSifre;
+  QString OemVeritabani;
+  QString OemSunucu;
+  QString OemPort;
+  QString OemWebAdresi;
 
   // Reads the values file (INI, section [Yerlesik]); throws AyarHatasi when missing.
   static YerlesikDegerler Oku(const QString &dosyaYolu);

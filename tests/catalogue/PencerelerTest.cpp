@@ -353,7 +353,6 @@ private slots:
                                              ortak.at(1),
                                              ortak.at(2),
                                              QStringLiteral("Cari Bazda Stok Hareket"),
-                                             QStringLiteral("Stok Hareket"),
                                              ortak.at(3),
                                              QStringLiteral("Teklif Ekle")};
     QTest::newRow("merkez") << 2 << true

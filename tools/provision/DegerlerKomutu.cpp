@@ -83,6 +83,14 @@ YerlesikDegerler YerlesikDegerleriUret(const QString &girdiDosyasi) {
   d.EpostaSunucusu = girdi.Secimli(QStringLiteral("EpostaSunucusu"));
   d.EpostaKutusu = girdi.Secimli(QStringLiteral("EpostaKutusu"));
   d.EpostaAlici = girdi.Secimli(QStringLiteral("EpostaAlici"));
+  d.OemKullanici = SabitKodla(girdi.Secimli(QStringLiteral("OemKullanici")), anahtar);
+  d.OemSifre = SabitKodla(girdi.Secimli(QStringLiteral("OemSifresi")), anahtar);
+  d.OemVeritabani = SabitKodla(girdi.Secimli(QStringLiteral("OemVeritabani")), anahtar);
+  const QString oemSunucu = girdi.Secimli(QStringLiteral("OemSunucu"));
+  d.OemSunucu = oemSunucu.isEmpty() ? QString() : AyarKodla(oemSunucu, anahtar);
+  const QString oemPort = girdi.Secimli(QStringLiteral("OemPort"));
+  d.OemPort = oemPort.isEmpty() ? QString() : AyarKodla(PortMetni(oemPort), anahtar);
+  d.OemWebAdresi = girdi.Secimli(QStringLiteral("OemWeb"));
   return d;
 }
 

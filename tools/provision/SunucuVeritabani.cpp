@@ -112,13 +112,16 @@ void SunucuVeritabaniHazirla(const SunucuIstegi &istek, const std::function<void
   calistir(db, QStringLiteral("SET ROLE %1").arg(istek.sahip));
   calistir(db, QStringLiteral("REVOKE ALL ON SCHEMA public FROM PUBLIC"));
   calistir(db, QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(istek.istasyonRolu));
-  const int uygulanan = SchemaMigrator::upgrade(db);
+  const int uygulanan = SchemaMigrator::upgrade(db, istek.sema);
   bildir(uygulanan > 0 ? QStringLiteral("Şema güncellendi: %1 değişiklik, sürüm %2")
                              .arg(uygulanan)
                              .arg(SchemaMigrator::currentVersion(db))
                        : QStringLiteral("Şema güncel: sürüm %1").arg(SchemaMigrator::currentVersion(db)));
-  SchemaMigrator::grantWorkstation(db, istek.istasyonRolu);
+  SchemaMigrator::grantWorkstation(db, istek.istasyonRolu, istek.sema);
   bildir(QStringLiteral("İş istasyonu rolünün yetkileri verildi"));
-  DemoUretici::doldur(db, istek.boyut);
+  if (istek.doldur)
+    transactionIcinde(db, [&] { istek.doldur(db); });
+  else
+    DemoUretici::doldur(db, istek.boyut);
   bildir(QStringLiteral("Demo verisi hazır"));
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class Connection;
+
 // "b2b-provision veritabani --motor postgres": the database of many workstations on a
 // PostgreSQL server. Two roles of its own: the owner, who owns every object and runs the
 // migrations (no login: the administrator acts as it), and the workstation role, the
@@ -21,6 +23,10 @@ struct SunucuIstegi {
   QString istasyonRolu;
   QString istasyonSifresi;
   DemoUretici::Boyut boyut;
+  // Another database than the company's (the OEM catalogue): its compiled-in schema and
+  // its demo data. Empty: the company database's.
+  QString sema;
+  std::function<void(Connection &)> doldur;
 };
 
 // A name the server folds to itself and that can be written into a statement as it is.

@@ -1,6 +1,7 @@
 #include "VeritabaniKomutu.h"
 
 #include "Ayarlar.h"
+#include "BakimUretici.h"
 #include "Connection.h"
 #include "DemoUretici.h"
 #include "Hatalar.h"
@@ -36,6 +37,33 @@ void gomuluHazirla(const QString &dosya, const DemoUretici::Boyut &boyut, QTextS
     cikti << "Demo veritabanı oluşturuldu: " << dosya << '\n';
   else if (uygulanan > 0)
     cikti << "Demo veritabanı güncellendi (" << uygulanan << " değişiklik): " << dosya << '\n';
+}
+
+const QString OemSemasi = QStringLiteral(":/schema/oem");
+
+// The embedded OEM catalogue beside the company database, filled from its parts.
+void gomuluOemHazirla(const QString &dosya, const QString &sirketDosyasi, QTextStream &cikti) {
+  const bool yeni = !QFileInfo::exists(dosya);
+  if (yeni)
+    SchemaMigrator::createDatabase(dosya, OemSemasi);
+  const auto ac = [](Connection &db, const QString &yol) {
+    ConnectionSettings ayar;
+    ayar.engine = Engine::Sqlite;
+    ayar.databaseFile = yol;
+    db.configure(ayar);
+    db.open();
+  };
+  Connection oem(QStringLiteral("provision-oem"));
+  ac(oem, dosya);
+  Connection sirket(QStringLiteral("provision-oem-sirket"));
+  ac(sirket, sirketDosyasi);
+  if (!yeni)
+    SchemaMigrator::upgrade(oem, OemSemasi);
+  transactionIcinde(oem, [&] { OemUretici::doldur(oem, sirket); });
+  oem.close();
+  sirket.close();
+  if (yeni)
+    cikti << "OEM kataloğu oluşturuldu: " << dosya << '\n';
 }
 
 std::optional<int> sayi(const QString &metin) {
@@ -102,8 +130,11 @@ int veritabaniKomutu(const QStringList &argumanlar) {
     const QString ad =
         ayristirici.isSet(veritabani) ? ayristirici.value(veritabani) : SabitCoz(yerlesik.FDatabase, anahtar);
 
+    const QString oemAdi = SabitCoz(yerlesik.OemVeritabani, anahtar);
     if (secilenMotor == QLatin1String("sqlite")) {
       gomuluHazirla(VeritabaniDosyasi(ad), boyut, cikti);
+      if (!oemAdi.isEmpty())
+        gomuluOemHazirla(VeritabaniDosyasi(oemAdi + QStringLiteral(".sqlite")), VeritabaniDosyasi(ad), cikti);
       return 0;
     }
     if (secilenMotor != QLatin1String("postgres")) {
@@ -126,7 +157,33 @@ int veritabaniKomutu(const QStringList &argumanlar) {
     istek.istasyonRolu = SabitCoz(yerlesik.FUserName, anahtar);
     istek.istasyonSifresi = SabitCoz(yerlesik.FPassword, anahtar);
     istek.boyut = boyut;
-    SunucuVeritabaniHazirla(istek, [&](const QString &satir) { cikti << satir << Qt::endl; });
+    const auto bildir = [&](const QString &satir) { cikti << satir << Qt::endl; };
+    SunucuVeritabaniHazirla(istek, bildir);
+    if (!oemAdi.isEmpty()) {
+      // The OEM catalogue: a second database on the same server, read by the catalogue's
+      // own login and filled from the company database's parts.
+      SunucuIstegi oem = istek;
+      oem.veritabani = oemAdi;
+      // The catalogue has an owner of its own: several company databases on one server
+      // (each with its owner) share it.
+      oem.sahip = oemAdi + QStringLiteral("_sahip");
+      oem.istasyonRolu = SabitCoz(yerlesik.OemKullanici, anahtar);
+      oem.istasyonSifresi = SabitCoz(yerlesik.OemSifre, anahtar);
+      oem.sema = OemSemasi + QStringLiteral("/postgres");
+      oem.doldur = [&](Connection &oemDb) {
+        Connection sirket(QStringLiteral("provision-oem-sirket"));
+        ConnectionSettings ayar;
+        ayar.engine = Engine::Postgres;
+        ayar.host = istek.sunucu;
+        ayar.port = istek.port;
+        ayar.database = istek.veritabani;
+        ayar.user = istek.yonetici;
+        sirket.configure(ayar);
+        sirket.open();
+        OemUretici::doldur(oemDb, sirket);
+      };
+      SunucuVeritabaniHazirla(oem, bildir);
+    }
     return 0;
   } catch (const ProgramHatasi &e) {
     hata << "Veritabanı hazırlanamadı: " << e.mesaj() << '\n';

@@ -1,0 +1,80 @@
+-- Catalogue maintenance and lookups: the ERP's stock movements by year and the external
+-- catalogues. The part groups and the search-word dictionary the office maintains came
+-- with the catalogue.
+-- PROCEDURES: ap_GetStokHareket, ap_KatalogListesi
+
+-- The ERP's stock movements of the current year (TBLSTHAR, which the delivery notes write)
+-- get what the movement lists show besides: the delivery note's own number and date, the
+-- free-goods discount, the list price, the movement's kind (STHAR_HTUR "N" marks one the
+-- lists leave out) and the days to payment.
+ALTER TABLE TBLSTHAR ADD COLUMN IRSALIYE_NO TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLSTHAR ADD COLUMN IRSALIYE_TARIH TEXT;
+ALTER TABLE TBLSTHAR ADD COLUMN STHAR_MALFISK REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTHAR ADD COLUMN LISTE_FIAT REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTHAR ADD COLUMN STHAR_HTUR TEXT NOT NULL DEFAULT 'H';
+ALTER TABLE TBLSTHAR ADD COLUMN STHAR_ODEGUN INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX ix_sthar_stok ON TBLSTHAR (STOK_KODU, STHAR_TARIH);
+
+-- The movements of the years before, kept as the ERP closes a year: the same columns.
+CREATE TABLE TBLSTHAR_ONCEKI (
+  INCKEYNO       INTEGER PRIMARY KEY,
+  SUBE_KODU      INTEGER NOT NULL DEFAULT 0,
+  STHAR_FTIRSIP  INTEGER NOT NULL DEFAULT 0,
+  FISNO          TEXT NOT NULL DEFAULT '',
+  SIRA           INTEGER NOT NULL DEFAULT 0,
+  STOK_KODU      TEXT NOT NULL COLLATE NOCASE,
+  STHAR_TARIH    TEXT,
+  STHAR_GCKOD    TEXT NOT NULL DEFAULT 'C',
+  STHAR_BGTIP    TEXT NOT NULL DEFAULT 'I',
+  STHAR_GCMIK    REAL NOT NULL DEFAULT 0,
+  STHAR_BF       REAL NOT NULL DEFAULT 0,
+  STHAR_NF       REAL NOT NULL DEFAULT 0,
+  STHAR_KDV      REAL NOT NULL DEFAULT 0,
+  STHAR_SATISK   REAL NOT NULL DEFAULT 0,
+  STHAR_SATISK2  REAL NOT NULL DEFAULT 0,
+  STRA_SATISK3   REAL NOT NULL DEFAULT 0,
+  STRA_SATISK4   REAL NOT NULL DEFAULT 0,
+  STRA_SATISK5   REAL NOT NULL DEFAULT 0,
+  STRA_SATISK6   REAL NOT NULL DEFAULT 0,
+  DEPO_KODU      INTEGER NOT NULL DEFAULT 0,
+  STHAR_CARIKOD  TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  STHAR_ACIKLAMA TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  PLASIYER_KODU  TEXT NOT NULL DEFAULT '',
+  STHAR_SIPNUM   TEXT NOT NULL DEFAULT '',
+  STRA_SIPKONT   INTEGER NOT NULL DEFAULT 0,
+  STHAR_SIP_TURU TEXT NOT NULL DEFAULT '',
+  IRSALIYE_NO    TEXT NOT NULL DEFAULT '',
+  IRSALIYE_TARIH TEXT,
+  STHAR_MALFISK  REAL NOT NULL DEFAULT 0,
+  LISTE_FIAT     REAL NOT NULL DEFAULT 0,
+  STHAR_HTUR     TEXT NOT NULL DEFAULT 'H',
+  STHAR_ODEGUN   INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_sthar_onceki_stok ON TBLSTHAR_ONCEKI (STOK_KODU, STHAR_TARIH);
+
+-- The years whose movements can be shown: SIRKET names the year's movement table.
+CREATE TABLE TB_STOKTABLO (
+  SIRKET TEXT PRIMARY KEY,
+  YIL    INTEGER NOT NULL
+);
+
+-- Every year's movements with the name of their table, for the movement list that is
+-- given the table's name (ap_GetStokHareket): a year's table listed in TB_STOKTABLO joins
+-- this view too.
+CREATE VIEW vw_stokhareket_yillar AS
+SELECT 'TBLSTHAR' AS SIRKET, INCKEYNO, STOK_KODU, SUBE_KODU, STHAR_TARIH, FISNO, STHAR_HTUR, STHAR_GCKOD, STHAR_GCMIK, STHAR_NF,
+       STHAR_KDV, DEPO_KODU, STHAR_ACIKLAMA
+FROM TBLSTHAR
+UNION ALL
+SELECT 'TBLSTHAR_ONCEKI', INCKEYNO, STOK_KODU, SUBE_KODU, STHAR_TARIH, FISNO, STHAR_HTUR, STHAR_GCKOD, STHAR_GCMIK, STHAR_NF,
+       STHAR_KDV, DEPO_KODU, STHAR_ACIKLAMA
+FROM TBLSTHAR_ONCEKI;
+
+-- External catalogues: web addresses, or pages shipped with the program (a relative
+-- address such as "kataloglar/fren.html").
+CREATE TABLE tb_katalog (
+  katalog_id   INTEGER PRIMARY KEY,
+  katalogisim  TEXT NOT NULL,
+  katalogadres TEXT NOT NULL,
+  sira         INTEGER NOT NULL DEFAULT 0
+);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+// A page shown beside a list or on its own: in the embedded browser where the build has
+// one, otherwise in the desktop's browser (the page then says where it went). Only the
+// addresses GosterilecekAdres lets through reach it.
+class TWebSayfasi : public QWidget {
+  Q_OBJECT
+public:
+  explicit TWebSayfasi(QWidget *parent = nullptr);
+
+  void Yukle(const QUrl &adres);
+  QUrl Adres() const { return adres_; }
+  // Whether this build shows pages itself.
+  static bool GomuluTarayiciVar();
+  // Who opens a page in the desktop's browser (tests record instead).
+  void setMasaustuAcici(std::function<void(const QUrl &)> acici) { acici_ = std::move(acici); }
+
+private:
+  QUrl adres_;
+  // The embedded browser, or the label that says where the page went.
+  QWidget *gosterge_ = nullptr;
+  std::function<void(const QUrl &)> acici_;
+};
