@@ -17,7 +17,9 @@ namespace {
 // Enough bars to read at the chart's width beside a grid.
 constexpr int EnFazlaCubuk = 10;
 
-void ciz(QChartView *gorunum, const QString &baslik, const QVector<QPair<QString, double>> &veri) {
+} // namespace
+
+void AnalizGrafigi::CubukCiz(QChartView *gorunum, const QString &baslik, const QVector<QPair<QString, double>> &veri) {
   auto *grafik = new QChart;
   grafik->setTitle(baslik);
   grafik->legend()->hide();
@@ -47,6 +49,8 @@ void ciz(QChartView *gorunum, const QString &baslik, const QVector<QPair<QString
   delete eski;
 }
 
+namespace {
+
 void grafikKur(TfrmAnalizListesi *liste, const QString &baslik,
                std::function<QVector<QPair<QString, double>>(const std::vector<Row> &)> veri) {
   auto *gorunum = new QChartView(liste);
@@ -54,8 +58,9 @@ void grafikKur(TfrmAnalizListesi *liste, const QString &baslik,
   gorunum->setRenderHint(QPainter::Antialiasing);
   gorunum->setMinimumWidth(320);
   liste->yanaEkle(gorunum);
-  QObject::connect(liste, &TfrmAnalizListesi::listelendi, gorunum,
-                   [gorunum, liste, baslik, veri] { ciz(gorunum, baslik, veri(liste->gorunenSatirlar())); });
+  QObject::connect(liste, &TfrmAnalizListesi::listelendi, gorunum, [gorunum, liste, baslik, veri] {
+    AnalizGrafigi::CubukCiz(gorunum, baslik, veri(liste->gorunenSatirlar()));
+  });
 }
 } // namespace
 

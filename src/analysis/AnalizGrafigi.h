@@ -7,6 +7,7 @@
 #include <QVector>
 #include <vector>
 
+class QChartView;
 class TfrmAnalizListesi;
 
 // The figures a chart beside a list shows: one bar per label, from the rows the list's
@@ -18,6 +19,9 @@ QVector<QPair<QString, double>> Gruplar(const std::vector<Row> &satirlar, const 
                                         int enFazla);
 // Sums of `deger` per month ("2026-03") of the date field `tarih`, in calendar order.
 QVector<QPair<QString, double>> Aylar(const std::vector<Row> &satirlar, const QString &tarih, const QString &deger);
+
+// Draws one bar per label into the view, replacing the chart it showed.
+void CubukCiz(QChartView *gorunum, const QString &baslik, const QVector<QPair<QString, double>> &veri);
 
 // A bar chart beside the list, drawn again every time the list is read.
 void GrupGrafigi(TfrmAnalizListesi *liste, const QString &baslik, const QString &etiket, const QString &deger);

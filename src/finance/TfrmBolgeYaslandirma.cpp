@@ -1,11 +1,13 @@
 #include "TfrmBolgeYaslandirma.h"
 
+#include "AnalizGrafigi.h"
 #include "Bicim.h"
 #include "FinansKolonlari.h"
 #include "FinansListeleri.h"
 #include "TListeModeli.h"
 #include "TProgramUser.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +36,14 @@ TfrmBolgeYaslandirma::TfrmBolgeYaslandirma(FinansSayfasiBaglami baglam, QWidget 
   duzen->addLayout(ust);
   model_ = new TListeModeli(FinansKolonlari::bolgeYaslandirma(), this);
   grid_ = ListeGridi(model_, QStringLiteral("grdBolgeYaslandirma"), this);
-  duzen->addWidget(grid_, 1);
+  grfVadeDilimleri_ = new QChartView(this);
+  grfVadeDilimleri_->setObjectName(QStringLiteral("grfVadeDilimleri"));
+  grfVadeDilimleri_->setRenderHint(QPainter::Antialiasing);
+  grfVadeDilimleri_->setMinimumWidth(320);
+  auto *orta = new QHBoxLayout;
+  orta->addWidget(grid_, 3);
+  orta->addWidget(grfVadeDilimleri_, 2);
+  duzen->addLayout(orta, 1);
 
   auto *alt = new QGridLayout;
   for (int i = 0; i < ToplamAlanlari.size(); ++i) {
@@ -65,10 +74,16 @@ void TfrmBolgeYaslandirma::btnYenileClick() {
   if (!baglam_.bayraklar.girisYapildi)
     return;
   model_->Ac(FinansListeleri::bolgeYaslandirma(baglam_.db, baglam_.kullanici.CariPlasiyerKodu));
+  // The chart shows the buckets only: the balance is their sum.
+  QVector<QPair<QString, double>> dilimler;
   for (int i = 0; i < ToplamAlanlari.size(); ++i) {
+    const QString &alan = ToplamAlanlari.at(i);
     double toplam = 0;
     for (int r = 0; r < model_->rowCount(); ++r)
-      toplam += model_->Satir(r).real(ToplamAlanlari.at(i));
+      toplam += model_->Satir(r).real(alan);
     toplamlar_.at(i)->setText(Bicim::tutar(toplam));
+    if (alan != QStringLiteral("BAKIYE"))
+      dilimler.append({model_->Kolonlar().at(model_->KolonSirasi(alan)).baslik, toplam});
   }
+  AnalizGrafigi::CubukCiz(grfVadeDilimleri_, QStringLiteral("Vade Dilimleri"), dilimler);
 }

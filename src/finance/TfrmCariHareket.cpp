@@ -4,9 +4,11 @@
 #include "BorcYaslandirma.h"
 #include "CariKimlik.h"
 #include "CariRaporlari.h"
+#include "FinansGrafikleri.h"
 #include "TListeModeli.h"
 #include "TProgramUser.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,7 +63,14 @@ TfrmCariHareket::TfrmCariHareket(FinansSayfasiBaglami baglam, QWidget *parent)
   grid_ = ListeGridi(model_, QStringLiteral("grdCariHareket"), this);
   grid_->setSortingEnabled(false);
   grid_->horizontalHeader()->setSectionsMovable(false);
-  duzen->addWidget(grid_, 1);
+  grfBakiye_ = new QChartView(this);
+  grfBakiye_->setObjectName(QStringLiteral("grfBakiye"));
+  grfBakiye_->setRenderHint(QPainter::Antialiasing);
+  grfBakiye_->setMinimumWidth(320);
+  auto *orta = new QHBoxLayout;
+  orta->addWidget(grid_, 3);
+  orta->addWidget(grfBakiye_, 2);
+  duzen->addLayout(orta, 1);
   connect(grid_, &QTableView::doubleClicked, this,
           [this](const QModelIndex &yer) { grdCariHareketDblClick(yer.row()); });
 
@@ -99,6 +108,7 @@ void TfrmCariHareket::toplamlariGoster(const CariToplamlari &t) {
 
 void TfrmCariHareket::btnCariHesapGetirClick() {
   model_->Ac(cariHesap_.Getir(baglam_.kullanici.CariKodu));
+  FinansGrafikleri::bakiyeCiz(grfBakiye_, FinansGrafikleri::bakiyeSeyri(*model_));
   if (!model_->SatirVar()) {
     // An empty statement keeps the balance's last wording: only the figures go to zero.
     numBorcToplami_->setText(Bicim::tutar(0));
@@ -144,6 +154,7 @@ void TfrmCariHareket::grdCariHareketDblClick(int satir) {
 
 void TfrmCariHareket::Temizle() {
   model_->Kapat();
+  FinansGrafikleri::bakiyeCiz(grfBakiye_, {});
   numBorcToplami_->setText(Bicim::tutar(0));
   numAlacakToplami_->setText(Bicim::tutar(0));
   numBakiye_->setText(Bicim::tutar(0));

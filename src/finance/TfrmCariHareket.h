@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAbstractItemModel;
+class QChartView;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -41,6 +42,7 @@ public:
   QLabel *numBakiye() const { return numBakiye_; }
   QLabel *lblBakiye() const { return lblBakiye_; }
   QMenu *ppCariHareket() const { return ppCariHareket_; }
+  QChartView *grfBakiye() const { return grfBakiye_; }
 
 signals:
   void excelAktar(const QAbstractItemModel &model);
@@ -58,4 +60,5 @@ private:
   QLabel *numBakiye_;
   QLabel *lblBakiye_;
   QMenu *ppCariHareket_;
+  QChartView *grfBakiye_;
 };

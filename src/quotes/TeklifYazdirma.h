@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Rapor.h"
+
 #include <QImage>
-#include <QString>
 #include <QStringList>
-#include <memory>
 
 class Connection;
-class QTextDocument;
 class TTeklifIslemleri;
 struct TProgramUser;
 
@@ -21,8 +20,5 @@ struct TeklifAntetli {
 // number and date, one row per line with the part's first picture, and the five totals.
 // Lines without a picture or outside the catalogue are printed all the same.
 namespace TeklifYazdirma {
-std::unique_ptr<QTextDocument> belge(Connection &db, const TProgramUser &kullanici, const TTeklifIslemleri &teklif,
-                                     const TeklifAntetli &antet);
-// Writes the document to an A4 PDF file; throws ProgramHatasi when it cannot.
-void pdfYaz(QTextDocument &belge, const QString &dosya);
+Rapor rapor(Connection &db, const TProgramUser &kullanici, const TTeklifIslemleri &teklif, const TeklifAntetli &antet);
 } // namespace TeklifYazdirma

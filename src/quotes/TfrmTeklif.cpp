@@ -2,6 +2,7 @@
 
 #include "Bicim.h"
 #include "MetinSiniri.h"
+#include "RaporYazici.h"
 #include "StokDurumu.h"
 #include "TListeModeli.h"
 #include "TProgramUser.h"
@@ -18,12 +19,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -205,16 +203,11 @@ void TfrmTeklif::btnPdfClick() {
 void TfrmTeklif::btnYazdirClick() {
   if (!islemler_.SatirVar())
     return;
-  const auto belge = TeklifYazdirma::belge(baglam_.db, baglam_.kullanici, islemler_, baglam_.antet);
-  QPrinter yazici(QPrinter::HighResolution);
-  QPrintPreviewDialog onizleme(&yazici, window());
-  connect(&onizleme, &QPrintPreviewDialog::paintRequested, this, [&belge](QPrinter *p) { belge->print(p); });
-  onizleme.exec();
+  RaporYazici::onizle(TeklifYazdirma::rapor(baglam_.db, baglam_.kullanici, islemler_, baglam_.antet), window());
 }
 
 void TfrmTeklif::PdfYaz(const QString &dosya) {
   if (!islemler_.SatirVar())
     return;
-  const auto belge = TeklifYazdirma::belge(baglam_.db, baglam_.kullanici, islemler_, baglam_.antet);
-  TeklifYazdirma::pdfYaz(*belge, dosya);
+  RaporYazici::pdfYaz(TeklifYazdirma::rapor(baglam_.db, baglam_.kullanici, islemler_, baglam_.antet), dosya);
 }

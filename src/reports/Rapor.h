@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -18,6 +19,11 @@ struct RaporKolonu {
 using RaporAlani = QPair<QString, QString>;
 
 struct Rapor {
+  // The letterhead at the very top of the first page: the logo on the left and the
+  // firm's address lines in a frame on the right. Pictures are the image file's bytes as
+  // stored (PNG or JPEG); one that cannot be read is left out, never an error.
+  QByteArray logo;
+  QStringList antet;
   QString baslik;               // bold and centred at the top of the first page
   QList<RaporAlani> solAlanlar; // title band, left: one under the other
   QList<RaporAlani> sagAlanlar; // title band, right
@@ -25,6 +31,10 @@ struct Rapor {
   // Pre-printed forms carry their own headings: the columns then only place the values.
   bool kolonBasliklari = true;
   QList<QStringList> satirlar;
+  // A picture per row, drawn in column `resimKolonu` (none when negative); a row whose
+  // picture is missing or unreadable keeps the ordinary row height.
+  int resimKolonu = -1;
+  QList<QByteArray> resimler;
   // A line of sums under the columns after the last row; empty for none.
   QStringList ozetSatiri;
   QList<RaporAlani> toplamlar; // summary: a right-hand block of labelled values

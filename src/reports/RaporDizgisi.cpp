@@ -18,6 +18,8 @@ constexpr double Genislik = SayfaGenisligi - 2 * Kenar;
 constexpr double SatirYuksekligi = 5;
 constexpr double BaslikYuksekligi = 6;
 constexpr double AltBilgiYuksekligi = 9;
+constexpr double ResimliSatirYuksekligi = 17;
+constexpr double AntetYuksekligi = 22;
 constexpr double Alt = SayfaYuksekligi - Kenar - AltBilgiYuksekligi;
 constexpr int Sol = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int Sag = Qt::AlignRight | Qt::AlignVCenter;
@@ -29,11 +31,20 @@ public:
 
   QList<RaporSayfasi> diz() {
     yeniSayfa();
+    antet();
     baslikBandi();
     kolonBasliklari();
-    for (const QStringList &satir : rapor_.satirlar) {
-      yerAc(SatirYuksekligi);
-      kolonSatiri(satir, false);
+    for (qsizetype i = 0; i < rapor_.satirlar.size(); ++i) {
+      const QImage resim = satirResmi(i);
+      const double yukseklik = resim.isNull() ? SatirYuksekligi : ResimliSatirYuksekligi;
+      yerAc(yukseklik);
+      if (!resim.isNull()) {
+        const auto aralik = kolonAraliklari().at(rapor_.resimKolonu);
+        RaporOgesi o{QRectF(aralik.first + 1, y_ + 0.5, aralik.second - 2, yukseklik - 1)};
+        o.resim = resim;
+        sayfa().ogeler << o;
+      }
+      kolonSatiri(rapor_.satirlar.at(i), false, yukseklik);
     }
     if (!rapor_.ozetSatiri.isEmpty()) {
       yerAc(SatirYuksekligi + 1);
@@ -67,6 +78,35 @@ private:
       return;
     yeniSayfa();
     kolonBasliklari();
+  }
+
+  QImage satirResmi(qsizetype satir) const {
+    if (rapor_.resimKolonu < 0 || rapor_.resimKolonu >= rapor_.kolonlar.size() || satir >= rapor_.resimler.size())
+      return {};
+    return QImage::fromData(rapor_.resimler.at(satir));
+  }
+
+  void antet() {
+    const QImage logo = QImage::fromData(rapor_.logo);
+    if (logo.isNull() && rapor_.antet.isEmpty())
+      return;
+    if (!logo.isNull()) {
+      RaporOgesi o{QRectF(Kenar, y_, 70, AntetYuksekligi), QString(), Qt::AlignLeft | Qt::AlignVCenter};
+      o.resim = logo;
+      sayfa().ogeler << o;
+    }
+    if (!rapor_.antet.isEmpty()) {
+      // The frame grows with the lines; the band is never shorter than the logo.
+      const double yukseklik = double(rapor_.antet.size()) * SatirYuksekligi + 2;
+      const QRectF cerceve(Kenar + 100, y_, Genislik - 100, yukseklik);
+      sayfa().ogeler << RaporOgesi{cerceve, QString(), Sol, false, true};
+      for (qsizetype i = 0; i < rapor_.antet.size(); ++i)
+        oge(QRectF(cerceve.left() + 1, y_ + 1 + double(i) * SatirYuksekligi, cerceve.width() - 2, SatirYuksekligi),
+            rapor_.antet.at(i), Sol);
+      y_ += qMax(yukseklik, logo.isNull() ? 0.0 : AntetYuksekligi) + 4;
+    } else {
+      y_ += AntetYuksekligi + 4;
+    }
   }
 
   void baslikBandi() {
@@ -117,15 +157,15 @@ private:
     y_ += BaslikYuksekligi + 1;
   }
 
-  void kolonSatiri(const QStringList &degerler, bool kalin) {
+  void kolonSatiri(const QStringList &degerler, bool kalin, double yukseklik = SatirYuksekligi) {
     const auto araliklar = kolonAraliklari();
     for (qsizetype i = 0; i < araliklar.size() && i < degerler.size(); ++i) {
       const bool sag = rapor_.kolonlar.at(i).sagaYasli;
       // A little air between the columns, on the side the text is aligned to.
-      const QRectF alan(araliklar.at(i).first + 1, y_, araliklar.at(i).second - 2, SatirYuksekligi);
+      const QRectF alan(araliklar.at(i).first + 1, y_, araliklar.at(i).second - 2, yukseklik);
       oge(alan, degerler.at(i), sag ? Sag : Sol, kalin);
     }
-    y_ += SatirYuksekligi;
+    y_ += yukseklik;
   }
 
   void ozet() {

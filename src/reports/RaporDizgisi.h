@@ -2,6 +2,7 @@
 
 #include "Rapor.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QRectF>
 
@@ -18,6 +19,8 @@ struct RaporOgesi {
   bool cerceve = false;
   bool gri = false;
   double punto = 9;
+  // A picture drawn in place of the text, fitted into the area with its proportions.
+  QImage resim;
 };
 
 struct RaporCizgisi {

@@ -32,6 +32,13 @@ void sayfayiCiz(QPainter &p, const RaporSayfasi &sayfa, double mmBasina) {
       p.setPen(QPen(Qt::black, 0.2 * mmBasina));
       p.drawRect(alan);
     }
+    if (!o.resim.isNull()) {
+      // Fitted into its area with its proportions, placed as the item's alignment says.
+      QSizeF boyut = QSizeF(o.resim.size()).scaled(alan.size(), Qt::KeepAspectRatio);
+      const double x = (o.hiza & Qt::AlignLeft) ? alan.left() : alan.center().x() - boyut.width() / 2;
+      p.drawImage(QRectF(QPointF(x, alan.center().y() - boyut.height() / 2), boyut), o.resim);
+      continue;
+    }
     QFont yazi(QStringLiteral("DejaVu Sans"));
     yazi.setPointSizeF(o.punto);
     yazi.setBold(o.kalin);

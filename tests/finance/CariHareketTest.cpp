@@ -13,7 +13,10 @@
 
 #include "../config/TestDegerleri.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -145,6 +148,30 @@ private slots:
     QCOMPARE(sayfa.numBorcToplami()->text(), QStringLiteral("0,00"));
     QCOMPARE(sayfa.numBakiye()->text(), QStringLiteral("0,00"));
     QCOMPARE(sayfa.lblBakiye()->text(), QStringLiteral("Alacak Bakiye"));
+  }
+
+  // The chart beside the grid draws the statement's balance at each movement's date and
+  // follows the current customer, down to an empty line for one without movements.
+  void bakiyeGrafigi() {
+    TfrmCariHareket sayfa(baglam());
+    const auto seri = [&] { return qobject_cast<QLineSeries *>(sayfa.grfBakiye()->chart()->series().value(0)); };
+    sayfa.btnCariHesapGetirClick();
+    QVERIFY(seri());
+    const QList<QPointF> noktalar = seri()->points();
+    QCOMPARE(noktalar.size(), 4);
+    const QList<double> bakiyeler{1000, 600, 1100, 800};
+    const QList<QDate> tarihler{QDate(2025, 11, 1), QDate(2025, 12, 1), QDate(2026, 2, 1), QDate(2026, 3, 1)};
+    for (qsizetype i = 0; i < noktalar.size(); ++i) {
+      QCOMPARE(noktalar.at(i).y(), bakiyeler.at(i));
+      QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(noktalar.at(i).x())).date(), tarihler.at(i));
+    }
+    musteri(QStringLiteral("C2"));
+    sayfa.btnCariHesapGetirClick();
+    QCOMPARE(seri()->points().size(), 2);
+    QCOMPARE(seri()->points().last().y(), -250.0);
+    musteri(QStringLiteral("C3"));
+    sayfa.btnCariHesapGetirClick();
+    QVERIFY(seri()->points().isEmpty());
   }
 
   void faturaCiftTiklama() {

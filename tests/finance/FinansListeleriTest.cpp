@@ -12,6 +12,11 @@
 
 #include "../config/TestDegerleri.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -161,6 +166,16 @@ private slots:
     sayfa.btnYenileClick();
     QCOMPARE(sayfa.model()->rowCount(), 1);
     QCOMPARE(sayfa.lblToplam(QStringLiteral("S5"))->text(), QStringLiteral("250,00"));
+    // The chart beside the grid has one bar per bucket, in the grid's order.
+    auto *seri = qobject_cast<QBarSeries *>(sayfa.grfVadeDilimleri()->chart()->series().value(0));
+    QVERIFY(seri);
+    QBarSet *set = seri->barSets().value(0);
+    QList<double> degerler;
+    for (int i = 0; i < set->count(); ++i)
+      degerler << set->at(i);
+    QCOMPARE(degerler, QList<double>({100, 250, 0, 0, 250, 0}));
+    auto *eksen = qobject_cast<QBarCategoryAxis *>(sayfa.grfVadeDilimleri()->chart()->axes(Qt::Horizontal).value(0));
+    QCOMPARE(eksen->categories().first(), QStringLiteral("[-60..0]"));
   }
 
   // The receipt prints the focused payment; an empty list prints nothing.

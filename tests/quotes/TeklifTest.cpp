@@ -1,3 +1,5 @@
+#include "RaporDizgisi.h"
+#include "RaporYazici.h"
 #include "SepetOrtami.h"
 #include "Statement.h"
 #include "TeklifIslemleri.h"
@@ -8,7 +10,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 
 namespace {
 // A quotation page's operations for the salesman PLS01 working for BAYI01.
@@ -243,9 +244,11 @@ private slots:
 
     QImage logo(20, 10, QImage::Format_RGB32);
     logo.fill(Qt::green);
-    const auto belge = TeklifYazdirma::belge(t.o.db(), t.kullanici, t.islemler,
-                                             TeklifAntetli{logo, {QStringLiteral("Merkez: Organize Sanayi")}});
-    const QString metin = belge->toPlainText();
+    const Rapor rapor = TeklifYazdirma::rapor(t.o.db(), t.kullanici, t.islemler,
+                                              TeklifAntetli{logo, {QStringLiteral("Merkez: Organize Sanayi")}});
+    const QList<RaporSayfasi> sayfalar = RaporDizgisi::diz(rapor);
+    QCOMPARE(sayfalar.size(), 1);
+    const QString metin = sayfalar.first().metin();
     for (const QString &beklenen :
          {QStringLiteral("SAYIN:"), QStringLiteral("Yıldız Oto"),
           QStringLiteral("Sanayi Sitesi 4. Blok   Nilüfer / Bursa"), QStringLiteral("Merkez: Organize Sanayi"),
@@ -254,17 +257,20 @@ private slots:
           QStringLiteral("GENEL TOPLAM"), QStringLiteral("283,20")})
       QVERIFY2(metin.contains(beklenen), qPrintable(beklenen));
     QCOMPARE(metin.count(QStringLiteral("ALTI")), 1);
-    const QImage resim =
-        belge->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("teklif:resim0"))).value<QImage>();
-    QCOMPARE(resim.pixelColor(0, 0), QColor(Qt::red));
-    QVERIFY(!belge->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("teklif:resim1"))).isValid());
+    // The logo, then the first of the part's two pictures; the other lines have none.
+    QList<QImage> resimler;
+    for (const RaporOgesi &o : sayfalar.first().ogeler)
+      if (!o.resim.isNull())
+        resimler << o.resim;
+    QCOMPARE(resimler.size(), 2);
+    QCOMPARE(resimler.at(0).pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(resimler.at(1).pixelColor(0, 0), QColor(Qt::red));
 
     QTemporaryDir klasor;
     const QString dosya = klasor.filePath(QStringLiteral("teklif.pdf"));
-    TeklifYazdirma::pdfYaz(*belge, dosya);
+    QCOMPARE(RaporYazici::pdfYaz(rapor, dosya), 1);
     QFile pdf(dosya);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
-    // The logo and the one picture.
     QCOMPARE(pdf.readAll().count("/Subtype /Image"), 2);
   }
 };

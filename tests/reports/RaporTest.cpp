@@ -1,7 +1,9 @@
 #include "RaporDizgisi.h"
 #include "RaporYazici.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,24 @@ int pdfSayfalari(const QString &dosya) {
     return -1;
   static const QRegularExpression sayfa(QStringLiteral("/Type\\s*/Page[^s]"));
   return int(QString::fromLatin1(f.readAll()).count(sayfa));
+}
+
+QByteArray resimBaytlari(QColor renk, const char *bicim) {
+  QImage resim(40, 20, QImage::Format_RGB32);
+  resim.fill(renk);
+  QByteArray baytlar;
+  QBuffer tampon(&baytlar);
+  tampon.open(QIODevice::WriteOnly);
+  resim.save(&tampon, bicim);
+  return baytlar;
+}
+
+QList<RaporOgesi> resimliOgeler(const RaporSayfasi &sayfa) {
+  QList<RaporOgesi> resimler;
+  for (const RaporOgesi &o : sayfa.ogeler)
+    if (!o.resim.isNull())
+      resimler << o;
+  return resimler;
 }
 } // namespace
 
@@ -69,6 +89,45 @@ private slots:
     Rapor bos;
     QCOMPARE(RaporDizgisi::diz(bos).size(), 1);
     QVERIFY(RaporDizgisi::diz(bos).first().metin().contains(QStringLiteral("Sayfa 1 / 1")));
+  }
+
+  // The logo and the rows' pictures come from stored bytes in either format; a picture
+  // that cannot be read is left out and its row keeps the ordinary height.
+  void resimler() {
+    Rapor r = listeRaporu(4);
+    r.logo = resimBaytlari(Qt::green, "PNG");
+    r.antet = {QStringLiteral("Merkez: Organize Sanayi"), QStringLiteral("Tel: 0224")};
+    r.resimKolonu = 1;
+    r.resimler = {resimBaytlari(Qt::red, "PNG"), QByteArray("bozuk"), resimBaytlari(Qt::blue, "JPEG")};
+    const QList<RaporSayfasi> sayfalar = RaporDizgisi::diz(r);
+    const QList<RaporOgesi> resimler = resimliOgeler(sayfalar.first());
+    QCOMPARE(resimler.size(), 3);
+    QCOMPARE(resimler.at(0).resim.pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(resimler.at(1).resim.pixelColor(0, 0), QColor(Qt::red));
+    QVERIFY(qAbs(resimler.at(2).resim.pixelColor(5, 5).blue() - 255) < 8);
+    const QString metin = sayfalar.first().metin();
+    QVERIFY(metin.contains(QStringLiteral("Merkez: Organize Sanayi")));
+    // The pictures sit in their rows' cells, which are as tall as a picture only where
+    // one is drawn.
+    const auto hucre = [&](int satir) {
+      for (const RaporOgesi &o : sayfalar.first().ogeler)
+        if (o.metin == QStringLiteral("Satır %1").arg(satir))
+          return o.alan;
+      return QRectF();
+    };
+    QVERIFY(hucre(1).contains(resimler.at(1).alan.center()));
+    QVERIFY(hucre(3).contains(resimler.at(2).alan.center()));
+    QVERIFY(hucre(1).height() > 3 * hucre(2).height());
+    QCOMPARE(hucre(2).height(), hucre(4).height());
+    // The letterhead comes before the title band.
+    QVERIFY(resimler.at(0).alan.bottom() < hucre(1).top());
+
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(QStringLiteral("resimli.pdf"));
+    RaporYazici::pdfYaz(r, dosya);
+    QFile pdf(dosya);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.readAll().count("/Subtype /Image"), 3);
   }
 
   void pdf() {
