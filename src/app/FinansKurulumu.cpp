@@ -53,7 +53,7 @@ void TfrmListeMain::FinansEkleriniKur() {
   auto *vade = new QToolButton(tbAraclar_);
   vade->setObjectName(QStringLiteral("btnOrtalamaVade"));
   vade->setToolTip(QStringLiteral("Ortalama Vade Hesabı"));
-  vade->setIcon(QIcon(QStringLiteral(":/app/bilgi.svg")));
+  vade->setIcon(QIcon(QStringLiteral(":/app/arac_vade.svg")));
   vade->setAutoRaise(true);
   connect(vade, &QToolButton::clicked, this, [this] { TFrmVade(this).exec(); });
   tbAraclar_->addWidget(vade);

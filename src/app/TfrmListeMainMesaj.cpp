@@ -93,10 +93,10 @@ void TfrmListeMain::MesajlariKur() {
       footer_->setVisible(footer_->isHidden());
   });
 
-  const auto dugme = [this](const QString &ipucu, auto islem) {
+  const auto dugme = [this](const QString &ipucu, const QString &simge, auto islem) {
     auto *d = new QToolButton(tbAraclar_);
     d->setToolTip(ipucu);
-    d->setIcon(QIcon(QStringLiteral(":/app/bilgi.svg")));
+    d->setIcon(QIcon(simge));
     d->setAutoRaise(true);
     connect(d, &QToolButton::clicked, this, [this, islem] {
       if (bayraklar_.girisYapildi)
@@ -104,9 +104,9 @@ void TfrmListeMain::MesajlariKur() {
     });
     tbAraclar_->addWidget(d);
   };
-  dugme(QStringLiteral("Tüm Mesajları Göster"),
+  dugme(QStringLiteral("Tüm Mesajları Göster"), QStringLiteral(":/app/arac_mesajlar.svg"),
         [this] { TfrmTumMesajlar(TumMesajlar(veri_->dbSirket, kullanici_), this).exec(); });
-  dugme(QStringLiteral("İstek Şikayet"), [this] {
+  dugme(QStringLiteral("İstek Şikayet"), QStringLiteral(":/app/arac_istek.svg"), [this] {
     UstPencereDialogs ustDialogs(this);
     TfrmIstekSikayet(veri_->dbSirket, kullanici_, kendiDialoglari_ ? ustDialogs : *dialogs_, this).exec();
   });

@@ -32,10 +32,7 @@ struct YaslandirmaTablosu {
   QDate odemeTarihi;      // today + cariGun
 };
 
-// Which debits make up a balance and how far each is from its due date. Payments settle
-// the oldest debts first, so the balance is made of the newest debits: walking back from
-// the newest movement, each debit is open in full until the one that covers what is left
-// of the balance (compared to the cent, a half cent to the even cent), which is open for
-// that rest. The average is taken over the balance, not over the rows' sum: the two
-// differ only by the roundings of the walk.
+// The open debits of a balance (acikBorclar: payments settle the oldest debts first) and
+// how far each is from its due date. The average is taken over the balance, not over the
+// rows' sum: the two differ only by the roundings of the walk.
 YaslandirmaTablosu yaslandirmaTablosu(const QList<YaslandirmaKaydi> &hareketler, double bakiye, QDate bugun);

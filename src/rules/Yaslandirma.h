@@ -10,6 +10,20 @@ struct YaslandirmaHareketi {
   double borc = 0;
 };
 
+// A debit that is still open: its place among the movements and its open amount.
+struct AcikBorc {
+  qsizetype sira = 0;
+  double tutar = 0;
+};
+
+// Which debits make up a balance. Payments settle the oldest debts first, so the balance is
+// made of the newest debits: walking back from the newest movement, each debit is open in
+// full until the one that covers what is left of the balance (compared to the cent, a half
+// cent to the even cent), which is open for that rest. `borclar` are the movements' debit
+// amounts, oldest first; the open debits come back oldest first. None for a balance of zero
+// or less, or without movements.
+QList<AcikBorc> acikBorclar(const QList<double> &borclar, double bakiye);
+
 // The part of a customer's balance that has been past due for more than altGun and at
 // most ustGun days on `bugun`. Payments settle the oldest debts first, so the balance is
 // made of the newest debits: walking back from the newest movement, each debit is open

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY2(it.value() != resim, qPrintable(it.key() + QStringLiteral(" / ") + d->toolTip()));
       simgeler.insert(d->toolTip(), resim);
     }
-    QCOMPARE(simgeler.size(), 5);
+    QCOMPARE(simgeler.size(), 8);
 
     QTemporaryDir bosKlasor;
     const QString onceki = QDir::currentPath();
