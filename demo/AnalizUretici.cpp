@@ -34,9 +34,10 @@ void hareket(Connection &db, int ftirsip, const QString &fis, const QString &sto
 }
 // Open orders the warehouse cannot ship: an ERP order of one customer for the first parts
 // out of stock, each also on order from the supplier. The customer has no other demo
-// order, so the order pages' figures of the other customers stay as they are.
+// order, so the order pages' figures of the other customers stay as they are. Their
+// numbers are outside the ERP's own series, which counts on the "A" numbers alone.
 void sevkEdilemeyenler(Connection &db, const QDate &bugun) {
-  const QString cari = QStringLiteral("BAYI12"), belge = QStringLiteral("ANS000000000001");
+  const QString cari = QStringLiteral("BAYI12"), belge = QStringLiteral("SVK000000000001");
   const ResultSet parcalar =
       Statement(db, QStringLiteral("SELECT TOP 3 stok_kodu, satis_fiat1 FROM tb_stoksabit "
                                    "WHERE stok_bakiye <= 0 AND satis_fiat1 > 0 ORDER BY stok_id"))
@@ -69,7 +70,7 @@ void sevkEdilemeyenler(Connection &db, const QDate &bugun) {
                             QStringLiteral("VALUES (0, :tur, :belge, :sira, :stok, :tarih, :teslim, :gc, 'H',"),
                             QStringLiteral(" :miktar, :miktar, :fiyat, :fiyat, 20, 1, :cari, :cari, :pls)")})
           .text(QStringLiteral("tur"), tedarik ? QStringLiteral("7") : QStringLiteral("6"))
-          .text(QStringLiteral("belge"), tedarik ? QStringLiteral("ANT%1").arg(i + 1, 12, 10, QLatin1Char('0')) : belge)
+          .text(QStringLiteral("belge"), tedarik ? QStringLiteral("TED%1").arg(i + 1, 12, 10, QLatin1Char('0')) : belge)
           .integer(QStringLiteral("sira"), tedarik ? 1 : i + 1)
           .text(QStringLiteral("stok"), stok)
           .date(QStringLiteral("tarih"), bugun.addDays(-3))
