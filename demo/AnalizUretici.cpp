@@ -32,6 +32,84 @@ void hareket(Connection &db, int ftirsip, const QString &fis, const QString &sto
       .text(QStringLiteral("pls"), m.plasiyer)
       .execute();
 }
+// Open orders the warehouse cannot ship: an ERP order of one customer for the first parts
+// out of stock, each also on order from the supplier. The customer has no other demo
+// order, so the order pages' figures of the other customers stay as they are. Their
+// numbers are outside the ERP's own series, which counts on the "A" numbers alone.
+void sevkEdilemeyenler(Connection &db, const QDate &bugun) {
+  const QString cari = QStringLiteral("BAYI12"), belge = QStringLiteral("SVK000000000001");
+  const ResultSet parcalar =
+      Statement(db, QStringLiteral("SELECT TOP 3 stok_kodu, satis_fiat1 FROM tb_stoksabit "
+                                   "WHERE stok_bakiye <= 0 AND satis_fiat1 > 0 ORDER BY stok_id"))
+          .open();
+  const ResultSet musteri =
+      Statement(db, QStringLiteral("SELECT plasiyer_kodu FROM tb_carisabit WHERE cari_kod = :cari"))
+          .text(QStringLiteral("cari"), cari)
+          .open();
+  if (parcalar.isEmpty() || musteri.isEmpty())
+    return;
+  const QString plasiyer = musteri.first().text(QStringLiteral("plasiyer_kodu"));
+  Statement(db, QStringList{QStringLiteral("INSERT INTO TBLSIPAMAS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH,"),
+                            QStringLiteral(" SIPARIS_TEST, TIPI, PLA_KODU)"),
+                            QStringLiteral("VALUES (0, '6', :belge, :cari, :tarih, :tarih, 2, :pls)")})
+      .text(QStringLiteral("belge"), belge)
+      .text(QStringLiteral("cari"), cari)
+      .date(QStringLiteral("tarih"), bugun.addDays(-3))
+      .text(QStringLiteral("pls"), plasiyer)
+      .execute();
+  for (int i = 0; i < parcalar.size(); ++i) {
+    const QString stok = parcalar.row(i).text(QStringLiteral("stok_kodu"));
+    const double fiyat = parcalar.row(i).real(QStringLiteral("satis_fiat1"));
+    // The customer's line (kind 6, going out) and the supplier order (kind 7, coming in).
+    for (const bool tedarik : {false, true})
+      Statement(db,
+                QStringList{QStringLiteral("INSERT INTO TBLSIPATRA (SUBE_KODU, STHAR_FTIRSIP, FISNO, STRA_SIPKONT,"),
+                            QStringLiteral(" STOK_KODU, STHAR_TARIH, STHAR_TESTAR, STHAR_GCKOD, STHAR_HTUR,"),
+                            QStringLiteral(" STHAR_GCMIK, STHAR_GCMIK2, STHAR_BF, STHAR_NF, STHAR_KDV, DEPO_KODU,"),
+                            QStringLiteral(" STHAR_ACIKLAMA, STHAR_CARIKOD, PLASIYER_KODU)"),
+                            QStringLiteral("VALUES (0, :tur, :belge, :sira, :stok, :tarih, :teslim, :gc, 'H',"),
+                            QStringLiteral(" :miktar, :miktar, :fiyat, :fiyat, 20, 1, :cari, :cari, :pls)")})
+          .text(QStringLiteral("tur"), tedarik ? QStringLiteral("7") : QStringLiteral("6"))
+          .text(QStringLiteral("belge"), tedarik ? QStringLiteral("TED%1").arg(i + 1, 12, 10, QLatin1Char('0')) : belge)
+          .integer(QStringLiteral("sira"), tedarik ? 1 : i + 1)
+          .text(QStringLiteral("stok"), stok)
+          .date(QStringLiteral("tarih"), bugun.addDays(-3))
+          .date(QStringLiteral("teslim"), bugun.addDays(tedarik ? 10 : 4))
+          .text(QStringLiteral("gc"), tedarik ? QStringLiteral("G") : QStringLiteral("C"))
+          .real(QStringLiteral("miktar"), tedarik ? 20 + 10 * i : 2 + i)
+          .real(QStringLiteral("fiyat"), tedarik ? fiyat * 0.6 : fiyat)
+          .text(QStringLiteral("cari"), tedarik ? QString() : cari)
+          .text(QStringLiteral("pls"), tedarik ? QString() : plasiyer)
+          .execute();
+  }
+}
+
+// The sessions the service host records from the presence channel's hello and keep-alive
+// lines, for a few customers of both salesmen: connected since the morning, their last
+// keep-alive at the moment the demo is built. "Online" is a keep-alive under two minutes
+// old, so the list shows them right after provisioning and at the demo's own clock in the
+// tests; on a demo opened later nobody is online, as on an installation whose customers
+// have all closed the program.
+void oturumlar(Connection &db) {
+  const QDateTime simdi = Saat::simdi();
+  const struct {
+    const char *cari, *ip;
+    int terminal, dakikaOnce;
+  } liste[] = {{"BAYI01", "192.168.10.21", 2, 95}, {"BAYI02", "10.4.0.17", 1, 40}, {"BAYI04", "172.16.3.8", 3, 180}};
+  for (const auto &o : liste)
+    Statement(db,
+              QStringList{QStringLiteral("INSERT INTO TB_OTURUM (CARI_KOD, FIRMA, UIP, UTERM, UVERSIYON, UTIME,"),
+                          QStringLiteral(" SONPING) VALUES (:cari, :firma, :ip, :terminal, :versiyon, :bas, :ping)")})
+        .text(QStringLiteral("cari"), QString::fromUtf8(o.cari))
+        // The brand short name a workstation runs under unless its settings name another.
+        .text(QStringLiteral("firma"), QStringLiteral("Torvak"))
+        .text(QStringLiteral("ip"), QString::fromUtf8(o.ip))
+        .integer(QStringLiteral("terminal"), o.terminal)
+        .text(QStringLiteral("versiyon"), QStringLiteral(B2B_VERSIYON))
+        .dateTime(QStringLiteral("bas"), simdi.addSecs(-60 * o.dakikaOnce))
+        .dateTime(QStringLiteral("ping"), simdi.addSecs(-30))
+        .execute();
+}
 } // namespace
 
 void AnalizUretici::doldur(Connection &db) {
@@ -94,4 +172,6 @@ void AnalizUretici::doldur(Connection &db) {
                         QStringLiteral(" alis_fiat2 = alis_fiat1 * 0.95, kod_3 = 'R' || (stok_id % 4 + 1)")})
       .execute();
   Statement(db, QStringLiteral("UPDATE tb_stoksabit SET azami_stok = asgari_stok * 4")).execute();
+  sevkEdilemeyenler(db, bugun);
+  oturumlar(db);
 }

@@ -18,6 +18,26 @@ TeklifToplamlari toplamlariOku(Connection &db, int teklifId) {
   const Row satir = sonuc.first();
   return TeklifToplamlariHesapla(satir.real(QStringLiteral("BRUT")), satir.real(QStringLiteral("NET")));
 }
+
+// Every change to an open quotation's lines, its save and its deletion first take its
+// header row, in the transaction that does the work. So on the server engine a save
+// reads the lines only after the line changes before it have committed, and no line
+// change commits after the save has read them: the stored totals are always those of the
+// saved lines. An UPDATE rather than a locking read because every engine understands it.
+// Gives whether the quotation is still open.
+bool acikTeklifiKilitle(Connection &db, int teklifId) {
+  return Statement(db, QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = DURUMU WHERE ID = :ID AND DURUMU = 'A'"))
+             .integer(QStringLiteral("ID"), teklifId)
+             .execute() > 0;
+}
+
+// The same for the quotation holding the line; false also when the line is gone.
+bool satirinTeklifiniKilitle(Connection &db, int satirId) {
+  return Statement(db, QStringList{QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = DURUMU WHERE DURUMU = 'A'"),
+                                   QStringLiteral("  AND ID = (SELECT TEKLIFID FROM TB_TEKLIFDETAY WHERE ID = :ID)")})
+             .integer(QStringLiteral("ID"), satirId)
+             .execute() > 0;
+}
 } // namespace
 
 TeklifToplamlari TeklifToplamlariHesapla(double brut, double net) {
@@ -110,20 +130,20 @@ void TTeklifIslemleri::GirdiKaydet(const TStok &stok, const TeklifGirdisi &girdi
   // Only a line of a quotation that is still open: one saved or deleted from another
   // workstation since the dialog opened is never changed, the part goes into the
   // customer's open quotation instead.
-  const int degisen =
-      Statement(db_,
-                QStringList{QStringLiteral("UPDATE TB_TEKLIFDETAY SET KTARIH =:KTARIH,MIKTAR =:MIKTAR,FIYAT=:FIYAT,"
-                                           "ISKONTO =:ISKONTO,KAYITID=:KAYITID WHERE ID=:ID"),
-                            QStringLiteral("AND EXISTS (SELECT 1 FROM TB_TEKLIF T WHERE T.ID = TB_TEKLIFDETAY.TEKLIFID "
-                                           "AND T.DURUMU = 'A')")})
-          .date(QStringLiteral("KTARIH"), Saat::bugun())
-          .real(QStringLiteral("MIKTAR"), girdi.miktar)
-          .real(QStringLiteral("FIYAT"), girdi.fiyat)
-          .real(QStringLiteral("ISKONTO"), girdi.iskonto)
-          .text(QStringLiteral("KAYITID"), kullanici_.PlasiyerKodu)
-          .integer(QStringLiteral("ID"), stok.KayitNumarasi)
-          .execute();
-  if (degisen == 0)
+  bool degisti = false;
+  transactionIcinde(db_, [&] {
+    degisti = satirinTeklifiniKilitle(db_, stok.KayitNumarasi) &&
+              Statement(db_, QStringLiteral("UPDATE TB_TEKLIFDETAY SET KTARIH =:KTARIH,MIKTAR =:MIKTAR,FIYAT=:FIYAT,"
+                                            "ISKONTO =:ISKONTO,KAYITID=:KAYITID WHERE ID=:ID"))
+                      .date(QStringLiteral("KTARIH"), Saat::bugun())
+                      .real(QStringLiteral("MIKTAR"), girdi.miktar)
+                      .real(QStringLiteral("FIYAT"), girdi.fiyat)
+                      .real(QStringLiteral("ISKONTO"), girdi.iskonto)
+                      .text(QStringLiteral("KAYITID"), kullanici_.PlasiyerKodu)
+                      .integer(QStringLiteral("ID"), stok.KayitNumarasi)
+                      .execute() > 0;
+  });
+  if (!degisti)
     yeniSatir(stok, girdi);
 }
 
@@ -141,9 +161,14 @@ void TTeklifIslemleri::SatirSil(int satirId) {
   if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))
     return;
   yukleyerek([&] {
-    Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIFDETAY where ID=:ID"))
-        .integer(QStringLiteral("ID"), satirId)
-        .execute();
+    // A line of a quotation saved elsewhere in the meantime stays: it is part of that
+    // quotation's stored totals.
+    transactionIcinde(db_, [&] {
+      if (satirinTeklifiniKilitle(db_, satirId))
+        Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIFDETAY where ID=:ID"))
+            .integer(QStringLiteral("ID"), satirId)
+            .execute();
+    });
   });
 }
 
@@ -156,6 +181,9 @@ void TTeklifIslemleri::TeklifKaydet(const QDate &tarih, const QString &notlar) {
     transactionIcinde(db_, [&] {
       // The stored totals are those of the lines as they are when the quotation closes,
       // also when another workstation changed a line since this page was loaded.
+      kaydedildi = acikTeklifiKilitle(db_, id);
+      if (!kaydedildi)
+        return;
       const TeklifToplamlari t = toplamlariOku(db_, id);
       kaydedildi =
           Statement(db_,
@@ -186,7 +214,10 @@ void TTeklifIslemleri::TeklifSil() {
   yukleyerek([&] {
     // Both or neither: a header left without its lines, or lines without their header,
     // would be a quotation nobody can see or remove.
+    // A quotation saved elsewhere in the meantime keeps its lines.
     transactionIcinde(db_, [&] {
+      if (!acikTeklifiKilitle(db_, id))
+        return;
       Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIFDETAY where TEKLIFID=:ID"))
           .integer(QStringLiteral("ID"), id)
           .execute();

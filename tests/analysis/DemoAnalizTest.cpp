@@ -5,9 +5,8 @@
 
 #include <QTest>
 
-// The demo gives the analysis lists something to show. Not the online customers (sessions
-// are written live by the service host) nor the lines that cannot be shipped: every open
-// order of the demo is for parts on stock, and other demos' figures rest on those orders.
+// The demo gives every analysis list something to show, the online customers at the
+// demo's own clock (their keep-alives are those of the moment the demo was built).
 class DemoAnalizTest : public QObject {
   Q_OBJECT
 
@@ -37,10 +36,17 @@ private Q_SLOTS:
         {"PlasiyerPrim", PlasiyerPrim(db, QStringLiteral("P01"), yilBasi, bugun)},
         {"PlsOdemeAnalizi", PlsOdemeAnalizi(db, QString(), 1, 12)},
         {"SevkeHazir", SevkeHazir(db)},
+        {"SevkEdilemeyen", SevkEdilemeyen(db)},
+        {"OnlineMusteri", OnlineMusteri(db, QStringLiteral("P01"), QStringLiteral("Torvak"))},
     };
     for (const auto &[ad, sonuc] : listeler)
       QVERIFY2(!sonuc.isEmpty(), ad);
     QVERIFY(PlsOdemeAnalizi(db, QString(), 1, 12).row(3).real(QStringLiteral("MIKTAR")) > 0);
+    // Each part that cannot be shipped is on order from the supplier.
+    const ResultSet sevkEdilemeyen = SevkEdilemeyen(db);
+    for (int i = 0; i < sevkEdilemeyen.size(); ++i)
+      QVERIFY(sevkEdilemeyen.row(i).real(QStringLiteral("stok_satsipmik")) > 0);
+    QCOMPARE(OnlineMusteri(db, QString(), QString()).size(), 3);
   }
 };
 

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <thread>
 
 namespace {
 // A quotation page's operations for the salesman PLS01 working for BAYI01.
@@ -37,6 +39,20 @@ QByteArray pngResmi(Qt::GlobalColor renk) {
   tampon.open(QIODevice::WriteOnly);
   resim.save(&tampon, "PNG");
   return veri;
+}
+// Whether a session of the test's server database comes to wait for a lock (given up
+// after five seconds).
+bool kilitBekleniyor(TestVeritabani &v) {
+  for (int i = 0; i < 250; ++i) {
+    if (Statement(v.sahip(), QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity WHERE "
+                                            "datname = current_database() AND wait_event_type = 'Lock'"))
+            .open()
+            .first()
+            .integer(QStringLiteral("n")) > 0)
+      return true;
+    QThread::msleep(20);
+  }
+  return false;
 }
 } // namespace
 
@@ -208,6 +224,99 @@ private slots:
     QVERIFY(!t.islemler.TeklifVar());
     QCOMPARE(t.o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_TEKLIF")), 0);
     QCOMPARE(t.o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_TEKLIFDETAY")), 0);
+  }
+
+  // One workstation changes the open quotation's lines and has not committed yet when
+  // another saves it: the save waits for the change and stores the totals of the lines
+  // as they close, never those of the lines it would have read before.
+  void kaydetSatirDegisikliginiBekler_data() {
+    QTest::addColumn<QString>("degisiklik");
+    QTest::addColumn<double>("brut");
+    QTest::newRow("miktar") << QStringLiteral("miktar") << 500.0;
+    QTest::newRow("yeni satır") << QStringLiteral("yeni") << 250.0;
+    QTest::newRow("satır silme") << QStringLiteral("sil") << 50.0;
+  }
+  void kaydetSatirDegisikliginiBekler() {
+    if (!TestVeritabani::sunucuda())
+      QSKIP("the embedded engine lets one writer in at a time");
+    QFETCH(QString, degisiklik);
+    QFETCH(double, brut);
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    if (degisiklik == QStringLiteral("sil"))
+      t.ekle(QStringLiteral("TEK"), 1, 50, 0);
+    const ConnectionSettings ayar = t.o.veritabani().settings();
+
+    t.o.db().begin();
+    if (degisiklik == QStringLiteral("sil")) {
+      t.o.dialogs.answers = {true};
+      t.islemler.SatirSil(int(t.islemler.Satirlar().first().integer(QStringLiteral("ID"))));
+    } else {
+      const bool yeni = degisiklik == QStringLiteral("yeni");
+      t.islemler.GirdiHazirla(t.o.stok, yeni ? QStringLiteral("TEK") : QStringLiteral("ALTI"));
+      t.islemler.GirdiKaydet(t.o.stok, yeni ? TeklifGirdisi{1, 50, 0} : TeklifGirdisi{5, 100, 10});
+    }
+
+    bool kaydedildi = false;
+    std::thread digeri([&] {
+      Connection baglanti(QStringLiteral("teklif_kaydeden"));
+      baglanti.configure(ayar);
+      baglanti.open();
+      ScriptedDialogs d;
+      TTeklifIslemleri islemler(baglanti, t.kullanici, d);
+      islemler.Yukle();
+      d.answers = {true};
+      islemler.TeklifKaydet(QDate(2026, 3, 4), QStringLiteral("not"));
+      kaydedildi = d.messages.isEmpty() && !islemler.TeklifVar();
+    });
+    // Commit only once the save is waiting for the quotation.
+    const bool bekliyor = kilitBekleniyor(t.o.veritabani());
+    t.o.db().commit();
+    digeri.join();
+    QVERIFY(bekliyor);
+    QVERIFY(kaydedildi);
+    const Row kayit = Statement(t.o.db(), QStringLiteral("SELECT DURUMU, BRUTTUTAR FROM TB_TEKLIF")).open().first();
+    QCOMPARE(kayit.text(QStringLiteral("DURUMU")), QStringLiteral("K"));
+    QCOMPARE(kayit.real(QStringLiteral("BRUTTUTAR")), brut);
+  }
+
+  // The other way round: a line change arriving while the save holds the quotation waits
+  // for it, finds it closed and starts the customer's next quotation.
+  void kaydedilirkenGelenDegisiklikYeniTeklifeGider() {
+    if (!TestVeritabani::sunucuda())
+      QSKIP("the embedded engine lets one writer in at a time");
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    const int ilk = t.islemler.TeklifId();
+    const ConnectionSettings ayar = t.o.veritabani().settings();
+    t.o.db().begin();
+    t.o.dialogs.answers = {true};
+    t.islemler.TeklifKaydet(QDate(2026, 3, 4), QStringLiteral("not"));
+
+    std::thread degistiren([&] {
+      Connection baglanti(QStringLiteral("teklif_degistiren"));
+      baglanti.configure(ayar);
+      baglanti.open();
+      ScriptedDialogs d;
+      TStok stok;
+      TTeklifIslemleri islemler(baglanti, t.kullanici, d);
+      islemler.GirdiHazirla(stok, QStringLiteral("ALTI"));
+      islemler.GirdiKaydet(stok, {5, 100, 10});
+    });
+    const bool bekliyor = kilitBekleniyor(t.o.veritabani());
+    t.o.db().commit();
+    degistiren.join();
+    QVERIFY(bekliyor);
+    t.islemler.Yukle();
+    QVERIFY(t.islemler.TeklifId() != ilk);
+    QCOMPARE(t.satirlar(), (QStringList{QStringLiteral("%1|K|ALTI|2|100|10|PLS01").arg(ilk),
+                                        QStringLiteral("%1|A|ALTI|5|100|10|PLS01").arg(t.islemler.TeklifId())}));
+    QCOMPARE(Statement(t.o.db(), QStringLiteral("SELECT BRUTTUTAR FROM TB_TEKLIF WHERE ID = :ID"))
+                 .integer(QStringLiteral("ID"), ilk)
+                 .open()
+                 .first()
+                 .real(QStringLiteral("BRUTTUTAR")),
+             200.0);
   }
 
   // Without an open quotation there is nothing to save, print or delete: no question.

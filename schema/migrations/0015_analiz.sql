@@ -1,0 +1,4 @@
+-- The quotation's line additions take the open quotation's header row before they write,
+-- as its save and its other line changes do. The embedded engine lets one writer in at a
+-- time, so its procedure is stored again unchanged to keep both engines on one list.
+-- PROCEDURES: ap_TeklifEkle
