@@ -13,8 +13,13 @@ struct Musteri {
   QString kod, plasiyer;
 };
 
+// A movement's quantity and unit price.
+struct Miktar {
+  double adet, fiyat;
+};
+
 void hareket(Connection &db, int ftirsip, const QString &fis, const QString &stok, const QDate &tarih,
-             const QString &gc, double miktar, double fiyat, const Musteri &m) {
+             const QString &gc, Miktar miktar, const Musteri &m) {
   Statement(db,
             QStringList{QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_TARIH,"),
                         QStringLiteral(" STHAR_GCKOD, STHAR_BGTIP, STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_CARIKOD,"),
@@ -26,8 +31,8 @@ void hareket(Connection &db, int ftirsip, const QString &fis, const QString &sto
       .text(QStringLiteral("stok"), stok)
       .date(QStringLiteral("tarih"), tarih)
       .text(QStringLiteral("gc"), gc)
-      .real(QStringLiteral("miktar"), miktar)
-      .real(QStringLiteral("fiyat"), fiyat)
+      .real(QStringLiteral("miktar"), miktar.adet)
+      .real(QStringLiteral("fiyat"), miktar.fiyat)
       .text(QStringLiteral("cari"), m.kod)
       .text(QStringLiteral("pls"), m.plasiyer)
       .execute();
@@ -132,8 +137,9 @@ void AnalizUretici::doldur(Connection &db) {
   if (musteriler.isEmpty())
     return;
   const ResultSet parcalar =
-      Statement(db, QStringLiteral("SELECT stok_kodu, satis_fiat1, stok_bakiye FROM tb_stoksabit "
-                                   "WHERE satis_fiat1 > 0 ORDER BY stok_id"))
+      Statement(db, QStringLiteral("SELECT TOP %1 stok_kodu, satis_fiat1, stok_bakiye FROM tb_stoksabit "
+                                   "WHERE satis_fiat1 > 0 ORDER BY stok_id")
+                        .arg(HareketliParca))
           .open();
   int fis = 0;
   const Musteri depo{QString(), QString()};
@@ -144,17 +150,17 @@ void AnalizUretici::doldur(Connection &db) {
     // An arrival every month or two, the last one for every fifth part in the last week.
     for (int gun = 360; gun > 0; gun -= rastgele.aralik(30, 60))
       hareket(db, 2, QStringLiteral("ANG%1").arg(++fis), stok, bugun.addDays(-gun), QStringLiteral("G"),
-              rastgele.aralik(10, 50), fiyat * 0.6, depo);
+              {double(rastgele.aralik(10, 50)), fiyat * 0.6}, depo);
     if (p % 5 == 0)
       hareket(db, 2, QStringLiteral("ANG%1").arg(++fis), stok, bugun.addDays(-rastgele.aralik(0, 6)),
-              QStringLiteral("G"), rastgele.aralik(5, 20), fiyat * 0.6, depo);
+              QStringLiteral("G"), {double(rastgele.aralik(5, 20)), fiyat * 0.6}, depo);
     // Sales through the year; the first parts sell most.
     const int satisSayisi = qMax(2, 24 - p / 3);
     for (int s = 0; s < satisSayisi; ++s) {
       const Musteri &m = musteriler.at(rastgele.aralik(0, int(musteriler.size()) - 1));
       const double iskonto = rastgele.aralik(0, 15) / 100.0;
       hareket(db, 1, QStringLiteral("ANC%1").arg(++fis), stok, bugun.addDays(-rastgele.aralik(0, 364)),
-              QStringLiteral("C"), rastgele.aralik(1, 12), fiyat * (1 - iskonto), m);
+              QStringLiteral("C"), {double(rastgele.aralik(1, 12)), fiyat * (1 - iskonto)}, m);
     }
   }
   // Price changes of the last days: the database writes them into the price history.

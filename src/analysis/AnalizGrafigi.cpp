@@ -52,7 +52,7 @@ void AnalizGrafigi::CubukCiz(QChartView *gorunum, const QString &baslik, const Q
 namespace {
 
 void grafikKur(TfrmAnalizListesi *liste, const QString &baslik,
-               std::function<QVector<QPair<QString, double>>(const std::vector<Row> &)> veri) {
+               const std::function<QVector<QPair<QString, double>>(const std::vector<Row> &)> &veri) {
   auto *gorunum = new QChartView(liste);
   gorunum->setObjectName(QStringLiteral("grafik") + liste->objectName());
   gorunum->setRenderHint(QPainter::Antialiasing);
@@ -72,7 +72,10 @@ QVector<QPair<QString, double>> AnalizGrafigi::Gruplar(const std::vector<Row> &s
   QVector<QPair<QString, double>> liste;
   for (auto it = toplamlar.cbegin(); it != toplamlar.cend(); ++it)
     liste.append({it.key(), it.value()});
-  std::stable_sort(liste.begin(), liste.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+  // Largest first; equal amounts keep their labels' order.
+  std::sort(liste.begin(), liste.end(), [](const auto &a, const auto &b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
   if (liste.size() > enFazla) {
     double diger = 0;
     for (int i = enFazla - 1; i < liste.size(); ++i)

@@ -15,7 +15,7 @@ ResultSet KatalogListesi(Connection &db) { return Statement(db, QStringLiteral("
 
 std::optional<QUrl> GosterilecekAdres(const QString &adres) {
   const QString metin = adres.trimmed();
-  const QUrl url(metin, QUrl::StrictMode);
+  QUrl url(metin, QUrl::StrictMode);
   if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
       !url.host().isEmpty())
     return url;
