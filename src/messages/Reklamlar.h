@@ -45,6 +45,8 @@ public:
   using Gosterici = std::function<void(const Reklam &)>;
 
   ReklamGosterici(Connection &db, const TProgramUser &kullanici, Gosterici gosterici);
+  // The user is kept by reference: a temporary would be gone before the first tick.
+  ReklamGosterici(Connection &db, TProgramUser &&kullanici, Gosterici gosterici) = delete;
 
   // After login; an error goes on to the caller.
   void AcilisGoster();

@@ -210,7 +210,8 @@ private Q_SLOTS:
     QStringList gosterilen;
     int icIce = 0;
     ReklamGosterici *g = nullptr;
-    ReklamGosterici gosterici(v.db(), musteri(), [&](const Reklam &r) {
+    const TProgramUser kullanici = musteri();
+    ReklamGosterici gosterici(v.db(), kullanici, [&](const Reklam &r) {
       gosterilen.append(r.aciklama);
       QVERIFY(g->bildirimAcik());
       // The other timers fire while the modal window is up.
@@ -244,7 +245,8 @@ private Q_SLOTS:
     reklamEkle(v.db(), QStringLiteral("başka tür"), QStringLiteral("P"), QStringLiteral("G"), QString(),
                Simdi.addDays(1), QStringLiteral("X"));
     QList<Reklam> gosterilen;
-    ReklamGosterici gosterici(v.db(), musteri(), [&](const Reklam &r) { gosterilen.append(r); });
+    const TProgramUser kullanici = musteri();
+    ReklamGosterici gosterici(v.db(), kullanici, [&](const Reklam &r) { gosterilen.append(r); });
     gosterici.AcilisGoster();
     QCOMPARE(gosterilen.size(), 1);
     QCOMPARE(kayitSayisi(v.db()), 0);
