@@ -1,9 +1,14 @@
 // Measures the catalogue search on a large catalogue: ap_Liste through the program's own
-// statement path against a plain LIKE '%text%' scan of the catalogue view, over a fixed
-// set of searches.
+// statement path, over a fixed set of searches, in CPU time of the searching thread and in
+// wall time. The references in the same run: a plain LIKE '%text%' scan of the catalogue
+// view, once sorted as the search sorts and once stopping at the first 500 rows unsorted,
+// and the server engine's search (its trigram index) over the same parts and queries.
 //
-//   b2b-bench-katalog [--parca N] [--tekrar R] [--dosya FILE] [--motor sqlite|postgres|ikisi]
+//   b2b-bench-katalog [--parca N[,N...]] [--tekrar R] [--dosya FILE] [--motor sqlite|postgres|ikisi]
 //                     [--sunucu HOST] [--port P] [--kullanici ROLE]
+//
+// Several sizes (--parca 50000,200000,500000) show whether the cost stays flat as the
+// catalogue grows; each size is measured on a catalogue of its own.
 //
 // On the server engine the same generated catalogue is copied into a fresh database
 // (created and migrated by ROLE, searched as the workstation role), so both engines'
@@ -32,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
@@ -144,7 +150,7 @@ ResultSet apListe(Connection &db, const Arama &a) {
 
 // The reference: what the search would cost as a plain scan of the catalogue view, with
 // the same criteria and the same cap on the rows, the text compared with LIKE '%text%'.
-ResultSet taramaIle(Connection &db, const Arama &a) {
+ResultSet taramaIle(Connection &db, const Arama &a, bool sirali) {
   const QString durum = a.stokdurum.isEmpty()
                             ? QString()
                             : QStringList{QStringLiteral("1VAR"), QStringLiteral("2KRT"), QStringLiteral("3YOL"),
@@ -165,7 +171,7 @@ ResultSet taramaIle(Connection &db, const Arama &a) {
                                  "       JOIN TB_ARAC ar ON ar.ARAC_ID = sa.ARAC_ID WHERE sa.STOK_KODU = v.stok_kodu"),
                              QStringLiteral(
                                  "       AND ar.MARKA = :ARACMARKA AND (:ARACMODEL = '' OR ar.MODEL = :ARACMODEL)))"),
-                             QStringLiteral("ORDER BY v.stok_adi"), QStringLiteral("LIMIT 500")})
+                             sirali ? QStringLiteral("ORDER BY v.stok_adi") : QString(), QStringLiteral("LIMIT 500")})
       .text(QStringLiteral("METIN"), a.metin)
       .text(QStringLiteral("DESEN"), u'%' + a.metin + u'%')
       .text(QStringLiteral("MARKA"), a.marka)
@@ -184,61 +190,102 @@ double yuzdelik(QVector<double> sureler, double oran) {
   return sureler.at(sira);
 }
 
-template <typename F> double olc(F &&is, int *satir) {
+// The CPU time of the calling thread in milliseconds: what the search costs this process,
+// whatever else the machine is doing.
+double islemciMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Sure {
+  double cpu = 0, duvar = 0;
+};
+
+template <typename F> Sure olc(F &&is, int *satir) {
   QElapsedTimer saat;
   saat.start();
+  const double basla = islemciMs();
   *satir = is().size();
-  return saat.nsecsElapsed() / 1e6;
+  return Sure{islemciMs() - basla, saat.nsecsElapsed() / 1e6};
 }
+
+// Median, p95 and max of a series of times.
+struct Dagilim {
+  double p50 = 0, p95 = 0, enFazla = 0;
+  static Dagilim of(const QVector<double> &sureler) {
+    return Dagilim{yuzdelik(sureler, 0.5), yuzdelik(sureler, 0.95),
+                   *std::max_element(sureler.cbegin(), sureler.cend())};
+  }
+};
 
 struct Ozet {
   QString motor;
-  double p50 = 0, p95 = 0, t50 = 0, t95 = 0;
+  Dagilim cpu, duvar, sirali, limitli;
 };
 
 Ozet olcum(Connection &db, const QString &motor, int tekrar) {
   cikti() << QStringLiteral("== %1 ==\n").arg(motor);
   const QList<Arama> liste = aramalar(db);
-  QVector<double> tumListe, tumTarama;
-  cikti() << QStringLiteral("%1 %2 %3 %4 %5\n")
+  QVector<double> tumCpu, tumDuvar, tumSirali, tumLimitli;
+  cikti() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                  .arg(QStringLiteral("arama"), -44)
                  .arg(QStringLiteral("satır"), 6)
-                 .arg(QStringLiteral("ap_Liste ms"), 12)
-                 .arg(QStringLiteral("tarama ms"), 10)
-                 .arg(QStringLiteral("kat"), 7);
+                 .arg(QStringLiteral("cpu ms"), 8)
+                 .arg(QStringLiteral("duvar ms"), 9)
+                 .arg(QStringLiteral("en çok"), 8)
+                 .arg(QStringLiteral("sıralı tarama"), 14)
+                 .arg(QStringLiteral("500'de duran"), 13);
   for (const Arama &a : liste) {
     int satir = 0, taramaSatiri = 0;
     olc([&] { return apListe(db, a); }, &satir); // the first run fills the engine's cache
-    QVector<double> sureler, taramalar;
-    for (int i = 0; i < tekrar; ++i)
-      sureler.append(olc([&] { return apListe(db, a); }, &satir));
-    // The scan reads the whole view each time; fewer runs give its figure as well.
-    for (int i = 0; i < std::max(1, tekrar / 3); ++i)
-      taramalar.append(olc([&] { return taramaIle(db, a); }, &taramaSatiri));
-    tumListe += sureler;
-    tumTarama += taramalar;
-    const double ortanca = yuzdelik(sureler, 0.5), taramaOrtanca = yuzdelik(taramalar, 0.5);
-    cikti() << QStringLiteral("%1 %2 %3 %4 %5\n")
+    QVector<double> cpu, duvar, sirali, limitli;
+    for (int i = 0; i < tekrar; ++i) {
+      const Sure s = olc([&] { return apListe(db, a); }, &satir);
+      cpu.append(s.cpu);
+      duvar.append(s.duvar);
+    }
+    // A scan reads the whole view each time; fewer runs give its figure as well. On the
+    // server the work is the server's: its wall time is the fair figure there.
+    const bool sunucu = db.engine() != Engine::Sqlite;
+    for (int i = 0; i < std::max(1, tekrar / 3); ++i) {
+      const Sure s = olc([&] { return taramaIle(db, a, true); }, &taramaSatiri);
+      const Sure l = olc([&] { return taramaIle(db, a, false); }, &taramaSatiri);
+      sirali.append(sunucu ? s.duvar : s.cpu);
+      limitli.append(sunucu ? l.duvar : l.cpu);
+    }
+    tumCpu += cpu;
+    tumDuvar += duvar;
+    tumSirali += sirali;
+    tumLimitli += limitli;
+    cikti() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                    .arg(a.ad, -44)
                    .arg(satir, 6)
-                   .arg(ortanca, 12, 'f', 2)
-                   .arg(taramaOrtanca, 10, 'f', 1)
-                   .arg(taramaOrtanca / ortanca, 7, 'f', 1);
+                   .arg(yuzdelik(cpu, 0.5), 8, 'f', 2)
+                   .arg(yuzdelik(duvar, 0.5), 9, 'f', 2)
+                   .arg(*std::max_element(cpu.cbegin(), cpu.cend()), 8, 'f', 2)
+                   .arg(yuzdelik(sirali, 0.5), 14, 'f', 1)
+                   .arg(yuzdelik(limitli, 0.5), 13, 'f', 1);
   }
 
-  const double p50 = yuzdelik(tumListe, 0.5), p95 = yuzdelik(tumListe, 0.95);
-  const double t50 = yuzdelik(tumTarama, 0.5), t95 = yuzdelik(tumTarama, 0.95);
-  cikti() << QStringLiteral("\nap_Liste    ortanca %1 ms, p95 %2 ms (%3 ölçüm)\n")
-                 .arg(p50, 0, 'f', 2)
-                 .arg(p95, 0, 'f', 2)
-                 .arg(tumListe.size());
-  cikti() << QStringLiteral("LIKE tarama ortanca %1 ms, p95 %2 ms (%3 ölçüm)\n")
-                 .arg(t50, 0, 'f', 1)
-                 .arg(t95, 0, 'f', 1)
-                 .arg(tumTarama.size());
-  cikti() << QStringLiteral("Kat: ortancada %1, p95'te %2\n\n").arg(t50 / p50, 0, 'f', 1).arg(t95 / p95, 0, 'f', 1);
+  const Ozet ozet{motor, Dagilim::of(tumCpu), Dagilim::of(tumDuvar), Dagilim::of(tumSirali), Dagilim::of(tumLimitli)};
+  const auto satir = [](const QString &ad, const Dagilim &d, int olcum) {
+    cikti() << QStringLiteral("%1 ortanca %2 ms, p95 %3 ms, en çok %4 ms (%5 ölçüm)\n")
+                   .arg(ad, -26)
+                   .arg(d.p50, 0, 'f', 2)
+                   .arg(d.p95, 0, 'f', 2)
+                   .arg(d.enFazla, 0, 'f', 2)
+                   .arg(olcum);
+  };
+  cikti() << u'\n';
+  satir(QStringLiteral("ap_Liste CPU"), ozet.cpu, tumCpu.size());
+  satir(QStringLiteral("ap_Liste duvar"), ozet.duvar, tumDuvar.size());
+  const QString birim = db.engine() == Engine::Sqlite ? QStringLiteral("CPU") : QStringLiteral("duvar");
+  satir(QStringLiteral("sıralı LIKE tarama ") + birim, ozet.sirali, tumSirali.size());
+  satir(QStringLiteral("500'de duran tarama ") + birim, ozet.limitli, tumLimitli.size());
+  cikti() << u'\n';
   cikti().flush();
-  return Ozet{motor, p50, p95, t50, t95};
+  return ozet;
 }
 
 void uret(const QString &dosya, int parca) {
@@ -277,6 +324,62 @@ ConnectionSettings sunucuAyari(const QString &sunucu, int port, const QString &k
   return ayar;
 }
 
+// One size of catalogue: its file (generated when missing) measured on the engines chosen.
+struct Boyut {
+  int parca = 0;
+  Ozet gomulu, sunucu;
+  bool gomuluVar = false, sunucuVar = false;
+};
+
+bool katalogHazirla(const QString &katalog, int parca) {
+  if (!QFileInfo::exists(katalog)) {
+    QProcess uretici;
+    uretici.setProcessChannelMode(QProcess::ForwardedChannels);
+    uretici.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--uret"), QStringLiteral("--dosya"), katalog, QStringLiteral("--parca"),
+                   QString::number(parca)});
+    return uretici.waitForFinished(-1) && uretici.exitStatus() == QProcess::NormalExit && uretici.exitCode() == 0;
+  }
+  // A catalogue kept from an older build is brought to this build's schema first.
+  Connection db(QStringLiteral("surum"));
+  ConnectionSettings ayar;
+  ayar.databaseFile = katalog;
+  db.configure(ayar);
+  db.open();
+  SchemaMigrator::upgrade(db);
+  return true;
+}
+
+QString oran(double referans, double arama) { return QString::number(referans / arama, 'f', 1); }
+
+// The closing line of one size: key=value pairs a script can read.
+QString ozetSatiri(const Boyut &b) {
+  QStringList alanlar{QStringLiteral("ozet parca=%1").arg(b.parca)};
+  const auto ekle = [&](const QString &ad, double deger) {
+    alanlar << QStringLiteral("%1=%2").arg(ad, QString::number(deger, 'f', 2));
+  };
+  if (b.gomuluVar) {
+    const Ozet &o = b.gomulu;
+    ekle(QStringLiteral("cpu_p50_ms"), o.cpu.p50);
+    ekle(QStringLiteral("cpu_p95_ms"), o.cpu.p95);
+    ekle(QStringLiteral("cpu_max_ms"), o.cpu.enFazla);
+    ekle(QStringLiteral("wall_p50_ms"), o.duvar.p50);
+    ekle(QStringLiteral("wall_p95_ms"), o.duvar.p95);
+    alanlar << QStringLiteral("tarama_sirali_oran=") + oran(o.sirali.p50, o.cpu.p50)
+            << QStringLiteral("tarama_sirali_p95_oran=") + oran(o.sirali.p95, o.cpu.p95)
+            << QStringLiteral("tarama_limit_oran=") + oran(o.limitli.p50, o.cpu.p50)
+            << QStringLiteral("tarama_limit_p95_oran=") + oran(o.limitli.p95, o.cpu.p95);
+  }
+  if (b.sunucuVar) {
+    ekle(QStringLiteral("pg_wall_p50_ms"), b.sunucu.duvar.p50);
+    ekle(QStringLiteral("pg_wall_p95_ms"), b.sunucu.duvar.p95);
+    if (b.gomuluVar)
+      alanlar << QStringLiteral("pg_oran=") + oran(b.sunucu.duvar.p50, b.gomulu.duvar.p50)
+              << QStringLiteral("pg_p95_oran=") + oran(b.sunucu.duvar.p95, b.gomulu.duvar.p95);
+  }
+  return alanlar.join(u' ');
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -284,12 +387,15 @@ int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication uygulama(argc, argv);
   QCommandLineParser ayristirici;
-  const QCommandLineOption parca(QStringLiteral("parca"), QStringLiteral("Katalogdaki parça sayısı."),
+  const QCommandLineOption parca(QStringLiteral("parca"),
+                                 QStringLiteral("Katalogdaki parça sayısı; virgülle birkaç boyut."),
                                  QStringLiteral("N"), QStringLiteral("500000"));
   const QCommandLineOption tekrar(QStringLiteral("tekrar"), QStringLiteral("Her aramanın ölçüm sayısı."),
                                   QStringLiteral("R"), QStringLiteral("9"));
-  const QCommandLineOption dosya(QStringLiteral("dosya"), QStringLiteral("Saklanacak ya da kullanılacak katalog."),
-                                 QStringLiteral("FILE"));
+  const QCommandLineOption dosya(
+      QStringLiteral("dosya"),
+      QStringLiteral("Saklanacak ya da kullanılacak katalog; birkaç boyutta %1 parça sayısıyla değişir."),
+      QStringLiteral("FILE"));
   const QCommandLineOption motor(QStringLiteral("motor"), QStringLiteral("sqlite, postgres ya da ikisi."),
                                  QStringLiteral("MOTOR"), QStringLiteral("ikisi"));
   const QCommandLineOption sunucu(QStringLiteral("sunucu"), QStringLiteral("PostgreSQL sunucusu."),
@@ -311,66 +417,72 @@ int main(int argc, char *argv[]) {
       return 0;
     }
 
-    QTemporaryDir gecici;
-    const QString katalog =
-        ayristirici.isSet(dosya) ? ayristirici.value(dosya) : gecici.filePath(QStringLiteral("katalog.sqlite"));
-    if (!QFileInfo::exists(katalog)) {
-      QProcess uretici;
-      uretici.setProcessChannelMode(QProcess::ForwardedChannels);
-      uretici.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--uret"), QStringLiteral("--dosya"), katalog, QStringLiteral("--parca"),
-                     ayristirici.value(parca)});
-      if (!uretici.waitForFinished(-1) || uretici.exitStatus() != QProcess::NormalExit || uretici.exitCode() != 0)
-        return 1;
-    }
     const QString secim = ayristirici.value(motor);
     if (secim != QLatin1String("sqlite") && secim != QLatin1String("postgres") && secim != QLatin1String("ikisi")) {
       std::fprintf(stderr, "--motor sqlite, postgres ya da ikisi olmalı\n");
       return 2;
     }
+    QList<int> boyutlar;
+    for (const QString &n : ayristirici.value(parca).split(u',', Qt::SkipEmptyParts))
+      if (n.toInt() > 0)
+        boyutlar << n.toInt();
+    if (boyutlar.isEmpty()) {
+      std::fprintf(stderr, "--parca en az bir pozitif sayı olmalı\n");
+      return 2;
+    }
     const int r = ayristirici.value(tekrar).toInt();
-    QList<Ozet> ozetler;
-    if (secim != QLatin1String("postgres")) {
-      Connection db(QStringLiteral("bench"));
-      ConnectionSettings ayar;
-      ayar.databaseFile = katalog;
-      db.configure(ayar);
-      db.open();
-      ozetler << olcum(db, QStringLiteral("sqlite"), r);
-    }
-    if (secim != QLatin1String("sqlite")) {
-      const QString host = ayristirici.value(sunucu), rol = ayristirici.value(kullanici);
-      const int p = ayristirici.value(port).toInt();
-      QElapsedTimer saat;
-      saat.start();
-      SunucuyaKopya::veritabaniHazirla(sunucuAyari(host, p, rol, QString()), SunucuVeritabani, SunucuIstasyonRolu);
-      {
-        Connection sahip(QStringLiteral("sahip"));
-        sahip.configure(sunucuAyari(host, p, rol, SunucuVeritabani));
-        sahip.open();
-        SunucuyaKopya::kopyala(katalog, sahip);
+    QTemporaryDir gecici;
+    QList<Boyut> sonuclar;
+    for (const int n : std::as_const(boyutlar)) {
+      QString katalog =
+          ayristirici.isSet(dosya) ? ayristirici.value(dosya) : gecici.filePath(QStringLiteral("katalog-%1.sqlite"));
+      if (katalog.contains(QLatin1String("%1")))
+        katalog = katalog.arg(n);
+      if (!katalogHazirla(katalog, n))
+        return 1;
+      Boyut b;
+      b.parca = n;
+      cikti() << QStringLiteral("#### %1 parça ####\n").arg(n);
+      if (secim != QLatin1String("postgres")) {
+        Connection db(QStringLiteral("bench"));
+        ConnectionSettings ayar;
+        ayar.databaseFile = katalog;
+        db.configure(ayar);
+        db.open();
+        b.gomulu = olcum(db, QStringLiteral("sqlite"), r);
+        b.gomuluVar = true;
       }
-      cikti() << QStringLiteral("Katalog sunucuya %1 sn'de kopyalandı\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
-      Connection db(QStringLiteral("bench-sunucu"));
-      db.configure(sunucuAyari(host, p, SunucuIstasyonRolu, SunucuVeritabani));
-      db.open();
-      ozetler << olcum(db, QStringLiteral("postgres"), r);
+      if (secim != QLatin1String("sqlite")) {
+        const QString host = ayristirici.value(sunucu), rol = ayristirici.value(kullanici);
+        const int p = ayristirici.value(port).toInt();
+        QElapsedTimer saat;
+        saat.start();
+        SunucuyaKopya::veritabaniHazirla(sunucuAyari(host, p, rol, QString()), SunucuVeritabani, SunucuIstasyonRolu);
+        {
+          Connection sahip(QStringLiteral("sahip"));
+          sahip.configure(sunucuAyari(host, p, rol, SunucuVeritabani));
+          sahip.open();
+          SunucuyaKopya::kopyala(katalog, sahip);
+        }
+        cikti() << QStringLiteral("Katalog sunucuya %1 sn'de kopyalandı\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
+        Connection db(QStringLiteral("bench-sunucu"));
+        db.configure(sunucuAyari(host, p, SunucuIstasyonRolu, SunucuVeritabani));
+        db.open();
+        b.sunucu = olcum(db, QStringLiteral("postgres"), r);
+        b.sunucuVar = true;
+      }
+      sonuclar << b;
     }
-    cikti() << QStringLiteral("%1 %2 %3 %4 %5\n")
-                   .arg(QStringLiteral("motor"), -10)
-                   .arg(QStringLiteral("ap_Liste p50"), 13)
-                   .arg(QStringLiteral("ap_Liste p95"), 13)
-                   .arg(QStringLiteral("LIKE p50"), 10)
-                   .arg(QStringLiteral("LIKE p95"), 10);
-    for (const Ozet &o : ozetler)
-      cikti() << QStringLiteral("%1 %2 %3 %4 %5\n")
-                     .arg(o.motor, -10)
-                     .arg(o.p50, 13, 'f', 2)
-                     .arg(o.p95, 13, 'f', 2)
-                     .arg(o.t50, 10, 'f', 1)
-                     .arg(o.t95, 10, 'f', 1);
     cikti() << QStringLiteral("Arama sürecinin en yüksek belleği: %1 MB\n").arg(tepeBellekMb(), 0, 'f', 1);
-    cikti() << QStringLiteral("Hedef: p95 < 30 ms, taramadan en az 10 kat hızlı, bellek < 300 MB\n");
+    cikti() << QStringLiteral("Hedef: ap_Liste CPU ortanca <= 2 ms, p95 <= 5 ms; her referanstan ortancada ve p95'te "
+                              "hızlı; boyutla düz\n");
+    if (sonuclar.size() > 1 && sonuclar.first().gomuluVar)
+      cikti() << QStringLiteral("Büyüme: %1 parçadan %2 parçaya CPU ortancası %3 kat\n")
+                     .arg(sonuclar.first().parca)
+                     .arg(sonuclar.last().parca)
+                     .arg(sonuclar.last().gomulu.cpu.p50 / sonuclar.first().gomulu.cpu.p50, 0, 'f', 2);
+    for (const Boyut &b : std::as_const(sonuclar))
+      cikti() << ozetSatiri(b) << u'\n';
     cikti().flush();
     return 0;
   } catch (const ProgramHatasi &e) {

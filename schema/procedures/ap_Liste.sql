@@ -1,4 +1,4 @@
--- PARAMS: METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI, STOKDURUM, KMP, YENI, ISPLASIYER
+-- PARAMS: METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI, STOKDURUM, KMP, YENI, ISPLASIYER, ILK, ADET
 -- The catalogue search: every given criterion must hold, and the customer's prices come
 -- with each row. The text, corrected by the search-word dictionary, is found in any part
 -- of a part's codes (its own, the manufacturer's, the OEM numbers) or name, with letters
@@ -7,7 +7,13 @@
 -- the text, then the rest by name. ANAGRUP is a main group's code followed by "%",
 -- STOKDURUM "S1".."S6" a stock state of the first stock point (a blank: none), MUADIL an
 -- equivalent group's id, TAMAMLAYICI a list of quoted stock codes, read as data.
--- Salesmen (ISPLASIYER) also see the parts withdrawn from dealer sale.
+-- Salesmen (ISPLASIYER) also see the parts withdrawn from dealer sale. A text without
+-- a letter or digit ("%", "_", "-") is looked for as it is typed, in the codes and names.
+--
+-- ILK and ADET ask for a window of the ordered list (the rows after the first ILK, ADET of
+-- them; without ADET all of them), so that a screen prices only the rows it shows;
+-- toplam_satir on every row is the length of the whole list. The windows of one search
+-- put together are the whole list, in its order.
 --
 -- Speed on a large catalogue: the search index answers the text and the criteria
 -- together (af_AramaSorgusu), the codes' own index the exact and beginning matches; every
@@ -28,7 +34,11 @@ p AS MATERIALIZED (
          CASE WHEN a.kodlar IS NOT NULL THEN 1
               WHEN a.muadil <> '' THEN 2
               WHEN json_extract(a.arama, '$.metin') <> '' THEN 3
+              WHEN a.ham <> '' THEN 5
               ELSE 4 END AS surucu,
+         -- The text as typed when folding leaves nothing of it: read as plain characters.
+         CASE WHEN json_extract(a.arama, '$.metin') = '' THEN a.ham ELSE '' END AS ham,
+         IFNULL(a.ilk, 0) AS ilk, IFNULL(a.adet, 0) AS adet,
          -- Whether the parts found must be checked against the text: when the text does not
          -- find them, or when it has words too short for the index.
          json_extract(a.arama, '$.metin') <> ''
@@ -39,7 +49,8 @@ p AS MATERIALIZED (
                IFNULL(:ALTGRUP2, '') AS altgrup2, IFNULL(:ARACMARKA, '') AS aracmarka,
                IFNULL(:ARACMODEL, '') AS aracmodel, IFNULL(:KMP, 0) <> 0 AS kmp, IFNULL(:YENI, 0) <> 0 AS yeni,
                IFNULL(:ISPLASIYER, 0) <> 0 AS plasiyer, TRIM(IFNULL(:MUADIL, '')) AS muadil,
-               CASE WHEN TRIM(IFNULL(:TAMAMLAYICI, '')) <> '' THEN af_KodListesi(:TAMAMLAYICI) END AS kodlar) a
+               CASE WHEN TRIM(IFNULL(:TAMAMLAYICI, '')) <> '' THEN af_KodListesi(:TAMAMLAYICI) END AS kodlar,
+               TRIM(IFNULL(:METIN, '')) AS ham, CAST(:ILK AS INTEGER) AS ilk, CAST(:ADET AS INTEGER) AS adet) a
 ),
 -- The customer's multiplier for his own sale price, and his discounts for the brands
 -- without a row of their own.
@@ -51,7 +62,7 @@ cari AS MATERIALIZED (
   LEFT JOIN TB_CARIISKONTO g ON g.CARI_KOD = k.kod AND g.MARKA = ''
 ),
 bulunan AS (
-  SELECT s.stok_id AS stok_id,
+  SELECT s.stok_id AS stok_id, s.stok_kodu AS stok_kodu, s.stok_adi AS stok_adi,
          CASE WHEN p.surucu <> 3 THEN 3
               WHEN s.arama_kodu = p.metin THEN 0
               WHEN s.arama_uretici = p.metin THEN 1
@@ -81,7 +92,7 @@ bulunan AS (
     UNION ALL
     SELECT s.stok_id, 2
     FROM p CROSS JOIN tb_stoksabit s
-    WHERE p.surucu = 4 AND p.ifade = ''
+    WHERE p.surucu = 4 AND p.ifade = '' OR p.surucu = 5
   ) k
   CROSS JOIN p
   CROSS JOIN tb_stoksabit s ON s.stok_id = k.stok_id
@@ -102,6 +113,9 @@ bulunan AS (
          OR EXISTS (SELECT 1 FROM tb_muadil_urundetay d
                     WHERE d.stok_kodu = s.stok_kodu AND d.muadil_id = p.muadil_id))
     AND (p.kodlar IS NULL OR s.stok_kodu IN (SELECT j.value FROM json_each(p.kodlar) j))
+    AND (p.ham = ''
+         OR instr(s.stok_kodu || ' ' || s.stok_adi || ' ' || IFNULL(s.uretici_kodu, '') || ' '
+                  || IFNULL(s.oem_kodu, ''), p.ham) > 0)
     AND (NOT p.metin_kontrol
          OR af_AramaUyar(:METIN, s.arama_kodu || ' ' || s.arama_uretici || ' ' || s.arama_oem, s.arama_adi))
     -- A part the text finds more than once comes from the first branch that finds it.
@@ -111,9 +125,18 @@ bulunan AS (
                          ELSE 2 END)
   LIMIT 500
 ),
--- The customer's price and discounts, as VW_SATIS gives them, with the part's summary.
+-- The list's order: exact code matches, codes beginning with the text, the rest by name.
+sirali AS MATERIALIZED (
+  SELECT b.stok_id AS stok_id, b.sira AS sira,
+         row_number() OVER (ORDER BY b.sira, CASE WHEN b.sira < 3 THEN b.stok_kodu END, b.stok_adi, b.stok_kodu) AS n,
+         count(*) OVER () AS toplam
+  FROM bulunan b
+),
+-- The customer's price and discounts, as VW_SATIS gives them, with the part's summary,
+-- for the rows of the window only.
 fiyat AS MATERIALIZED (
-  SELECT k.sira AS sira,
+  SELECT k.n AS n,
+         k.toplam AS toplam,
          k.stok_id AS stok_id,
          z.arac_marka AS arac_marka,
          z.resim AS resim,
@@ -127,11 +150,13 @@ fiyat AS MATERIALIZED (
          CASE WHEN z.kampanya = 1 THEN 0.0 ELSE COALESCE(i.ORAN4, c.oran4, 0.0) END AS oran4,
          CASE WHEN z.kampanya = 1 THEN 0.0 ELSE COALESCE(i.ORAN5, c.oran5, 0.0) END AS oran5,
          CASE z.kampanya WHEN 1 THEN 0.0 WHEN 2 THEN z.kampanya_iskonto ELSE COALESCE(i.ORAN6, c.oran6, 0.0) END AS oran6
-  FROM bulunan k
+  FROM p
+  CROSS JOIN sirali k
   CROSS JOIN cari c
   CROSS JOIN tb_stoksabit s ON s.stok_id = k.stok_id
   LEFT JOIN tb_stokozet z ON z.stok_id = k.stok_id
   LEFT JOIN TB_CARIISKONTO i ON i.CARI_KOD = IFNULL(:CARIKOD, '') AND i.MARKA = s.marka
+  WHERE k.n > p.ilk AND (p.adet <= 0 OR k.n <= p.ilk + p.adet)
 )
 SELECT s.stok_kodu AS stok_kodu,
        s.stok_adi AS stok_adi,
@@ -170,9 +195,10 @@ SELECT s.stok_kodu AS stok_kodu,
         * (1 - f.oran5 / 100) * (1 - f.oran6 / 100)) * f.liste_fiat * (1 + s.kdv_orani / 100) * c.carpan
          AS sizin_fiat,
        s.raf_kodu AS raf_kodu,
-       s.satis_fiat2 AS SATIS_FIAT2
+       s.satis_fiat2 AS SATIS_FIAT2,
+       f.toplam AS toplam_satir
 FROM fiyat f
 CROSS JOIN cari c
 CROSS JOIN tb_stoksabit s ON s.stok_id = f.stok_id
 LEFT JOIN TB_DOVIZ dv ON dv.DOVIZ_ID = s.doviz_tipi
-ORDER BY f.sira, CASE WHEN f.sira < 3 THEN s.stok_kodu END, s.stok_adi, s.stok_kodu
+ORDER BY f.n

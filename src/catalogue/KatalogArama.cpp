@@ -3,9 +3,9 @@
 #include "Dialogs.h"
 #include "TProgramUser.h"
 
-Statement TKatalogArama::ListeSorgusu(const AramaKriterleri &k) const {
+Statement TKatalogArama::ListeSorgusu(const AramaKriterleri &k, int ilk, int adet) const {
   Statement sorgu(db_, QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
+                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER,:ILK,:ADET"));
   const auto deger = [](const Secim &secim) { return secim.secili ? secim.deger : QString(); };
   sorgu.text(QStringLiteral("METIN"), k.hizliArama)
       .text(QStringLiteral("MARKA"), k.tedarikci)
@@ -20,8 +20,14 @@ Statement TKatalogArama::ListeSorgusu(const AramaKriterleri &k) const {
       .text(QStringLiteral("STOKDURUM"), deger(k.stokDurumu))
       .boolean(QStringLiteral("KMP"), k.kampanya)
       .boolean(QStringLiteral("YENI"), k.yeni)
-      .boolean(QStringLiteral("ISPLASIYER"), kullanici_.plasiyer());
+      .boolean(QStringLiteral("ISPLASIYER"), kullanici_.plasiyer())
+      .integer(QStringLiteral("ILK"), ilk)
+      .integer(QStringLiteral("ADET"), adet);
   return sorgu;
+}
+
+int TKatalogArama::ToplamSatir(const ResultSet &pencere) {
+  return pencere.isEmpty() ? 0 : int(pencere.first().integer(QStringLiteral("toplam_satir")));
 }
 
 bool TKatalogArama::Bul(const AramaKriterleri &kriterler, const std::function<void()> &kapat,
@@ -33,9 +39,9 @@ bool TKatalogArama::Bul(const AramaKriterleri &kriterler, const std::function<vo
     return false;
   }
   kapat();
-  const ResultSet sonuc = ListeSorgusu(kriterler).open();
+  const ResultSet sonuc = ListeSorgusu(kriterler, 0, SayfaBoyu).open();
   goster(sonuc);
-  AramaKaydet(kriterler, sonuc.size());
+  AramaKaydet(kriterler, ToplamSatir(sonuc));
   return true;
 }
 

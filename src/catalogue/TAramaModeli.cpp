@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -20,23 +21,83 @@ QString sayi(const QVariant &deger) {
 } // namespace
 
 TAramaModeli::TAramaModeli(QObject *parent)
-    : QAbstractTableModel(parent), maliyetKolonu_(KatalogKolonSirasi(QStringLiteral("grdAramaViewKDVDahilMaliyet"))) {
+    : QAbstractTableModel(parent), durumKolonu_(KatalogKolonSirasi(QStringLiteral("grdAramaViewStokDurumu"))),
+      sizinFiatKolonu_(KatalogKolonSirasi(QStringLiteral("grdAramaViewSizinFiat"))),
+      maliyetKolonu_(KatalogKolonSirasi(QStringLiteral("grdAramaViewKDVDahilMaliyet"))) {
   for (const KatalogKolonu &kolon : KatalogKolonlari())
     basliklar_.append(kolon.baslik);
 }
 
 void TAramaModeli::Ac(ResultSet sonuc) {
+  const int toplam = sonuc.size();
+  Ac(std::move(sonuc), toplam, {}, 0);
+}
+
+void TAramaModeli::Ac(ResultSet ilkPencere, int toplam, PencereGetirici getir, int pencereBoyu) {
   beginResetModel();
-  sonuc_ = std::move(sonuc);
+  sonuc_ = std::move(ilkPencere);
+  toplam_ = std::max(toplam, sonuc_.size());
+  getir_ = std::move(getir);
+  pencereBoyu_ = pencereBoyu;
   acik_ = true;
+  yerleriBul();
   endResetModel();
 }
 
 void TAramaModeli::Kapat() {
   beginResetModel();
   sonuc_ = ResultSet();
+  toplam_ = 0;
+  getir_ = {};
   acik_ = false;
+  yerleriBul();
   endResetModel();
+}
+
+void TAramaModeli::yerleriBul() {
+  // A result without one of the fields shows empty cells rather than failing on every
+  // repaint; the commands that need a field still ask for it by name.
+  alanYeri_.clear();
+  for (const KatalogKolonu &kolon : KatalogKolonlari())
+    alanYeri_.append(kolon.alan.isEmpty() ? -1 : sonuc_.columnIndex(kolon.alan));
+  kampanyaYeri_ = sonuc_.columnIndex(QStringLiteral("KAMPANYA"));
+  netYeri_ = sonuc_.columnIndex(QStringLiteral("netmaliyet"));
+  kdvliYeri_ = sonuc_.columnIndex(QStringLiteral("KDVNETMALIYET"));
+}
+
+bool TAramaModeli::canFetchMore(const QModelIndex &parent) const {
+  return !parent.isValid() && acik_ && getir_ && sonuc_.size() < toplam_;
+}
+
+void TAramaModeli::fetchMore(const QModelIndex &parent) {
+  if (canFetchMore(parent))
+    getir(pencereBoyu_);
+}
+
+void TAramaModeli::HepsiniGetir() {
+  if (canFetchMore({}))
+    getir(0);
+}
+
+void TAramaModeli::getir(int adet) {
+  ResultSet pencere;
+  try {
+    pencere = getir_(sonuc_.size(), adet);
+  } catch (...) {
+    // A failed fetch is reported once; the grid keeps the rows it has instead of asking
+    // again on every scroll.
+    toplam_ = sonuc_.size();
+    throw;
+  }
+  if (pencere.isEmpty()) {
+    // The list grew shorter since the search (parts changed meanwhile): it ends here.
+    toplam_ = sonuc_.size();
+    return;
+  }
+  const int ilk = sonuc_.size();
+  beginInsertRows({}, ilk, ilk + pencere.size() - 1);
+  sonuc_.append(pencere);
+  endInsertRows();
 }
 
 void TAramaModeli::setBaslik(int kolon, const QString &baslik) {
@@ -57,16 +118,12 @@ int TAramaModeli::columnCount(const QModelIndex &parent) const {
   return parent.isValid() ? 0 : int(KatalogKolonlari().size());
 }
 
-QVariant TAramaModeli::deger(const Row &satir, const QString &alan) const {
-  // A result without one of the columns shows an empty cell rather than failing on every
-  // repaint; the commands that need a column still ask for it by name.
-  return !alan.isEmpty() && satir.has(alan) ? satir.value(alan) : QVariant();
-}
+QVariant TAramaModeli::deger(int satir, int alan) const { return alan < 0 ? QVariant() : sonuc_.value(satir, alan); }
 
 QVariant TAramaModeli::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= sonuc_.size())
     return {};
-  const Row satir = sonuc_.row(index.row());
+  const int satir = index.row();
   const int kolon = index.column();
   const KolonTuru tur = KatalogKolonlari().at(kolon).tur;
   switch (role) {
@@ -77,9 +134,9 @@ QVariant TAramaModeli::data(const QModelIndex &index, int role) const {
   case Qt::ToolTipRole:
     return ipucu(satir, kolon);
   case Qt::BackgroundRole:
-    return zemin(satir, index.row(), kolon);
+    return zemin(satir, kolon);
   case Qt::ForegroundRole:
-    if (kolon == maliyetKolonu_ && deger(satir, QStringLiteral("KAMPANYA")).toInt() > 1)
+    if (kolon == maliyetKolonu_ && deger(satir, kampanyaYeri_).toInt() > 1)
       return QColor(Qt::white);
     return {};
   case Qt::FontRole:
@@ -98,9 +155,9 @@ QVariant TAramaModeli::data(const QModelIndex &index, int role) const {
   }
 }
 
-QVariant TAramaModeli::gorunen(const Row &satir, int kolon) const {
+QVariant TAramaModeli::gorunen(int satir, int kolon) const {
   const KatalogKolonu &tanim = KatalogKolonlari().at(kolon);
-  const QVariant v = deger(satir, tanim.alan);
+  const QVariant v = deger(satir, alanYeri_.at(kolon));
   switch (tanim.tur) {
   case KolonTuru::Metin:
     return v.isNull() ? QVariant() : v.toString();
@@ -112,9 +169,9 @@ QVariant TAramaModeli::gorunen(const Row &satir, int kolon) const {
     return v.isNull() ? QVariant() : Bicim::tutar(v.toDouble()) + QStringLiteral(" TL");
   case KolonTuru::KampanyaFiyati: {
     // Bound to no field of its own: a campaign row's net cost is its campaign price.
-    if (deger(satir, QStringLiteral("KAMPANYA")).toInt() <= 0)
+    if (deger(satir, kampanyaYeri_).toInt() <= 0)
       return {};
-    const QVariant net = deger(satir, QStringLiteral("netmaliyet"));
+    const QVariant net = deger(satir, netYeri_);
     return net.isNull() ? QVariant() : Bicim::tutar(net.toDouble());
   }
   default:
@@ -122,9 +179,9 @@ QVariant TAramaModeli::gorunen(const Row &satir, int kolon) const {
   }
 }
 
-QVariant TAramaModeli::simge(const Row &satir, int kolon) const {
+QVariant TAramaModeli::simge(int satir, int kolon) const {
   const KatalogKolonu &tanim = KatalogKolonlari().at(kolon);
-  const QVariant v = deger(satir, tanim.alan);
+  const QVariant v = deger(satir, alanYeri_.at(kolon));
   QString kaynak;
   switch (tanim.tur) {
   case KolonTuru::StokDurumu:
@@ -150,15 +207,15 @@ QVariant TAramaModeli::simge(const Row &satir, int kolon) const {
   return SvgSimge(kaynak, SimgeBoyu);
 }
 
-QVariant TAramaModeli::ipucu(const Row &satir, int kolon) const {
+QVariant TAramaModeli::ipucu(int satir, int kolon) const {
   const KatalogKolonu &tanim = KatalogKolonlari().at(kolon);
-  const QVariant v = deger(satir, tanim.alan);
-  if (tanim.ad == QLatin1String("grdAramaViewStokDurumu")) {
+  const QVariant v = deger(satir, alanYeri_.at(kolon));
+  if (kolon == durumKolonu_) {
     const StokDurumKodu *durum = StokDurumBul(v.toString());
     return durum ? QVariant(durum->ipucu) : QVariant();
   }
-  if (tanim.ad == QLatin1String("grdAramaViewSizinFiat")) {
-    const QVariant kdvli = deger(satir, QStringLiteral("KDVNETMALIYET"));
+  if (kolon == sizinFiatKolonu_) {
+    const QVariant kdvli = deger(satir, kdvliYeri_);
     return kdvli.isNull() ? QVariant() : Bicim::tutar(kdvli.toDouble());
   }
   const auto varsa = [&v](const char *metin) {
@@ -180,13 +237,13 @@ QVariant TAramaModeli::ipucu(const Row &satir, int kolon) const {
   }
 }
 
-QVariant TAramaModeli::zemin(const Row &satir, int satirNo, int kolon) const {
-  const int kampanya = deger(satir, QStringLiteral("KAMPANYA")).toInt();
+QVariant TAramaModeli::zemin(int satir, int kolon) const {
+  const int kampanya = deger(satir, kampanyaYeri_).toInt();
   if (kolon == maliyetKolonu_)
     return kampanya > 1 ? QColor(Qt::red) : renkler_.maliyet;
   if (kampanya > 0)
     return renkler_.kampanya;
-  return satirNo % 2 == 0 ? renkler_.ilkSatir : renkler_.sonrakiSatir;
+  return satir % 2 == 0 ? renkler_.ilkSatir : renkler_.sonrakiSatir;
 }
 
 QVariant TAramaModeli::headerData(int section, Qt::Orientation orientation, int role) const {

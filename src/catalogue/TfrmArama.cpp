@@ -26,6 +26,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -143,7 +144,10 @@ void TfrmArama::MenuyuKur() {
   mnMuadil_ = girdi(QStringLiteral("Muadillerini Göster"), QStringLiteral("Ctrl+D"), [this] { MuadilleriniGoster(); });
   // Never offered in the menu: the complementary column's double-click is the way in.
   mnTamamlayici_ = girdi(QStringLiteral("Tamamlayıcı Ürünleri Göster"), {}, [this] { TamamlayicilariGoster(); });
-  mnExcel_ = girdi(QStringLiteral("Excel'e Aktar"), {}, [this] { emit excelAktar(*model_); });
+  mnExcel_ = girdi(QStringLiteral("Excel'e Aktar"), {}, [this] {
+    model_->HepsiniGetir();
+    emit excelAktar(*model_);
+  });
   mnCariStokHareket_ = girdi(QStringLiteral("Cari Bazda Stok Hareket"), QStringLiteral("Ctrl+W"),
                              satirIcin(&TfrmArama::cariBazdaStokHareket));
   mnStokHareket_ = girdi(QStringLiteral("Stok Hareket"), QStringLiteral("Ctrl+Q"), satirIcin(&TfrmArama::stokHareket));
@@ -237,7 +241,9 @@ void TfrmArama::SonucuYenile() {
   if (!model_->Acik() || !sonKriterler_)
     return;
   const int satir = grdArama_->currentIndex().row();
-  SonucuGoster(arama_.ListeSorgusu(*sonKriterler_).open());
+  // The rows the user had fetched come again, so that he stays where he was.
+  SonucuGoster(
+      arama_.ListeSorgusu(*sonKriterler_, 0, std::max(model_->rowCount(), int(TKatalogArama::SayfaBoyu))).open());
   if (satir > 0 && satir < model_->rowCount())
     grdArama_->setCurrentIndex(model_->index(satir, IlkGorunenKolon()));
 }
@@ -257,7 +263,11 @@ void TfrmArama::SonucuKapat() {
 }
 
 void TfrmArama::SonucuGoster(const ResultSet &sonuc) {
-  model_->Ac(sonuc);
+  const AramaKriterleri kriterler = *sonKriterler_;
+  model_->Ac(
+      sonuc, TKatalogArama::ToplamSatir(sonuc),
+      [this, kriterler](int ilk, int adet) { return arama_.ListeSorgusu(kriterler, ilk, adet).open(); },
+      TKatalogArama::SayfaBoyu);
   if (sonuc.size() > 0)
     grdArama_->setCurrentIndex(model_->index(0, IlkGorunenKolon()));
   if (!isVisible())

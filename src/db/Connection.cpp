@@ -116,6 +116,9 @@ void Connection::open() {
       run(Engine::Sqlite, db, QStringLiteral("PRAGMA foreign_keys=ON"));
       run(Engine::Sqlite, db, QStringLiteral("PRAGMA journal_mode=WAL"));
       run(Engine::Sqlite, db, QStringLiteral("PRAGMA busy_timeout=%1").arg(qMax(1, settings_.timeoutSeconds) * 1000));
+      // The catalogue's pages a search reads stay in memory between searches (32 MB
+      // instead of the engine's 2 MB).
+      run(Engine::Sqlite, db, QStringLiteral("PRAGMA cache_size=-32768"));
       registerSqliteFunctions(sqliteHandle(db));
     } catch (...) {
       db.close();
@@ -144,12 +147,23 @@ void Connection::open() {
 
 void Connection::close() {
   inTransaction_ = false;
+  if (runner_)
+    runner_->forget();
   if (QSqlDatabase::contains(name_))
     QSqlDatabase::database(name_, false).close();
 }
 
 bool Connection::isOpen() const {
   return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
+}
+
+bool Connection::answers() const {
+  if (!isOpen())
+    return false;
+  if (settings_.engine == Engine::Sqlite && !QFileInfo::exists(settings_.databaseFile))
+    return false;
+  QSqlQuery query(database());
+  return query.exec(QStringLiteral("SELECT 1")) && query.next();
 }
 
 bool Connection::serverReachable() const {

@@ -57,6 +57,10 @@ public:
   void open();
   void close();
   bool isOpen() const;
+  // Whether the open connection still answers: the embedded database file is still there
+  // and a trivial statement runs. Cheap enough to ask before every search; a connection
+  // that does not answer is opened again by the caller.
+  bool answers() const;
   // Whether the server (or the embedded database file) can be reached at all.
   bool serverReachable() const;
 

@@ -132,16 +132,71 @@ QStringList ProcedureRunner::splitScript(const QString &script) {
   return statements;
 }
 
-ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments,
-                               const QVector<Statement::Parameter> &bound) {
-  QSqlQuery lookup = runSql(db_, QStringLiteral("SELECT metin FROM sema_prosedur WHERE lower(ad) = lower(:ad)"),
-                            {{QStringLiteral("ad"), QMetaType::QString, name}});
-  const ResultSet found = readResult(db_, lookup);
+struct ProcedureRunner::Script {
+  QString text;
+  QVector<DeclaredParameter> declared;
+  QStringList statements;
+  QVector<bool> outputs; // whether each statement gives the output values
+  bool onlyReads = false;
+};
+
+ProcedureRunner::ProcedureRunner(Connection &db) : db_(db) {}
+
+ProcedureRunner::~ProcedureRunner() = default;
+
+void ProcedureRunner::forget() {
+  statements_.clear();
+  lookup_.reset();
+}
+
+std::shared_ptr<const ProcedureRunner::Script> ProcedureRunner::script(const QString &name) {
+  const QVector<Statement::Parameter> key{{QStringLiteral("ad"), QMetaType::QString, name}};
+  if (!lookup_)
+    lookup_ =
+        std::make_unique<PreparedSql>(db_,
+                                      QStringLiteral("SELECT metin FROM sema_prosedur WHERE lower(ad) = lower(:ad)"),
+                                      key);
+  const ResultSet found = readResult(db_, lookup_->run(key));
   if (found.isEmpty())
     throw VeritabaniHatasi(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
-  const QString script = found.first().text(QStringLiteral("metin"));
+  const QString text = found.first().text(QStringLiteral("metin"));
 
-  const QVector<DeclaredParameter> declared = declaredParameters(script);
+  std::shared_ptr<Script> &known = scripts_[name.toLower()];
+  if (!known || known->text != text) {
+    auto parsed = std::make_shared<Script>();
+    parsed->text = text;
+    parsed->declared = declaredParameters(text);
+    parsed->statements = splitScript(text);
+    for (const QString &statement : std::as_const(parsed->statements))
+      parsed->outputs.append(isOutputStatement(statement));
+    parsed->onlyReads = std::all_of(parsed->statements.cbegin(), parsed->statements.cend(), onlyReads);
+    known = std::move(parsed);
+  }
+  return known;
+}
+
+PreparedSql &ProcedureRunner::prepared(const QString &statement, const QVector<Statement::Parameter> &parameters) {
+  // The placeholders depend on the values' types: a call with other types is another
+  // statement for the engine.
+  QString key = statement;
+  for (const Statement::Parameter &p : parameters)
+    key += QStringLiteral("\x1f%1 %2").arg(int(p.type)).arg(p.declaredType);
+  auto found = statements_.constFind(key);
+  if (found == statements_.cend()) {
+    // Enough for the procedures a screen calls; a program that runs many more starts over.
+    constexpr int MostKept = 64;
+    if (statements_.size() >= MostKept)
+      statements_.clear();
+    found = statements_.insert(key, std::make_shared<PreparedSql>(db_, statement, parameters));
+  }
+  return **found;
+}
+
+ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments,
+                               const QVector<Statement::Parameter> &bound) {
+  // Held here: the script stays whole even when it is parsed again meanwhile.
+  const std::shared_ptr<const Script> found = script(name);
+  const QVector<DeclaredParameter> &declared = found->declared;
   if (arguments.size() > declared.size())
     throw VeritabaniHatasi(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(name));
   QVector<Statement::Parameter> parameters;
@@ -152,20 +207,20 @@ ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments
     parameters.append({declared.at(i).name, type, value, declared.at(i).type});
   }
 
-  const QStringList statements = splitScript(script);
+  const QStringList &statements = found->statements;
   auto runAll = [&] {
     ResultSet result;
-    QVariantMap outputs;
-    for (const QString &statement : statements) {
-      QSqlQuery query = runSql(db_, statement, parameters);
+    QVariantMap outputValues;
+    for (int i = 0; i < statements.size(); ++i) {
+      QSqlQuery &query = prepared(statements.at(i), parameters).run(parameters);
       if (!query.isSelect())
         continue;
-      if (isOutputStatement(statement))
-        outputs = outputsOf(readResult(db_, query));
+      if (found->outputs.at(i))
+        outputValues = outputsOf(readResult(db_, query));
       else
         result = readResult(db_, query);
     }
-    result.outputs = outputs;
+    result.outputs = outputValues;
     return result;
   };
   if (statements.size() < 2)
@@ -174,9 +229,9 @@ ResultSet ProcedureRunner::run(const QString &name, const QStringList &arguments
   if (!db_.inTransaction()) {
     // A script that only reads must not wait for, nor hold up, another workstation's
     // writing: it reads one consistent state without the write lock.
-    const bool reads = std::all_of(statements.cbegin(), statements.cend(), onlyReads);
     ResultSet result;
-    transactionIcinde(db_, [&] { result = runAll(); }, reads ? TransactionMode::Read : TransactionMode::Write);
+    transactionIcinde(
+        db_, [&] { result = runAll(); }, found->onlyReads ? TransactionMode::Read : TransactionMode::Write);
     return result;
   }
   // Inside the caller's transaction the script may only undo its own work.

@@ -72,6 +72,12 @@ Row ResultSet::first() const {
   return row(0);
 }
 
+void ResultSet::append(const ResultSet &more) {
+  if (more.columns_ != columns_)
+    throw VeritabaniHatasi(QStringLiteral("A further part of a result has other columns"));
+  rows_ += more.rows_;
+}
+
 void ResultSet::buildIndex() {
   index_.clear();
   // A repeated name (a join with "table.*") answers with its first column.

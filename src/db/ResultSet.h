@@ -35,7 +35,13 @@ public:
   int size() const { return int(rows_.size()); }
   bool isEmpty() const { return rows_.isEmpty(); }
   Row row(int i) const { return Row(&index_, &rows_.at(i)); }
+  // A column's position, -1 when the result has no such column; and a value by positions,
+  // for readers that look up their columns once instead of on every cell.
+  int columnIndex(const QString &column) const { return index_.value(column.toLower(), -1); }
+  const QVariant &value(int row, int column) const { return rows_.at(row).at(column); }
   Row first() const; // throws when empty
+  // Adds the rows of a further part of the same result (the same columns).
+  void append(const ResultSet &more);
 
   QVariantMap outputs;
 

@@ -150,6 +150,9 @@ int SchemaMigrator::upgrade(Connection &db, const QString &givenSource) {
     apply(db, it.key(), it.value(), source);
     ++applied;
   }
+  // A changed table may change what a prepared statement returns: prepare them anew.
+  if (applied > 0 && db.procedureRunner())
+    db.procedureRunner()->forget();
   return applied;
 }
 

@@ -7,14 +7,19 @@
 
 #include <QSqlError>
 #include <QSqlRecord>
+#include <algorithm>
 
-QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters) {
+namespace {
+
+// The statement's text for the engine, with a placeholder where each named value goes,
+// and the names in placeholder order.
+QString placeholderText(const Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters,
+                        QStringList *names) {
   QHash<QString, const Statement::Parameter *> byName;
   for (const Statement::Parameter &p : parameters)
     byName.insert(p.name.toLower(), &p);
 
   QString text;
-  QVariantList values;
   for (const SqlToken &t : tokenizeSql(sql)) {
     // Comments stay behind: a driver that numbers the placeholders itself reads an
     // apostrophe in a comment as the start of a literal and misses every "?" after it.
@@ -26,31 +31,71 @@ QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Pa
       text += t.text;
       continue;
     }
-    const Statement::Parameter *p = byName.value(t.text.mid(1).toLower());
+    const QString name = t.text.mid(1).toLower();
+    const Statement::Parameter *p = byName.value(name);
     if (!p)
       throw VeritabaniHatasi(QStringLiteral("No value was given for the parameter %1").arg(t.text));
     text += db.dialect().placeholder(p->type, p->declaredType);
-    values.append(db.dialect().engineValue(p->value));
+    names->append(name);
   }
+  return text;
+}
 
+[[noreturn]] void fail(const Connection &db, const QSqlError &error) { throwEngineError(db.engine(), error); }
+
+void bindAndRun(Connection &db, QSqlQuery &query, const QStringList &names,
+                const QVector<Statement::Parameter> &parameters) {
+  for (int i = 0; i < names.size(); ++i) {
+    const auto p = std::find_if(parameters.cbegin(), parameters.cend(), [&](const Statement::Parameter &q) {
+      return q.name.compare(names.at(i), Qt::CaseInsensitive) == 0;
+    });
+    if (p == parameters.cend())
+      throw VeritabaniHatasi(QStringLiteral("No value was given for the parameter :%1").arg(names.at(i)));
+    query.bindValue(i, db.dialect().engineValue(p->value));
+  }
+  if (!query.exec())
+    fail(db, query.lastError());
+}
+
+} // namespace
+
+QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters) {
+  QStringList names;
+  const QString text = placeholderText(db, sql, parameters, &names);
   db.syncClock();
-  const auto fail = [&db](const QSqlError &error) { throwEngineError(db.engine(), error); };
   QSqlQuery query(db.database());
   query.setForwardOnly(true);
   // A statement without values runs as it is: the server engine cannot prepare every
   // kind of statement (CREATE DATABASE, DO blocks), and there is nothing to bind.
-  if (values.isEmpty()) {
+  if (names.isEmpty()) {
     if (!query.exec(text))
-      fail(query.lastError());
+      fail(db, query.lastError());
     return query;
   }
   if (!query.prepare(text))
-    fail(query.lastError());
-  for (const QVariant &v : values)
-    query.addBindValue(v);
-  if (!query.exec())
-    fail(query.lastError());
+    fail(db, query.lastError());
+  bindAndRun(db, query, names, parameters);
   return query;
+}
+
+PreparedSql::PreparedSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters)
+    : db_(db), text_(placeholderText(db, sql, parameters, &names_)), query_(db.database()) {
+  query_.setForwardOnly(true);
+  if (!names_.isEmpty() && !query_.prepare(text_))
+    fail(db_, query_.lastError());
+}
+
+QSqlQuery &PreparedSql::run(const QVector<Statement::Parameter> &parameters) {
+  db_.syncClock();
+  if (names_.isEmpty()) {
+    if (!query_.exec(text_))
+      fail(db_, query_.lastError());
+    return query_;
+  }
+  // A result left unread keeps the engine's statement busy: rewind it before binding.
+  query_.finish();
+  bindAndRun(db_, query_, names_, parameters);
+  return query_;
 }
 
 ResultSet readResult(Connection &db, QSqlQuery &query) {

@@ -14,5 +14,24 @@ class Connection;
 // engine's message (VeritabaniMesgulHatasi where another connection's lock outlasted the wait).
 QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters);
 
+// The same statement prepared once and run again with new values of the same names and
+// types: the engine parses and plans it once. Belongs to the connection it was prepared
+// on and dies with it (close() invalidates it).
+class PreparedSql {
+public:
+  PreparedSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters);
+  // Binds the values by name and runs it; the query stays this object's, read it before
+  // the next run.
+  QSqlQuery &run(const QVector<Statement::Parameter> &parameters);
+  // Whether the statement takes values at all (a statement without any runs unprepared).
+  bool takesValues() const { return !names_.isEmpty(); }
+
+private:
+  Connection &db_;
+  QStringList names_; // lower-case parameter name of each placeholder, in order (filled with text_)
+  QString text_;
+  QSqlQuery query_;
+};
+
 // Reads the rest of a query's current result set.
 ResultSet readResult(Connection &db, QSqlQuery &query);

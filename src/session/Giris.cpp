@@ -89,6 +89,10 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
 
 bool TGiris::BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &programiBitir) {
   Connection &db = veri_.dbSirket;
+  // A healthy connection is kept, with what it has prepared and cached; only a lost one
+  // is opened again.
+  if (db.answers())
+    return true;
   db.close();
   try {
     db.open();

@@ -37,8 +37,8 @@ public:
   // procedure's row even when the result is not 0.
   int KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli);
 
-  // Closes and reopens the company connection. On failure shows "Ana Makina ile bağlantı
-  // koptu..." and calls programiBitir.
+  // Reopens the company connection when it no longer answers. When it cannot be reopened
+  // shows "Ana Makina ile bağlantı koptu..." and calls programiBitir.
   bool BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &programiBitir);
 
 private:

@@ -90,6 +90,10 @@ void KolonlariSigdir(QTableView *grid) {
 
 void OkunurGrid(QTableView *grid) {
   grid->setItemDelegate(new HucreDelegate(grid));
+  // The cells measured for a column's width are the visible ones: a long list would
+  // otherwise have its first thousand rows laid out on every change.
+  grid->horizontalHeader()->setResizeContentsPrecision(0);
+  grid->verticalHeader()->setResizeContentsPrecision(0);
   grid->horizontalHeader()->viewport()->installEventFilter(new BaslikIpucu(grid));
   KolonlariSigdir(grid);
   QAbstractItemModel *model = grid->model();

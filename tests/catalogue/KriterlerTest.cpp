@@ -121,13 +121,14 @@ private slots:
     TKatalogArama arama(db, kullanici, dialogs, {});
 
     const Statement hepsi = arama.ListeSorgusu(TumKriterler());
-    QCOMPARE(hepsi.sql(), QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                                         ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
+    QCOMPARE(hepsi.sql(),
+             QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
+                            ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER,:ILK,:ADET"));
     QStringList adlar;
     for (const auto &p : hepsi.parameters())
       adlar.append(p.name);
     QCOMPARE(adlar, QStringLiteral("METIN MARKA CARIKOD ANAGRUP ALTGRUP1 ALTGRUP2 ARACMARKA ARACMODEL MUADIL "
-                                   "TAMAMLAYICI STOKDURUM KMP YENI ISPLASIYER")
+                                   "TAMAMLAYICI STOKDURUM KMP YENI ISPLASIYER ILK ADET")
                         .split(u' '));
     const auto p = Parametreler(hepsi);
     QCOMPARE(p.value("METIN").toString(), QStringLiteral("BALATA"));

@@ -121,6 +121,38 @@ private slots:
     QCOMPARE(sepet.last().first().toString(), QStringLiteral("A100"));
   }
 
+  // A long result comes a window at a time: the grid fetches the next one as it scrolls to
+  // the end, the rows in the list's order, and the log row holds the whole list's length.
+  void uzunSonucKaydirdikcaGelir() {
+    Sayfa s;
+    for (int i = 0; i < 130; ++i)
+      Statement(s.o.db(), QStringLiteral("INSERT INTO VW_LISTE (stok_kodu, stok_adi, MARKA, stok_durum, liste_fiat) "
+                                         "VALUES (:KOD, 'PARCA', 'KVB', '1VAR', 1)"))
+          .text(QStringLiteral("KOD"), QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')))
+          .execute();
+    s.goster();
+    s.ara(QStringLiteral("p"));
+    const int pencere = TKatalogArama::SayfaBoyu;
+    QCOMPARE(s.sayfa->Sonuc().rowCount(), pencere);
+    QCOMPARE(s.sayfa->Sonuc().Toplam(), 130);
+    QCOMPARE(Statement(s.o.db(), QStringLiteral("SELECT SONUC FROM TB_ARAMA ORDER BY rowid DESC LIMIT 1"))
+                 .open()
+                 .first()
+                 .integer(QStringLiteral("SONUC")),
+             130);
+
+    s.grid()->scrollToBottom();
+    QTRY_COMPARE(s.sayfa->Sonuc().rowCount(), 2 * pencere);
+    s.grid()->scrollToBottom();
+    QTRY_COMPARE(s.sayfa->Sonuc().rowCount(), 130);
+    QVERIFY(!s.sayfa->Sonuc().canFetchMore({}));
+    QStringList beklenen;
+    for (int i = 0; i < 130; ++i)
+      beklenen.append(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')));
+    QCOMPARE(s.sonucKodlari(), beklenen);
+    QCOMPARE(s.o.listeCagrilari().size(), 3);
+  }
+
   void sonucsuzAramaOdagiKriterdeBirakir() {
     Sayfa s;
     s.goster();

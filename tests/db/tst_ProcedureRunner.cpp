@@ -27,6 +27,7 @@ private slots:
   void failureUndoesTheWholeScript();
   void insideAnOpenTransactionOnlyTheScriptIsUndone();
   void refusedCalls();
+  void preparedAgainWhenChanged();
 };
 
 void ProcedureRunnerTest::splitScript_data() {
@@ -121,6 +122,27 @@ void ProcedureRunnerTest::refusedCalls() {
   QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, Statement(v.db(), "EXEC ap_UrunBul 'A1', 1, 2").open());
   QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, Statement(v.db(), "EXEC ap_UrunBul :BAGLANMAMIS").open());
   QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, Statement(v.db(), "EXEC ap_UrunBul @KOD = 'A1'").open());
+}
+
+// A procedure runs prepared from the second call on, with each call's own values, and in
+// its new form as soon as its script changes.
+void ProcedureRunnerTest::preparedAgainWhenChanged() {
+  DenemeVeritabani v;
+  const auto bul = [&](const QString &kod) {
+    return Statement(v.db(), "EXEC ap_UrunBul :KOD, NULL").text("KOD", kod).open();
+  };
+  QCOMPARE(bul("A1").first().text("kod"), QString("A1"));
+  QCOMPARE(bul("C3").first().text("ad"), QString("Silecek"));
+  Statement(v.db(), "UPDATE sema_prosedur SET metin = '-- PARAMS: KOD, ENAZ\nSELECT :KOD AS kod' "
+                    "WHERE ad = 'ap_UrunBul'")
+      .execute();
+  const ResultSet yeni = bul("Z9");
+  QCOMPARE(yeni.columns(), QStringList{"kod"});
+  QCOMPARE(yeni.first().text("kod"), QString("Z9"));
+  // A connection opened again prepares anew.
+  v.db().close();
+  v.db().open();
+  QCOMPARE(bul("Y8").first().text("kod"), QString("Y8"));
 }
 
 QTEST_GUILESS_MAIN(ProcedureRunnerTest)

@@ -1,4 +1,4 @@
--- PARAMS: METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text, ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text, TAMAMLAYICI text, STOKDURUM text, KMP integer, YENI integer, ISPLASIYER integer
+-- PARAMS: METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text, ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text, TAMAMLAYICI text, STOKDURUM text, KMP integer, YENI integer, ISPLASIYER integer, ILK integer, ADET integer
 -- The catalogue search: every given criterion must hold, and the customer's prices come
 -- with each row. The text, corrected by the search-word dictionary, is found in any part
 -- of a part's codes (its own, the manufacturer's, the OEM numbers) or name, with letters
@@ -8,7 +8,14 @@
 -- STOKDURUM "S1".."S6" a stock state of the first stock point (a blank: none), MUADIL an
 -- equivalent group's id, TAMAMLAYICI a list of quoted stock codes, read as data.
 -- Salesmen (ISPLASIYER) also see the parts withdrawn from dealer sale. Codes, brands,
--- groups and vehicles are compared without regard to the case of their ASCII letters.
+-- groups and vehicles are compared without regard to the case of their ASCII letters. A
+-- text without a letter or digit ("%", "_", "-") is looked for as it is typed, in the
+-- codes and names.
+--
+-- ILK and ADET ask for a window of the ordered list (the rows after the first ILK, ADET of
+-- them; without ADET all of them), so that a screen prices only the rows it shows;
+-- toplam_satir on every row is the length of the whole list. The windows of one search
+-- put together are the whole list, in its order.
 --
 -- Speed on a large catalogue: the trigram index finds the parts holding the text's
 -- longest word and carrying the criteria's tags (af_AramaSorgusu), the codes' own index
@@ -37,7 +44,11 @@ p AS MATERIALIZED (
          CASE WHEN a.kodlar IS NOT NULL THEN 1
               WHEN a.muadil <> '' THEN 2
               WHEN q.metin <> '' THEN 3
+              WHEN a.ham <> '' THEN 5
               ELSE 4 END AS surucu,
+         -- The text as typed when folding leaves nothing of it: read as plain characters.
+         CASE WHEN q.metin = '' THEN a.ham ELSE '' END AS ham,
+         COALESCE(a.ilk, 0) AS ilk, COALESCE(a.adet, 0) AS adet,
          -- Whether the parts found must be checked against the text: when the text does not
          -- find them, or when it has words too short for the index.
          q.metin <> '' AND (a.kodlar IS NOT NULL OR a.muadil <> '' OR q.kisa) AS metin_kontrol
@@ -47,7 +58,8 @@ p AS MATERIALIZED (
                COALESCE(:KMP, 0) <> 0 AS kmp, COALESCE(:YENI, 0) <> 0 AS yeni,
                COALESCE(:ISPLASIYER, 0) <> 0 AS plasiyer, btrim(COALESCE(:MUADIL, '')) AS muadil,
                CASE WHEN btrim(COALESCE(:TAMAMLAYICI, '')) <> ''
-                    THEN ARRAY(SELECT json_array_elements_text(af_KodListesi(:TAMAMLAYICI)::json)) END AS kodlar) a
+                    THEN ARRAY(SELECT json_array_elements_text(af_KodListesi(:TAMAMLAYICI)::json)) END AS kodlar,
+               btrim(COALESCE(:METIN, '')) AS ham, :ILK AS ilk, :ADET AS adet) a
   CROSS JOIN LATERAL af_AramaSorgusu(:METIN, :MARKA, :ANAGRUP, :ALTGRUP1, :ARACMARKA, :ARACMODEL, :STOKDURUM,
                                      COALESCE(:KMP, 0), COALESCE(:YENI, 0)) AS q
 ),
@@ -85,6 +97,8 @@ uygun AS NOT MATERIALIZED (
          OR EXISTS (SELECT 1 FROM tb_muadil_urundetay d
                     WHERE d.stok_kodu = s.stok_kodu AND d.muadil_id = p.muadil_id))
     AND (p.kodlar IS NULL OR upper(s.stok_kodu) = ANY (ARRAY(SELECT upper(k) FROM unnest(p.kodlar) AS k)))
+    AND (p.ham = ''
+         OR strpos(concat_ws(' ', s.stok_kodu, s.stok_adi, s.uretici_kodu, s.oem_kodu), p.ham) > 0)
     AND (NOT p.metin_kontrol
          OR af_AramaUyar(p.kelimeler, s.arama_kodu || ' ' || s.arama_uretici || ' ' || s.arama_oem, s.arama_adi))
 ),
@@ -133,15 +147,26 @@ bulunan AS (
      ORDER BY u.stok_id LIMIT 500)
     UNION ALL
     (SELECT u.*, 2 FROM uygun u
-     WHERE (SELECT p.surucu IN (1, 2) FROM p)
+     WHERE (SELECT p.surucu IN (1, 2, 5) FROM p)
      ORDER BY u.stok_id LIMIT 500)
   ) b
   ORDER BY b.dal, CASE WHEN b.dal = 0 THEN b.arama_kodu END, b.stok_id
   LIMIT 500
 ),
--- The customer's price and discounts, as VW_SATIS gives them, with the part's summary.
+-- The list's order: exact code matches, codes beginning with the text, the rest by name.
+sirali AS MATERIALIZED (
+  SELECT b.stok_id AS stok_id,
+         row_number() OVER (ORDER BY b.sira, CASE WHEN b.sira < 3 THEN s.stok_kodu COLLATE "C" END,
+                                     s.stok_adi COLLATE "C", lower(s.stok_kodu COLLATE "C")) AS n,
+         count(*) OVER () AS toplam
+  FROM bulunan b
+  JOIN tb_stoksabit s ON s.stok_id = b.stok_id
+),
+-- The customer's price and discounts, as VW_SATIS gives them, with the part's summary,
+-- for the rows of the window only.
 fiyat AS MATERIALIZED (
-  SELECT k.sira AS sira,
+  SELECT k.n AS n,
+         k.toplam AS toplam,
          k.stok_id AS stok_id,
          z.arac_marka AS arac_marka,
          z.resim AS resim,
@@ -156,11 +181,13 @@ fiyat AS MATERIALIZED (
          CASE WHEN z.kampanya = 1 THEN 0 ELSE COALESCE(i.ORAN5, c.oran5, 0) END::double precision AS oran5,
          CASE z.kampanya WHEN 1 THEN 0 WHEN 2 THEN z.kampanya_iskonto ELSE COALESCE(i.ORAN6, c.oran6, 0)
          END::double precision AS oran6
-  FROM bulunan k
+  FROM sirali k
   CROSS JOIN cari c
+  CROSS JOIN p
   JOIN tb_stoksabit s ON s.stok_id = k.stok_id
   LEFT JOIN tb_stokozet z ON z.stok_id = k.stok_id
   LEFT JOIN TB_CARIISKONTO i ON i.CARI_KOD = COALESCE(:CARIKOD, '') AND i.MARKA = s.marka
+  WHERE k.n > p.ilk AND (p.adet <= 0 OR k.n <= p.ilk + p.adet)
 )
 -- The result columns keep the letter case the embedded procedure gives them (quoted names).
 SELECT s.stok_kodu AS stok_kodu,
@@ -200,10 +227,10 @@ SELECT s.stok_kodu AS stok_kodu,
         * (1 - f.oran5 / 100) * (1 - f.oran6 / 100)) * f.liste_fiat * (1 + s.kdv_orani / 100) * c.carpan
          AS sizin_fiat,
        s.raf_kodu AS raf_kodu,
-       s.satis_fiat2 AS "SATIS_FIAT2"
+       s.satis_fiat2 AS "SATIS_FIAT2",
+       f.toplam AS toplam_satir
 FROM fiyat f
 CROSS JOIN cari c
 JOIN tb_stoksabit s ON s.stok_id = f.stok_id
 LEFT JOIN TB_DOVIZ dv ON dv.DOVIZ_ID = s.doviz_tipi
-ORDER BY f.sira, CASE WHEN f.sira < 3 THEN s.stok_kodu COLLATE "C" END, s.stok_adi COLLATE "C",
-         lower(s.stok_kodu COLLATE "C")
+ORDER BY f.n

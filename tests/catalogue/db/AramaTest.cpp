@@ -58,6 +58,11 @@ private Q_SLOTS:
     QTest::newRow("kısa metin addan bulmaz") << "ar" << QStringList{};
     QTest::newRow("tırnaklı kod") << "o'neil" << QStringList{"O'NEIL-1"};
     QTest::newRow("bulunmayan") << "XQZW" << QStringList{};
+    // Signs alone fold to nothing: they are looked for as typed, never as wildcards.
+    QTest::newRow("yüzde işareti joker değil") << "%" << QStringList{};
+    QTest::newRow("alt çizgi joker değil") << "_" << QStringList{};
+    QTest::newRow("yalnız işaret, olduğu gibi aranır") << "'" << QStringList{"O'NEIL-1"};
+    QTest::newRow("metindeki yüzde yok sayılır") << "%balata%" << QStringList{"KVB-100", "KVB-1001"};
   }
 
   void metinEslesmesi() {
@@ -73,6 +78,37 @@ private Q_SLOTS:
     Kriter plasiyer = metinle("filtre");
     plasiyer.plasiyer = true;
     QCOMPARE(kodlar(ara(v->db(), plasiyer)), (QStringList{"DLF-401", "DLF-400"}));
+  }
+
+  // The windows of a list put together are the whole list, in its order, and each tells
+  // the whole list's length.
+  void pencereler_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("plasiyer");
+    QTest::newRow("sıralı metin") << "kvb 100" << false;
+    QTest::newRow("yalnız işaret, adla sıralı") << "-" << true;
+  }
+
+  void pencereler() {
+    QFETCH(QString, metin);
+    QFETCH(bool, plasiyer);
+    Kriter k = metinle(metin);
+    k.plasiyer = plasiyer;
+    const ResultSet hepsi = ara(v->db(), k);
+    QVERIFY(hepsi.size() >= 4);
+    for (const int boy : {1, 3}) {
+      QStringList birlesik;
+      for (k.ilk = 0;; k.ilk += boy) {
+        k.adet = boy;
+        const ResultSet pencere = ara(v->db(), k);
+        if (pencere.isEmpty())
+          break;
+        QVERIFY(pencere.size() <= boy);
+        QCOMPARE(pencere.first().integer("toplam_satir"), hepsi.size());
+        birlesik += kodlar(pencere);
+      }
+      QCOMPARE(birlesik, kodlar(hepsi));
+    }
   }
 
   void kriterler_data() {

@@ -124,7 +124,7 @@ private Q_SLOTS:
                           "stok_durum2",   "stok_bakiye",    "stok_bakiye1", "stok_bakiye2", "KAMPANYA",
                           "DOV_FIAT",      "DOVIZ_ACIKLAMA", "liste_fiat",   "oran1",        "oran2",
                           "oran3",         "oran4",          "ORAN5",        "ORAN6",        "netmaliyet",
-                          "KDVNETMALIYET", "sizin_fiat",     "raf_kodu",     "SATIS_FIAT2"}));
+                          "KDVNETMALIYET", "sizin_fiat",     "raf_kodu",     "SATIS_FIAT2",  "toplam_satir"}));
     const Row balata = satir(sonuc, "KVB-100");
     QCOMPARE(balata.integer("IMG"), 1);
     QCOMPARE(balata.integer("tamamlayici"), 1);

@@ -92,7 +92,7 @@ void doldur(Connection &db) {
 
 ResultSet ara(Connection &db, const Kriter &k) {
   return Statement(db, QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"))
+                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER,:ILK,:ADET"))
       .text(QStringLiteral("METIN"), k.metin)
       .text(QStringLiteral("MARKA"), k.marka)
       .text(QStringLiteral("CARIKOD"), k.cariKod)
@@ -107,6 +107,8 @@ ResultSet ara(Connection &db, const Kriter &k) {
       .boolean(QStringLiteral("KMP"), k.kampanya)
       .boolean(QStringLiteral("YENI"), k.yeni)
       .boolean(QStringLiteral("ISPLASIYER"), k.plasiyer)
+      .integer(QStringLiteral("ILK"), k.ilk)
+      .integer(QStringLiteral("ADET"), k.adet)
       .open();
 }
 

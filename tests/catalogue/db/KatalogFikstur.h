@@ -28,6 +28,8 @@ struct Kriter {
   QString metin, marka, cariKod = QStringLiteral("BAYI01"), anaGrup, altGrup1, altGrup2, aracMarka, aracModel, muadil,
                         tamamlayici, stokDurum;
   bool kampanya = false, yeni = false, plasiyer = false;
+  // The window of the ordered list: the rows after the first ilk, adet of them (0: all).
+  int ilk = 0, adet = 0;
 };
 
 // ap_Liste called as the search page calls it.
