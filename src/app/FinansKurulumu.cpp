@@ -6,7 +6,6 @@
 #include "TfrmBolgeYaslandirma.h"
 #include "TfrmFinans.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -14,11 +13,16 @@
 #include <QToolButton>
 
 void TfrmListeMain::FinansSayfasiniKur() {
-  finansSayfasi_ = new TfrmFinans(FinansSayfasiBaglami{veri_->dbSirket, kullanici_, *ayarlar_, bayraklar_, *dialogs_,
+  finansSayfasi_ = new TfrmFinans(FinansSayfasiBaglami{veri_->dbSirket,
+                                                       kullanici_,
+                                                       *ayarlar_,
+                                                       bayraklar_,
+                                                       *dialogs_,
                                                        [this] { return lblMusteriAdi_->text(); },
                                                        [this](const Rapor &rapor) { RaporYazici::onizle(rapor, this); },
-                                                       [](const QUrl &adres) { QDesktopServices::openUrl(adres); }},
+                                                       {}},
                                   sayfalar_);
+  finansSayfasi_->setBekleme(preloader_);
   sayfalar_->addWidget(finansSayfasi_);
   btnFinans_ = sayfaDugmesi(QStringLiteral("Finans"), finansSayfasi_);
   connect(finansSayfasi_, &TfrmFinans::excelAktar, this, &TfrmListeMain::exceleAktar);

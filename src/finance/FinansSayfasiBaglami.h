@@ -13,7 +13,8 @@ struct TProgramUser;
 
 // What the finance windows are built from; the objects belong to the main window and
 // outlive the windows. The two callbacks are where a test steps in: the program shows a
-// report in the print preview and hands a web address to the desktop's browser.
+// report in the print preview, and a page goes to the desktop's browser when the build
+// has no embedded one (left empty, the desktop's own handler opens it).
 struct FinansSayfasiBaglami {
   Connection &db;
   const TProgramUser &kullanici;

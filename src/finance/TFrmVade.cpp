@@ -1,6 +1,7 @@
 #include "TFrmVade.h"
 
 #include "Bicim.h"
+#include "GridFiltresi.h"
 #include "Saat.h"
 
 #include <QDateEdit>
@@ -60,6 +61,8 @@ TFrmVade::TFrmVade(QWidget *parent) : QDialog(parent), hesap_(Saat::bugun()) {
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->verticalHeader()->hide();
+  filtre_ = new GridFiltresi(grid_, this);
+  duzen->addWidget(filtre_);
   duzen->addWidget(grid_, 1);
   ppVade_ = new QMenu(this);
   connect(ppVade_->addAction(QStringLiteral("Satır Sil")), &QAction::triggered, this, &TFrmVade::acSatirSilExecute);
@@ -129,9 +132,10 @@ void TFrmVade::numTutarExit() {
 }
 
 void TFrmVade::acSatirSilExecute() {
-  if (hesap_.satirlar().isEmpty())
+  const int satir = filtre_->kaynakSatiri(qMax(0, grid_->currentIndex().row()));
+  if (satir < 0)
     return;
-  hesap_.sil(qMax(0, grid_->currentIndex().row()));
+  hesap_.sil(satir);
   tabloyuGoster();
 }
 

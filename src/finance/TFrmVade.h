@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class GridFiltresi;
 class QDateEdit;
 class QDoubleSpinBox;
 class QLabel;
@@ -23,6 +24,8 @@ public:
   // Leaving "Tutar": adds the payment when the amount is above zero, and in every case
   // locks the base date and makes the entry ready for the next payment.
   void numTutarExit();
+  // "Satır Sil": the focused row as the grid shows it, which the filter row may have
+  // moved away from its place among the payments.
   void acSatirSilExecute();
   void btnBazTarihDegistirClick();
   // Leaving the base date after "Baz Tarih Değiştir": lock it again and recompute.
@@ -34,6 +37,7 @@ public:
   QDateEdit *dtVade() const { return dtVade_; }
   QDoubleSpinBox *numTutar() const { return numTutar_; }
   QTableView *grid() const { return grid_; }
+  GridFiltresi *filtre() const { return filtre_; }
   QLabel *lblToplam() const { return lblToplam_; }
   QLabel *lblOrtGun() const { return lblOrtGun_; }
   QLabel *lblOrtVade() const { return lblOrtVade_; }
@@ -52,6 +56,7 @@ private:
   QDoubleSpinBox *numTutar_;
   QStandardItemModel *model_;
   QTableView *grid_;
+  GridFiltresi *filtre_;
   QLabel *lblToplam_;
   QLabel *lblOrtGun_;
   QLabel *lblOrtVade_;

@@ -4,6 +4,8 @@
 #include "Bicim.h"
 #include "FinansKolonlari.h"
 #include "FinansListeleri.h"
+#include "GridFiltresi.h"
+#include "GridGezgini.h"
 #include "TListeModeli.h"
 #include "TProgramUser.h"
 
@@ -36,6 +38,9 @@ TfrmBolgeYaslandirma::TfrmBolgeYaslandirma(FinansSayfasiBaglami baglam, QWidget 
   duzen->addLayout(ust);
   model_ = new TListeModeli(FinansKolonlari::bolgeYaslandirma(), this);
   grid_ = ListeGridi(model_, QStringLiteral("grdBolgeYaslandirma"), this);
+  filtre_ = new GridFiltresi(grid_, this);
+  connect(filtre_, &GridFiltresi::suzuldu, this, &TfrmBolgeYaslandirma::toplamlariYaz);
+  duzen->addWidget(filtre_);
   grfVadeDilimleri_ = new QChartView(this);
   grfVadeDilimleri_->setObjectName(QStringLiteral("grfVadeDilimleri"));
   grfVadeDilimleri_->setRenderHint(QPainter::Antialiasing);
@@ -44,6 +49,8 @@ TfrmBolgeYaslandirma::TfrmBolgeYaslandirma(FinansSayfasiBaglami baglam, QWidget 
   orta->addWidget(grid_, 3);
   orta->addWidget(grfVadeDilimleri_, 2);
   duzen->addLayout(orta, 1);
+  gezgin_ = new GridGezgini(grid_, filtre_, this);
+  duzen->addWidget(gezgin_);
 
   auto *alt = new QGridLayout;
   for (int i = 0; i < ToplamAlanlari.size(); ++i) {
@@ -74,12 +81,17 @@ void TfrmBolgeYaslandirma::btnYenileClick() {
   if (!baglam_.bayraklar.girisYapildi)
     return;
   model_->Ac(FinansListeleri::bolgeYaslandirma(baglam_.db, baglam_.kullanici.CariPlasiyerKodu));
+  toplamlariYaz();
+}
+
+void TfrmBolgeYaslandirma::toplamlariYaz() {
+  const QList<int> satirlar = filtre_->gorunenSatirlar();
   // The chart shows the buckets only: the balance is their sum.
   QVector<QPair<QString, double>> dilimler;
   for (int i = 0; i < ToplamAlanlari.size(); ++i) {
     const QString &alan = ToplamAlanlari.at(i);
     double toplam = 0;
-    for (int r = 0; r < model_->rowCount(); ++r)
+    for (const int r : satirlar)
       toplam += model_->Satir(r).real(alan);
     toplamlar_.at(i)->setText(Bicim::tutar(toplam));
     if (alan != QStringLiteral("BAKIYE"))

@@ -7,6 +7,7 @@
 #include "FinansGrafikleri.h"
 #include "TListeModeli.h"
 #include "TProgramUser.h"
+#include "TfrmPreloader.h"
 
 #include <QChartView>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -107,6 +109,12 @@ void TfrmCariHareket::toplamlariGoster(const CariToplamlari &t) {
 }
 
 void TfrmCariHareket::btnCariHesapGetirClick() {
+  if (bekleme_)
+    bekleme_->Goster();
+  const auto gizle = qScopeGuard([this] {
+    if (bekleme_)
+      bekleme_->Gizle();
+  });
   model_->Ac(cariHesap_.Getir(baglam_.kullanici.CariKodu));
   FinansGrafikleri::bakiyeCiz(grfBakiye_, FinansGrafikleri::bakiyeSeyri(*model_));
   if (!model_->SatirVar()) {

@@ -12,6 +12,7 @@ class QMenu;
 class QPushButton;
 class QTableView;
 class TListeModeli;
+class TfrmPreloader;
 
 // The finance page's "Cari Hareket": the current customer's account movements with the
 // debit, credit and balance totals, the printed statement of this and the previous year,
@@ -22,7 +23,8 @@ public:
   explicit TfrmCariHareket(FinansSayfasiBaglami baglam, QWidget *parent = nullptr);
 
   // "Cari Hesap Getir": the statement and, when it has rows, the totals; the newest
-  // movement is made current.
+  // movement is made current. A long statement takes a while: the wait window shows
+  // while it is read.
   void btnCariHesapGetirClick();
   // "Cari Hesap Yazdır": always reloads first, so the print shows the current movements.
   void btnCariHesapYazdirClick();
@@ -34,6 +36,7 @@ public:
   void grdCariHareketDblClick(int satir);
   // A new current customer: nothing of the previous one stays on screen.
   void Temizle();
+  void setBekleme(TfrmPreloader *bekleme) { bekleme_ = bekleme; }
 
   TListeModeli *model() const { return model_; }
   QTableView *grid() const { return grid_; }
@@ -61,4 +64,5 @@ private:
   QLabel *lblBakiye_;
   QMenu *ppCariHareket_;
   QChartView *grfBakiye_;
+  TfrmPreloader *bekleme_ = nullptr;
 };

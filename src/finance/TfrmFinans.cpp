@@ -9,13 +9,13 @@
 #include "TListeModeli.h"
 #include "TProgramUser.h"
 #include "TProperties.h"
+#include "TWebSayfasi.h"
 #include "TfrmCariHareket.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 TfrmFinans::TfrmFinans(FinansSayfasiBaglami baglam, QWidget *parent) : QTabWidget(parent), baglam_(std::move(baglam)) {
@@ -43,9 +43,10 @@ TfrmFinans::TfrmFinans(FinansSayfasiBaglami baglam, QWidget *parent) : QTabWidge
   posUst->addWidget(btnYenile);
   posUst->addStretch();
   posDuzen->addLayout(posUst);
-  sanalPosSayfasi_ = new QTextBrowser(tabSanalPos_);
+  sanalPosSayfasi_ = new TWebSayfasi(tabSanalPos_);
   sanalPosSayfasi_->setObjectName(QStringLiteral("wbSanalPos"));
-  sanalPosSayfasi_->setOpenLinks(false);
+  if (baglam_.adresAc)
+    sanalPosSayfasi_->setMasaustuAcici(baglam_.adresAc);
   posDuzen->addWidget(sanalPosSayfasi_, 1);
   addTab(tabSanalPos_, QStringLiteral("Sanal Pos"));
 
@@ -113,21 +114,20 @@ void TfrmFinans::BankaBilgileriGetir() { bankaModeli_->Ac(FinansListeleri::banka
 
 void TfrmFinans::SanalPosGoster() {
   if (!baglam_.ayarlar.SanalPos) {
-    sanalPosSayfasi_->setSource(SanalPos::bilgiSayfasi());
+    sanalPosSayfasi_->Yukle(SanalPos::bilgiSayfasi());
     return;
   }
+  // The address carries the POS key: the page shows it to no one (the label of a build
+  // without the embedded browser names the page without its query).
   const QUrl adres = SanalPos::adres(baglam_.ayarlar.SanalPosUrl, baglam_.kullanici.CariKodu, baglam_.ayarlar.FPOSKey,
                                      SanalPos::kullaniciKodu(baglam_.kullanici));
-  // The address carries the POS key: it goes to the browser only, never on screen.
-  if (SanalPos::tarayiciyaVerilebilir(adres)) {
-    sanalPosSayfasi_->setHtml(
-        QStringLiteral("<p>Ödeme sayfası internet tarayıcınızda açıldı.</p>"
-                       "<p>Sayfa açılmadıysa \"Sayfayı Yenile\" ile yeniden deneyebilirsiniz.</p>"));
-    baglam_.adresAc(adres);
-  } else {
-    sanalPosSayfasi_->setHtml(QStringLiteral("<p>Sanal pos adresi tanımlı değil.</p>"));
-  }
+  if (SanalPos::tarayiciyaVerilebilir(adres))
+    sanalPosSayfasi_->Yukle(adres);
+  else
+    sanalPosSayfasi_->Yazi(QStringLiteral("Sanal pos adresi tanımlı değil."));
 }
+
+void TfrmFinans::setBekleme(TfrmPreloader *bekleme) { cariHareket_->setBekleme(bekleme); }
 
 void TfrmFinans::SanalPosMakbuz() {
   if (!makbuzModeli_->SatirVar())

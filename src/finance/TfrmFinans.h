@@ -7,9 +7,10 @@
 class QAbstractItemModel;
 class QPushButton;
 class QTableView;
-class QTextBrowser;
 class TListeModeli;
+class TWebSayfasi;
 class TfrmCariHareket;
+class TfrmPreloader;
 
 // The main window's finance page: "Cari Hareket" and the lists of waiting cheques and
 // notes, the virtual POS, card receipts, BA/BS figures and the distributor's bank
@@ -28,9 +29,13 @@ public:
   TListeModeli *bankaModeli() const { return bankaModeli_; }
   QTableView *makbuzGridi() const { return makbuzGridi_; }
   QWidget *tabSanalPos() const { return tabSanalPos_; }
+  TWebSayfasi *sanalPosSayfasi() const { return sanalPosSayfasi_; }
+  // The main window's wait window, shown while "Cari Hareket" reads the statement.
+  void setBekleme(TfrmPreloader *bekleme);
 
   void btnCekSenetGetirClick();
-  // Opens the payment page of the current customer, or the page that says there is none.
+  // Shows the payment page of the current customer, or the page shipped with the program
+  // that says there is none.
   void SanalPosGoster();
   // "Sanal Pos Makbuz": the card receipt of the focused row; nothing on an empty list.
   void SanalPosMakbuz();
@@ -65,5 +70,5 @@ private:
   QWidget *tabMakbuz_;
   QWidget *tabBabs_;
   QWidget *tabBanka_;
-  QTextBrowser *sanalPosSayfasi_;
+  TWebSayfasi *sanalPosSayfasi_;
 };

@@ -2,10 +2,7 @@
 
 #include "Statement.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 const QString SayfaKlasoru = QStringLiteral("kataloglar/");
@@ -30,18 +27,4 @@ std::optional<QUrl> GosterilecekAdres(const QString &adres) {
   if (!QFile::exists(kaynak))
     return std::nullopt;
   return QUrl(QStringLiteral("qrc") + kaynak);
-}
-
-QUrl MasaustuAdresi(const QUrl &adres) {
-  if (adres.scheme() != QLatin1String("qrc"))
-    return adres;
-  const QString kaynak = QLatin1Char(':') + adres.path();
-  const QString klasor =
-      QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/kataloglar");
-  QDir().mkpath(klasor);
-  const QString hedef = klasor + QLatin1Char('/') + QFileInfo(kaynak).fileName();
-  QFile::remove(hedef);
-  QFile::copy(kaynak, hedef);
-  QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
-  return QUrl::fromLocalFile(hedef);
 }

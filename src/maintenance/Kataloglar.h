@@ -16,8 +16,3 @@ ResultSet KatalogListesi(Connection &db);
 // program's own resource. Anything else (files, scripts, other schemes, a shipped page
 // that does not exist) is refused.
 std::optional<QUrl> GosterilecekAdres(const QString &adres);
-
-// Where a page shipped with the program can be opened by the desktop's browser, which
-// cannot read the program's resources: a copy in the program's cache folder. A web
-// address is returned as it is.
-QUrl MasaustuAdresi(const QUrl &adres);

@@ -10,6 +10,7 @@
 #include "TProperties.h"
 #include "TestVeritabani.h"
 #include "TfrmCariHareket.h"
+#include "TfrmPreloader.h"
 
 #include "../config/TestDegerleri.h"
 
@@ -26,6 +27,24 @@ using namespace FinansFikstur;
 
 namespace {
 const QDate Bugun(2026, 6, 15);
+
+// What the wait window went through, with the rows the statement had at that moment.
+class GorunumKaydi : public QObject {
+public:
+  explicit GorunumKaydi(const TListeModeli &model) : model_(model) {}
+  QStringList olaylar;
+
+protected:
+  bool eventFilter(QObject *, QEvent *olay) override {
+    if (olay->type() == QEvent::Show || olay->type() == QEvent::Hide)
+      olaylar << (olay->type() == QEvent::Show ? QStringLiteral("göründü %1") : QStringLiteral("gizlendi %1"))
+                     .arg(model_.rowCount());
+    return false;
+  }
+
+private:
+  const TListeModeli &model_;
+};
 
 QString metin(const Rapor &r) {
   QStringList sayfalar;
@@ -148,6 +167,19 @@ private slots:
     QCOMPARE(sayfa.numBorcToplami()->text(), QStringLiteral("0,00"));
     QCOMPARE(sayfa.numBakiye()->text(), QStringLiteral("0,00"));
     QCOMPARE(sayfa.lblBakiye()->text(), QStringLiteral("Alacak Bakiye"));
+  }
+
+  // The wait window covers the reading: it shows before the rows come and is gone once
+  // they are on screen.
+  void beklemePenceresi() {
+    TfrmCariHareket sayfa(baglam());
+    TfrmPreloader bekleme;
+    GorunumKaydi kayit(*sayfa.model());
+    bekleme.installEventFilter(&kayit);
+    sayfa.setBekleme(&bekleme);
+    sayfa.btnCariHesapGetirClick();
+    QCOMPARE(kayit.olaylar, QStringList({"göründü 0", "gizlendi 4"}));
+    QVERIFY(!bekleme.isVisible());
   }
 
   // The chart beside the grid draws the statement's balance at each movement's date and

@@ -1,11 +1,15 @@
 #include "FinansListeleri.h"
 #include "FinansFikstur.h"
+#include "GridFiltresi.h"
+#include "GridGezgini.h"
 #include "RaporDizgisi.h"
 #include "Saat.h"
+#include "SanalPos.h"
 #include "ScriptedDialogs.h"
 #include "TListeModeli.h"
 #include "TProgramUser.h"
 #include "TProperties.h"
+#include "TWebSayfasi.h"
 #include "TestVeritabani.h"
 #include "TfrmBolgeYaslandirma.h"
 #include "TfrmFinans.h"
@@ -17,7 +21,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFile>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +66,9 @@ class FinansListeleriTest : public QObject {
   }
 
 private slots:
+  // The shipped pages' copies go to a cache folder of the test's own.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void init() {
     Saat::sabitle(Bugun.startOfDay());
     v = std::make_unique<TestVeritabani>();
@@ -178,6 +187,58 @@ private slots:
     QCOMPARE(eksen->categories().first(), QStringLiteral("[-60..0]"));
   }
 
+  // The region list's navigator and filter row: the sums follow the rows the filter
+  // leaves, the bookmark finds its row again once the filter lets it through but not
+  // after a reread, and typing in a column looks its rows up.
+  void bolgeListesiGezinme() {
+    Connection &db = v->db();
+    hareket(db, QStringLiteral("C1"), Bugun.addDays(-5), Bugun.addDays(20), QStringLiteral("F1"), QStringLiteral("B"),
+            100, 0);
+    hareket(db, QStringLiteral("C2"), Bugun.addDays(-40), Bugun.addDays(-35), QStringLiteral("F2"), QStringLiteral("B"),
+            80, 0);
+    TfrmBolgeYaslandirma sayfa(baglam());
+    sayfa.btnYenileClick();
+    QTableView *grid = sayfa.grid();
+    GridGezgini *gezgin = sayfa.gezgin();
+    const auto bakiye = [&] { return sayfa.lblToplam(QStringLiteral("BAKIYE"))->text(); };
+    const auto cari = [&] {
+      return grid->model()
+          ->index(grid->currentIndex().row(), sayfa.model()->KolonSirasi(QStringLiteral("CARI_KOD")))
+          .data()
+          .toString();
+    };
+    QCOMPARE(bakiye(), QStringLiteral("180,00"));
+    QVERIFY(!sayfa.filtre()->isVisibleTo(&sayfa));
+    gezgin->Son();
+    QCOMPARE(cari(), QStringLiteral("C1"));
+    gezgin->YerImiKoy();
+    gezgin->Onceki();
+    gezgin->Onceki();
+    QCOMPARE(cari(), QStringLiteral("C2"));
+
+    gezgin->setFiltreAcik(true);
+    QVERIFY(sayfa.filtre()->isVisibleTo(&sayfa));
+    sayfa.filtre()->setText(QStringLiteral("ege"));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(bakiye(), QStringLiteral("80,00"));
+    gezgin->YerImineGit();
+    QCOMPARE(cari(), QStringLiteral("C2"));
+    gezgin->setFiltreAcik(false);
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(bakiye(), QStringLiteral("180,00"));
+    gezgin->YerImineGit();
+    QCOMPARE(cari(), QStringLiteral("C1"));
+
+    grid->setCurrentIndex(grid->model()->index(0, sayfa.model()->KolonSirasi(QStringLiteral("CARI_ISIM"))));
+    QTest::keyClicks(grid, QStringLiteral("bir"));
+    QCOMPARE(cari(), QStringLiteral("C1"));
+
+    sayfa.btnYenileClick();
+    gezgin->Ilk();
+    gezgin->YerImineGit();
+    QCOMPARE(cari(), QStringLiteral("C2"));
+  }
+
   // The receipt prints the focused payment; an empty list prints nothing.
   void makbuzBaskisi() {
     TfrmFinans sayfa(baglam());
@@ -193,28 +254,47 @@ private slots:
       QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
   }
 
-  // With the POS on, the payment page of the chosen customer opens for the salesman; with
-  // it off, the page shipped with the program is shown and nothing is opened.
+  // With the POS on, the payment page of the chosen customer is shown for the salesman;
+  // with it off, the page shipped with the program. A build without the embedded browser
+  // hands the page to the desktop's and says so, never with the POS key.
   void sanalPos() {
     kullanici.Plasiyermi = QStringLiteral("E");
     kullanici.PlasiyerKodu = QStringLiteral("P&1");
     ayarlar->SanalPos = true;
     ayarlar->SanalPosUrl = QStringLiteral("https://pos.example.com/odeme");
+    ayarlar->FPOSKey = QStringLiteral("GIZLI-ANAHTAR");
     TfrmFinans sayfa(baglam());
+    TWebSayfasi *web = sayfa.sanalPosSayfasi();
+    auto *yazi = web->findChild<QLabel *>();
+    const qsizetype acilmasi = TWebSayfasi::GomuluTarayiciVar() ? 0 : 1;
     sayfa.SanalPosGoster();
-    QCOMPARE(acilanlar.size(), 1);
-    const QUrlQuery sorgu(acilanlar.first());
+    const QUrlQuery sorgu(web->Adres());
     QCOMPARE(sorgu.queryItemValue(QStringLiteral("uid"), QUrl::FullyDecoded), QStringLiteral("C1"));
     QCOMPARE(sorgu.queryItemValue(QStringLiteral("KullID"), QUrl::FullyDecoded), QStringLiteral("P&1"));
     QCOMPARE(sorgu.queryItemValue(QStringLiteral("mkey"), QUrl::FullyDecoded), ayarlar->FPOSKey);
+    QCOMPARE(acilanlar.size(), acilmasi);
+    if (acilmasi) {
+      QCOMPARE(acilanlar.first(), web->Adres());
+      QVERIFY(yazi->text().contains(QStringLiteral("https://pos.example.com/odeme")));
+      QVERIFY(!yazi->text().contains(QStringLiteral("GIZLI")));
+      QVERIFY(!yazi->text().contains(QStringLiteral("mkey")));
+    }
 
     ayarlar->SanalPosUrl = QStringLiteral("file:///etc/passwd");
     sayfa.SanalPosGoster();
-    QCOMPARE(acilanlar.size(), 1);
+    QVERIFY(web->Adres().isEmpty());
+    QCOMPARE(acilanlar.size(), acilmasi);
 
     ayarlar->SanalPos = false;
     sayfa.SanalPosGoster();
-    QCOMPARE(acilanlar.size(), 1);
+    QCOMPARE(web->Adres(), SanalPos::bilgiSayfasi());
+    if (acilmasi) {
+      // The desktop's browser cannot read the program's resources: it gets a copy.
+      QCOMPARE(acilanlar.size(), 2);
+      QFile kopya(acilanlar.last().toLocalFile());
+      QVERIFY(kopya.open(QIODevice::ReadOnly));
+      QVERIFY(kopya.readAll().contains("Sanal Pos"));
+    }
   }
 
   // The finance page loads each list when its tab is shown.

@@ -1,3 +1,4 @@
+#include "GridFiltresi.h"
 #include "Saat.h"
 #include "TFrmVade.h"
 
@@ -62,6 +63,31 @@ private slots:
     p.btnTemizleClick();
     QVERIFY(p.dtBaz()->isEnabled());
     QCOMPARE(p.hesap().satirlar().size(), 0);
+  }
+
+  // With the filter row in use "Satır Sil" takes the payment the grid shows focused, not
+  // the one at the same place among all payments; with every row filtered away, none.
+  void filtreliSatirSil() {
+    Saat::sabitle(QDate(2026, 3, 1).startOfDay());
+    TFrmVade p;
+    for (const auto &[vade, tutar] : {std::pair{QDate(2026, 3, 11), 1000.0}, std::pair{QDate(2026, 3, 31), 3000.0},
+                                      std::pair{QDate(2026, 3, 15), 500.0}}) {
+      p.dtVade()->setDate(vade);
+      p.numTutar()->setValue(tutar);
+      p.numTutarExit();
+    }
+    p.filtre()->setText(QStringLiteral("31.03"));
+    QCOMPARE(p.grid()->model()->rowCount(), 1);
+    p.grid()->setCurrentIndex(p.grid()->model()->index(0, 0));
+    p.acSatirSilExecute();
+    QCOMPARE(p.lblToplam()->text(), QStringLiteral("1.500,00"));
+    QCOMPARE(p.hesap().satirlar().first().tutar, 1000.0);
+
+    p.filtre()->setText(QStringLiteral("yok"));
+    p.acSatirSilExecute();
+    QCOMPARE(p.hesap().satirlar().size(), 2);
+    p.filtre()->clear();
+    QCOMPARE(p.grid()->model()->rowCount(), 2);
   }
 };
 

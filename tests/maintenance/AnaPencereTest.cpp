@@ -15,21 +15,22 @@
 #include <QTest>
 #include <QToolButton>
 
-// The maintenance windows, the OEM and the catalogue pages as an office user reaches them
-// from the real main window.
+// The maintenance windows, the OEM and the catalogue pages and the toolbar's POS button
+// as an office user reaches them from the real main window.
 class AnaPencereTest : public QObject {
   Q_OBJECT
 
   struct Ortam {
-    explicit Ortam(bool webOem) {
+    explicit Ortam(bool webOem, bool sanalPos = true) {
       {
         Connection db(QStringLiteral("ana-pencere-ayar"));
         ConnectionSettings ayar;
         ayar.databaseFile = kurulum.veritabani();
         db.configure(ayar);
         db.open();
-        Statement(db, QStringLiteral("UPDATE tb_ayarlar SET WEBOEM = :oem"))
+        Statement(db, QStringLiteral("UPDATE tb_ayarlar SET WEBOEM = :oem, SANALPOS_ISACTIVE = :pos"))
             .integer(QStringLiteral("oem"), webOem ? 1 : 0)
+            .integer(QStringLiteral("pos"), sanalPos ? 1 : 0)
             .execute();
       }
       YerlesikDegerler yerlesik = kurulum.yerlesik();
@@ -92,6 +93,31 @@ private Q_SLOTS:
     QCOMPARE(web->Adres(), QUrl(QStringLiteral("qrc:/kataloglar/oem-fiyat.html")));
     QCOMPARE(acilan.size(), TWebSayfasi::GomuluTarayiciVar() ? 0 : 1);
     QVERIFY(o.dialogs.messages.isEmpty());
+  }
+
+  // The toolbar's "Sanal Pos" is there only while the distributor has a virtual POS, and
+  // takes the user to the finance page's POS tab, which shows the customer's payment page.
+  void sanalPosDugmesi_data() {
+    QTest::addColumn<bool>("acik");
+    QTest::newRow("açık") << true;
+    QTest::newRow("kapalı") << false;
+  }
+  void sanalPosDugmesi() {
+    QFETCH(bool, acik);
+    Ortam o(false, acik);
+    auto *dugme = o.pencere->findChild<QToolButton *>(QStringLiteral("btnSanalPos"));
+    QCOMPARE(dugme->isVisibleTo(o.pencere.get()), acik);
+    if (!acik)
+      return;
+    auto *web = o.pencere->findChild<TWebSayfasi *>(QStringLiteral("wbSanalPos"));
+    QList<QUrl> acilan;
+    web->setMasaustuAcici([&](const QUrl &url) { acilan.append(url); });
+    dugme->click();
+    auto *finans = o.pencere->findChild<QTabWidget *>(QStringLiteral("tabFinans"));
+    QCOMPARE(o.gorunenSayfa(), finans);
+    QCOMPARE(finans->currentWidget()->objectName(), QStringLiteral("tabSanalPos"));
+    QCOMPARE(web->Adres().host(), QStringLiteral("pos.example.com"));
+    QCOMPARE(acilan.size(), TWebSayfasi::GomuluTarayiciVar() ? 0 : 1);
   }
 
   // Without it the lookup page comes; this installation has no OEM catalogue, which is

@@ -1,4 +1,5 @@
 #include "Kataloglar.h"
+#include "MasaustuAdresi.h"
 #include "ScriptedDialogs.h"
 #include "Statement.h"
 #include "TListeModeli.h"

@@ -5,14 +5,16 @@
 #include <functional>
 
 // A page shown beside a list or on its own: in the embedded browser where the build has
-// one, otherwise in the desktop's browser (the page then says where it went). Only the
-// addresses GosterilecekAdres lets through reach it.
+// one, otherwise in the desktop's browser (the page then says where it went). Callers
+// decide which addresses may reach it.
 class TWebSayfasi : public QWidget {
   Q_OBJECT
 public:
   explicit TWebSayfasi(QWidget *parent = nullptr);
 
   void Yukle(const QUrl &adres);
+  // A short message in place of a page, for when there is no address to show.
+  void Yazi(const QString &metin);
   QUrl Adres() const { return adres_; }
   // Whether this build shows pages itself.
   static bool GomuluTarayiciVar();

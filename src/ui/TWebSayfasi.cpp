@@ -1,6 +1,6 @@
 #include "TWebSayfasi.h"
 
-#include "Kataloglar.h"
+#include "MasaustuAdresi.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -38,8 +38,22 @@ void TWebSayfasi::Yukle(const QUrl &adres) {
 #ifdef B2B_GOMULU_TARAYICI
   static_cast<QWebEngineView *>(gosterge_)->setUrl(adres);
 #else
+  const QUrl masaustu = MasaustuAdresi(adres);
+  // An address may carry a key in its query (the payment page's does): the label names
+  // the page only.
   static_cast<QLabel *>(gosterge_)->setText(
-      QStringLiteral("Sayfa tarayıcınızda açıldı:\n%1").arg(adres.toDisplayString()));
-  acici_(MasaustuAdresi(adres));
+      QStringLiteral("Sayfa tarayıcınızda açıldı:\n%1")
+          .arg(masaustu.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                   .toDisplayString(QUrl::PreferLocalFile)));
+  acici_(masaustu);
+#endif
+}
+
+void TWebSayfasi::Yazi(const QString &metin) {
+  adres_ = QUrl();
+#ifdef B2B_GOMULU_TARAYICI
+  static_cast<QWebEngineView *>(gosterge_)->setHtml(QStringLiteral("<p>%1</p>").arg(metin.toHtmlEscaped()));
+#else
+  static_cast<QLabel *>(gosterge_)->setText(metin);
 #endif
 }
