@@ -14,10 +14,9 @@
 // The catalogue is generated in a process of its own, so the peak memory reported is the
 // search's and not the generator's.
 
+#include "AramaListesi.h"
 #include "Connection.h"
-#include "DemoUretici.h"
 #include "Hatalar.h"
-#include "SchemaMigrator.h"
 #include "Statement.h"
 #include "SunucuyaKopya.h"
 
@@ -25,101 +24,17 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
 
-#if defined(Q_OS_UNIX)
-#include <sys/resource.h>
-#endif
-
 namespace {
 
 QTextStream &cikti() {
   static QTextStream akis(stdout);
   return akis;
-}
-
-// The peak resident memory of this process in megabytes, -1 where it cannot be read.
-double tepeBellekMb() {
-#if defined(Q_OS_UNIX)
-  rusage kullanim{};
-  if (getrusage(RUSAGE_SELF, &kullanim) == 0)
-    return kullanim.ru_maxrss / 1024.0; // kilobytes on Linux
-#endif
-  return -1;
-}
-
-struct Arama {
-  QString ad;
-  QString metin, marka, anagrup, altgrup1, aracmarka, aracmodel, stokdurum;
-  bool kmp = false;
-};
-
-Arama arama(const QString &ad, const QString &metin = QString()) {
-  Arama a;
-  a.ad = ad;
-  a.metin = metin;
-  return a;
-}
-
-// The searches: code prefixes, name words, manufacturer's and OEM numbers with and
-// without their separators, a brand with a text, vehicles, a stock state alone. The
-// numbers are taken from the generated catalogue so that they exist.
-QList<Arama> aramalar(Connection &db) {
-  auto deger = [&](const QString &sql) { return Statement(db, sql).open().first().text(QStringLiteral("deger")); };
-  const QString uretici = deger(QStringLiteral(
-      "SELECT uretici_kodu AS deger FROM tb_stoksabit WHERE marka = 'DELFA' ORDER BY stok_id LIMIT 1 OFFSET 1000"));
-  const QString oem = deger(QStringLiteral(
-      "SELECT oem_kodu AS deger FROM tb_stoksabit WHERE oem_kodu LIKE '%-%' ORDER BY stok_id LIMIT 1 OFFSET 2000"));
-  const QString oemParca = oem.section(u',', 0, 0).left(9);
-  QString ayracsiz = uretici;
-  ayracsiz.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
-
-  QList<Arama> liste;
-  liste.append(arama(QStringLiteral("kod başı 'KVB-0001'"), QStringLiteral("KVB-0001")));
-  liste.append(arama(QStringLiteral("kod başı 'ANK'"), QStringLiteral("ANK")));
-  liste.append(arama(QStringLiteral("tek harf 'K'"), QStringLiteral("K")));
-  liste.append(arama(QStringLiteral("ad 'balata'"), QStringLiteral("balata")));
-  liste.append(arama(QStringLiteral("ad 'şaft kafası'"), QStringLiteral("şaft kafası")));
-  liste.append(arama(QStringLiteral("ad 'FREN DİSKİ ÖN'"), QStringLiteral("FREN DİSKİ ÖN")));
-  liste.append(arama(QStringLiteral("sözlükle 'AMURTISOR'"), QStringLiteral("AMURTISOR")));
-  liste.append(arama(QStringLiteral("üretici no '%1'").arg(uretici), uretici));
-  liste.append(arama(QStringLiteral("üretici no '%1'").arg(ayracsiz), ayracsiz));
-  liste.append(arama(QStringLiteral("OEM no parçası '%1'").arg(oemParca), oemParca));
-  liste.append(arama(QStringLiteral("eşleşmeyen 'XQZW'"), QStringLiteral("XQZW")));
-  Arama markaMetin = arama(QStringLiteral("tedarikçi DELFA + 'filtre'"), QStringLiteral("filtre"));
-  markaMetin.marka = QStringLiteral("DELFA");
-  liste.append(markaMetin);
-  Arama markaAd = arama(QStringLiteral("tedarikçi KVB + 'rotil'"), QStringLiteral("rotil"));
-  markaAd.marka = QStringLiteral("KVB");
-  liste.append(markaAd);
-  Arama arac = arama(QStringLiteral("araç FORD FOCUS"));
-  arac.aracmarka = QStringLiteral("FORD");
-  arac.aracmodel = QStringLiteral("FOCUS");
-  liste.append(arac);
-  Arama aracMarka = arama(QStringLiteral("araç RENAULT"));
-  aracMarka.aracmarka = QStringLiteral("RENAULT");
-  liste.append(aracMarka);
-  Arama aracMetin = arama(QStringLiteral("araç TOYOTA COROLLA + 'balata'"), QStringLiteral("balata"));
-  aracMetin.aracmarka = QStringLiteral("TOYOTA");
-  aracMetin.aracmodel = QStringLiteral("COROLLA");
-  liste.append(aracMetin);
-  Arama durum = arama(QStringLiteral("stok durumu S2 (kritik)"));
-  durum.stokdurum = QStringLiteral("S2");
-  liste.append(durum);
-  Arama grup = arama(QStringLiteral("ana grup 01 + alt grup 0102"));
-  grup.anagrup = QStringLiteral("01%");
-  grup.altgrup1 = QStringLiteral("0102");
-  liste.append(grup);
-  Arama kampanya = arama(QStringLiteral("kampanya"));
-  kampanya.kmp = true;
-  liste.append(kampanya);
-  return liste;
 }
 
 ResultSet apListe(Connection &db, const Arama &a) {
@@ -241,28 +156,6 @@ Ozet olcum(Connection &db, const QString &motor, int tekrar) {
   return Ozet{motor, p50, p95, t50, t95};
 }
 
-void uret(const QString &dosya, int parca) {
-  QElapsedTimer saat;
-  saat.start();
-  SchemaMigrator::createDatabase(dosya);
-  Connection db(QStringLiteral("uretici"));
-  ConnectionSettings ayar;
-  ayar.databaseFile = dosya;
-  db.configure(ayar);
-  db.open();
-  DemoUretici::Boyut boyut;
-  boyut.parcaSayisi = parca;
-  DemoUretici::doldur(db, boyut);
-  Statement(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).open();
-  db.close();
-  cikti() << QStringLiteral("%1 parçalık katalog %2 sn'de üretildi (%3 MB, üreticinin en yüksek belleği %4 MB)\n\n")
-                 .arg(parca)
-                 .arg(saat.elapsed() / 1000.0, 0, 'f', 1)
-                 .arg(QFileInfo(dosya).size() / 1048576.0, 0, 'f', 0)
-                 .arg(tepeBellekMb(), 0, 'f', 0);
-  cikti().flush();
-}
-
 const QString SunucuVeritabani = QStringLiteral("b2b_bench_katalog");
 const QString SunucuIstasyonRolu = QStringLiteral("b2b_bench_istasyon");
 
@@ -307,22 +200,15 @@ int main(int argc, char *argv[]) {
 
   try {
     if (ayristirici.isSet(uretimSureci)) {
-      uret(ayristirici.value(dosya), ayristirici.value(parca).toInt());
+      katalogUret(ayristirici.value(dosya), ayristirici.value(parca).toInt(), cikti());
       return 0;
     }
 
     QTemporaryDir gecici;
     const QString katalog =
         ayristirici.isSet(dosya) ? ayristirici.value(dosya) : gecici.filePath(QStringLiteral("katalog.sqlite"));
-    if (!QFileInfo::exists(katalog)) {
-      QProcess uretici;
-      uretici.setProcessChannelMode(QProcess::ForwardedChannels);
-      uretici.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--uret"), QStringLiteral("--dosya"), katalog, QStringLiteral("--parca"),
-                     ayristirici.value(parca)});
-      if (!uretici.waitForFinished(-1) || uretici.exitStatus() != QProcess::NormalExit || uretici.exitCode() != 0)
-        return 1;
-    }
+    if (!QFileInfo::exists(katalog) && !katalogUretimSureci(katalog, ayristirici.value(parca)))
+      return 1;
     const QString secim = ayristirici.value(motor);
     if (secim != QLatin1String("sqlite") && secim != QLatin1String("postgres") && secim != QLatin1String("ikisi")) {
       std::fprintf(stderr, "--motor sqlite, postgres ya da ikisi olmalı\n");
