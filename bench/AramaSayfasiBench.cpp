@@ -36,7 +36,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyleFactory>
@@ -169,7 +168,7 @@ void kriterleriGir(TfrmArama &sayfa, const Arama &a) {
 }
 
 struct Olcumler {
-  QVector<double> cpu, duvar, baglanti, arama, ilkBoya, boya;
+  QVector<double> cpu, duvar, baglanti, arama, aramaDuvar, ilkBoya, boya;
 };
 
 class Sayfa {
@@ -224,10 +223,11 @@ public:
   // One "Bul" up to the painted first screen, with the parts of its time.
   void ara(Olcumler *olcumler) {
     baglantiSuresi_ = 0;
-    const int boyaOncesi = boyaSayaci_.sayi;
+    int boyaOncesi = 0;
     Sure bul, boya;
     const Sure toplam = olc([&] {
       bul = olc([&] { sayfa_->actBul()->trigger(); });
+      boyaOncesi = boyaSayaci_.sayi;
       boya = olc([&] { grid_->viewport()->repaint(); });
     });
     if (!dialogs_.mesajlar.isEmpty())
@@ -243,6 +243,7 @@ public:
     olcumler->duvar.append(toplam.duvar);
     olcumler->baglanti.append(baglantiSuresi_);
     olcumler->arama.append(bul.cpu);
+    olcumler->aramaDuvar.append(bul.duvar);
     olcumler->ilkBoya.append(boya.cpu);
   }
 
@@ -316,6 +317,7 @@ Ozet olcum(Sayfa &s, int tekrar) {
     tum.duvar += bu.duvar;
     tum.baglanti += bu.baglanti;
     tum.arama += bu.arama;
+    tum.aramaDuvar += bu.aramaDuvar;
     tum.ilkBoya += bu.ilkBoya;
     tum.boya += bu.boya;
   }
@@ -345,9 +347,11 @@ Ozet olcum(Sayfa &s, int tekrar) {
                  .arg(o.duvar50, 0, 'f', 2)
                  .arg(o.duvar95, 0, 'f', 2)
                  .arg(yuzdelik(tum.duvar, 1), 0, 'f', 2);
-  cikti() << QStringLiteral("Ortancalar: bul %1 ms (bağlantı kontrolü %2 ms), ilk boya %3 ms, yalnız boya %4 ms\n")
+  cikti() << QStringLiteral("Ortancalar: bul %1 ms (bağlantı kontrolü %2 ms; duvar %3 ms), ilk boya %4 ms,"
+                            " yalnız boya %5 ms\n")
                  .arg(o.arama50, 0, 'f', 2)
                  .arg(yuzdelik(tum.baglanti, 0.5), 0, 'f', 2)
+                 .arg(yuzdelik(tum.aramaDuvar, 0.5), 0, 'f', 2)
                  .arg(yuzdelik(tum.ilkBoya, 0.5), 0, 'f', 2)
                  .arg(o.boya50, 0, 'f', 2);
   return o;
