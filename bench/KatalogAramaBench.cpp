@@ -14,14 +14,19 @@
 // (created and migrated by ROLE, searched as the workstation role), so both engines'
 // figures in one run are over the same parts.
 //
+// The search asks for the first screen of rows, as the search page does; the row count
+// shown is the length of the whole list.
+//
 // Without --dosya the catalogue is generated in a temporary folder and thrown away; with
-// it, a missing file is generated and kept, and an existing one is searched as it is.
+// it, a missing file is generated and kept, and an existing one is brought to this
+// build's schema and searched ("%1" in the name stands for the size).
 // The catalogue is generated in a process of its own, so the peak memory reported is the
 // search's and not the generator's.
 
+#include "AramaListesi.h"
 #include "Connection.h"
-#include "DemoUretici.h"
 #include "Hatalar.h"
+#include "KatalogArama.h"
 #include "SchemaMigrator.h"
 #include "Statement.h"
 #include "SunucuyaKopya.h"
@@ -30,18 +35,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-
-#if defined(Q_OS_UNIX)
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -50,87 +49,9 @@ QTextStream &cikti() {
   return akis;
 }
 
-// The peak resident memory of this process in megabytes, -1 where it cannot be read.
-double tepeBellekMb() {
-#if defined(Q_OS_UNIX)
-  rusage kullanim{};
-  if (getrusage(RUSAGE_SELF, &kullanim) == 0)
-    return kullanim.ru_maxrss / 1024.0; // kilobytes on Linux
-#endif
-  return -1;
-}
-
-struct Arama {
-  QString ad;
-  QString metin, marka, anagrup, altgrup1, aracmarka, aracmodel, stokdurum;
-  bool kmp = false;
-};
-
-Arama arama(const QString &ad, const QString &metin = QString()) {
-  Arama a;
-  a.ad = ad;
-  a.metin = metin;
-  return a;
-}
-
-// The searches: code prefixes, name words, manufacturer's and OEM numbers with and
-// without their separators, a brand with a text, vehicles, a stock state alone. The
-// numbers are taken from the generated catalogue so that they exist.
-QList<Arama> aramalar(Connection &db) {
-  auto deger = [&](const QString &sql) { return Statement(db, sql).open().first().text(QStringLiteral("deger")); };
-  const QString uretici = deger(QStringLiteral(
-      "SELECT uretici_kodu AS deger FROM tb_stoksabit WHERE marka = 'DELFA' ORDER BY stok_id LIMIT 1 OFFSET 1000"));
-  const QString oem = deger(QStringLiteral(
-      "SELECT oem_kodu AS deger FROM tb_stoksabit WHERE oem_kodu LIKE '%-%' ORDER BY stok_id LIMIT 1 OFFSET 2000"));
-  const QString oemParca = oem.section(u',', 0, 0).left(9);
-  QString ayracsiz = uretici;
-  ayracsiz.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
-
-  QList<Arama> liste;
-  liste.append(arama(QStringLiteral("kod başı 'KVB-0001'"), QStringLiteral("KVB-0001")));
-  liste.append(arama(QStringLiteral("kod başı 'ANK'"), QStringLiteral("ANK")));
-  liste.append(arama(QStringLiteral("tek harf 'K'"), QStringLiteral("K")));
-  liste.append(arama(QStringLiteral("ad 'balata'"), QStringLiteral("balata")));
-  liste.append(arama(QStringLiteral("ad 'şaft kafası'"), QStringLiteral("şaft kafası")));
-  liste.append(arama(QStringLiteral("ad 'FREN DİSKİ ÖN'"), QStringLiteral("FREN DİSKİ ÖN")));
-  liste.append(arama(QStringLiteral("sözlükle 'AMURTISOR'"), QStringLiteral("AMURTISOR")));
-  liste.append(arama(QStringLiteral("üretici no '%1'").arg(uretici), uretici));
-  liste.append(arama(QStringLiteral("üretici no '%1'").arg(ayracsiz), ayracsiz));
-  liste.append(arama(QStringLiteral("OEM no parçası '%1'").arg(oemParca), oemParca));
-  liste.append(arama(QStringLiteral("eşleşmeyen 'XQZW'"), QStringLiteral("XQZW")));
-  Arama markaMetin = arama(QStringLiteral("tedarikçi DELFA + 'filtre'"), QStringLiteral("filtre"));
-  markaMetin.marka = QStringLiteral("DELFA");
-  liste.append(markaMetin);
-  Arama markaAd = arama(QStringLiteral("tedarikçi KVB + 'rotil'"), QStringLiteral("rotil"));
-  markaAd.marka = QStringLiteral("KVB");
-  liste.append(markaAd);
-  Arama arac = arama(QStringLiteral("araç FORD FOCUS"));
-  arac.aracmarka = QStringLiteral("FORD");
-  arac.aracmodel = QStringLiteral("FOCUS");
-  liste.append(arac);
-  Arama aracMarka = arama(QStringLiteral("araç RENAULT"));
-  aracMarka.aracmarka = QStringLiteral("RENAULT");
-  liste.append(aracMarka);
-  Arama aracMetin = arama(QStringLiteral("araç TOYOTA COROLLA + 'balata'"), QStringLiteral("balata"));
-  aracMetin.aracmarka = QStringLiteral("TOYOTA");
-  aracMetin.aracmodel = QStringLiteral("COROLLA");
-  liste.append(aracMetin);
-  Arama durum = arama(QStringLiteral("stok durumu S2 (kritik)"));
-  durum.stokdurum = QStringLiteral("S2");
-  liste.append(durum);
-  Arama grup = arama(QStringLiteral("ana grup 01 + alt grup 0102"));
-  grup.anagrup = QStringLiteral("01%");
-  grup.altgrup1 = QStringLiteral("0102");
-  liste.append(grup);
-  Arama kampanya = arama(QStringLiteral("kampanya"));
-  kampanya.kmp = true;
-  liste.append(kampanya);
-  return liste;
-}
-
 ResultSet apListe(Connection &db, const Arama &a) {
   return Statement(db, QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"))
+                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER,:ILK,:ADET"))
       .text(QStringLiteral("METIN"), a.metin)
       .text(QStringLiteral("MARKA"), a.marka)
       .text(QStringLiteral("CARIKOD"), QStringLiteral("BAYI01"))
@@ -145,6 +66,8 @@ ResultSet apListe(Connection &db, const Arama &a) {
       .boolean(QStringLiteral("KMP"), a.kmp)
       .boolean(QStringLiteral("YENI"), false)
       .boolean(QStringLiteral("ISPLASIYER"), false)
+      .integer(QStringLiteral("ILK"), 0)
+      .integer(QStringLiteral("ADET"), TKatalogArama::SayfaBoyu)
       .open();
 }
 
@@ -206,7 +129,7 @@ template <typename F> Sure olc(F &&is, int *satir) {
   QElapsedTimer saat;
   saat.start();
   const double basla = islemciMs();
-  *satir = is().size();
+  *satir = is();
   return Sure{islemciMs() - basla, saat.nsecsElapsed() / 1e6};
 }
 
@@ -238,10 +161,10 @@ Ozet olcum(Connection &db, const QString &motor, int tekrar) {
                  .arg(QStringLiteral("500'de duran"), 13);
   for (const Arama &a : liste) {
     int satir = 0, taramaSatiri = 0;
-    olc([&] { return apListe(db, a); }, &satir); // the first run fills the engine's cache
+    olc([&] { return TKatalogArama::ToplamSatir(apListe(db, a)); }, &satir); // the first run fills the engine's cache
     QVector<double> cpu, duvar, sirali, limitli;
     for (int i = 0; i < tekrar; ++i) {
-      const Sure s = olc([&] { return apListe(db, a); }, &satir);
+      const Sure s = olc([&] { return TKatalogArama::ToplamSatir(apListe(db, a)); }, &satir);
       cpu.append(s.cpu);
       duvar.append(s.duvar);
     }
@@ -249,8 +172,8 @@ Ozet olcum(Connection &db, const QString &motor, int tekrar) {
     // server the work is the server's: its wall time is the fair figure there.
     const bool sunucu = db.engine() != Engine::Sqlite;
     for (int i = 0; i < std::max(1, tekrar / 3); ++i) {
-      const Sure s = olc([&] { return taramaIle(db, a, true); }, &taramaSatiri);
-      const Sure l = olc([&] { return taramaIle(db, a, false); }, &taramaSatiri);
+      const Sure s = olc([&] { return taramaIle(db, a, true).size(); }, &taramaSatiri);
+      const Sure l = olc([&] { return taramaIle(db, a, false).size(); }, &taramaSatiri);
       sirali.append(sunucu ? s.duvar : s.cpu);
       limitli.append(sunucu ? l.duvar : l.cpu);
     }
@@ -288,28 +211,6 @@ Ozet olcum(Connection &db, const QString &motor, int tekrar) {
   return ozet;
 }
 
-void uret(const QString &dosya, int parca) {
-  QElapsedTimer saat;
-  saat.start();
-  SchemaMigrator::createDatabase(dosya);
-  Connection db(QStringLiteral("uretici"));
-  ConnectionSettings ayar;
-  ayar.databaseFile = dosya;
-  db.configure(ayar);
-  db.open();
-  DemoUretici::Boyut boyut;
-  boyut.parcaSayisi = parca;
-  DemoUretici::doldur(db, boyut);
-  Statement(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).open();
-  db.close();
-  cikti() << QStringLiteral("%1 parçalık katalog %2 sn'de üretildi (%3 MB, üreticinin en yüksek belleği %4 MB)\n\n")
-                 .arg(parca)
-                 .arg(saat.elapsed() / 1000.0, 0, 'f', 1)
-                 .arg(QFileInfo(dosya).size() / 1048576.0, 0, 'f', 0)
-                 .arg(tepeBellekMb(), 0, 'f', 0);
-  cikti().flush();
-}
-
 const QString SunucuVeritabani = QStringLiteral("b2b_bench_katalog");
 const QString SunucuIstasyonRolu = QStringLiteral("b2b_bench_istasyon");
 
@@ -332,14 +233,8 @@ struct Boyut {
 };
 
 bool katalogHazirla(const QString &katalog, int parca) {
-  if (!QFileInfo::exists(katalog)) {
-    QProcess uretici;
-    uretici.setProcessChannelMode(QProcess::ForwardedChannels);
-    uretici.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--uret"), QStringLiteral("--dosya"), katalog, QStringLiteral("--parca"),
-                   QString::number(parca)});
-    return uretici.waitForFinished(-1) && uretici.exitStatus() == QProcess::NormalExit && uretici.exitCode() == 0;
-  }
+  if (!QFileInfo::exists(katalog))
+    return katalogUretimSureci(katalog, QString::number(parca));
   // A catalogue kept from an older build is brought to this build's schema first.
   Connection db(QStringLiteral("surum"));
   ConnectionSettings ayar;
@@ -413,7 +308,7 @@ int main(int argc, char *argv[]) {
 
   try {
     if (ayristirici.isSet(uretimSureci)) {
-      uret(ayristirici.value(dosya), ayristirici.value(parca).toInt());
+      katalogUret(ayristirici.value(dosya), ayristirici.value(parca).toInt(), cikti());
       return 0;
     }
 
