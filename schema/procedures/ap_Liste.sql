@@ -61,7 +61,7 @@ cari AS MATERIALIZED (
   LEFT JOIN tb_carisabit c ON c.cari_kod = k.kod
   LEFT JOIN TB_CARIISKONTO g ON g.CARI_KOD = k.kod AND g.MARKA = ''
 ),
-bulunan AS (
+bulunan AS MATERIALIZED (
   SELECT s.stok_id AS stok_id, s.stok_kodu AS stok_kodu, s.stok_adi AS stok_adi,
          CASE WHEN p.surucu <> 3 THEN 3
               WHEN s.arama_kodu = p.metin THEN 0
@@ -125,18 +125,12 @@ bulunan AS (
                          ELSE 2 END)
   LIMIT 500
 ),
--- The list's order: exact code matches, codes beginning with the text, the rest by name.
-sirali AS MATERIALIZED (
-  SELECT b.stok_id AS stok_id, b.sira AS sira,
-         row_number() OVER (ORDER BY b.sira, CASE WHEN b.sira < 3 THEN b.stok_kodu END, b.stok_adi, b.stok_kodu) AS n,
-         count(*) OVER () AS toplam
-  FROM bulunan b
-),
 -- The customer's price and discounts, as VW_SATIS gives them, with the part's summary,
--- for the rows of the window only.
+-- for the rows of the window only; the sorting reads the found parts' codes and names
+-- alone.
 fiyat AS MATERIALIZED (
-  SELECT k.n AS n,
-         k.toplam AS toplam,
+  SELECT k.sira AS sira,
+         (SELECT count(*) FROM bulunan) AS toplam,
          k.stok_id AS stok_id,
          z.arac_marka AS arac_marka,
          z.resim AS resim,
@@ -150,13 +144,14 @@ fiyat AS MATERIALIZED (
          CASE WHEN z.kampanya = 1 THEN 0.0 ELSE COALESCE(i.ORAN4, c.oran4, 0.0) END AS oran4,
          CASE WHEN z.kampanya = 1 THEN 0.0 ELSE COALESCE(i.ORAN5, c.oran5, 0.0) END AS oran5,
          CASE z.kampanya WHEN 1 THEN 0.0 WHEN 2 THEN z.kampanya_iskonto ELSE COALESCE(i.ORAN6, c.oran6, 0.0) END AS oran6
-  FROM p
-  CROSS JOIN sirali k
+  -- The window: exact code matches, codes beginning with the text, the rest by name.
+  FROM (SELECT b.stok_id AS stok_id, b.sira AS sira FROM bulunan b
+        ORDER BY b.sira, CASE WHEN b.sira < 3 THEN b.stok_kodu END, b.stok_adi, b.stok_kodu
+        LIMIT (SELECT CASE WHEN p.adet > 0 THEN p.adet ELSE -1 END FROM p) OFFSET (SELECT p.ilk FROM p)) k
   CROSS JOIN cari c
   CROSS JOIN tb_stoksabit s ON s.stok_id = k.stok_id
   LEFT JOIN tb_stokozet z ON z.stok_id = k.stok_id
   LEFT JOIN TB_CARIISKONTO i ON i.CARI_KOD = IFNULL(:CARIKOD, '') AND i.MARKA = s.marka
-  WHERE k.n > p.ilk AND (p.adet <= 0 OR k.n <= p.ilk + p.adet)
 )
 SELECT s.stok_kodu AS stok_kodu,
        s.stok_adi AS stok_adi,
@@ -201,4 +196,4 @@ FROM fiyat f
 CROSS JOIN cari c
 CROSS JOIN tb_stoksabit s ON s.stok_id = f.stok_id
 LEFT JOIN TB_DOVIZ dv ON dv.DOVIZ_ID = s.doviz_tipi
-ORDER BY f.n
+ORDER BY f.sira, CASE WHEN f.sira < 3 THEN s.stok_kodu END, s.stok_adi, s.stok_kodu
