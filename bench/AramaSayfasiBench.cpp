@@ -301,7 +301,7 @@ Ozet olcum(Sayfa &s, int tekrar) {
       s.ara(&bu);
     for (int i = 0; i < tekrar; ++i)
       s.boya(&bu);
-    const int satir = s.grid().model()->rowCount();
+    const int satir = s.sayfa().Sonuc().Toplam(); // the whole list; the grid holds its first window
     ekranSatiri = std::max(ekranSatiri, s.gorunenSatir());
     cikti() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                    .arg(a.ad, -44)

@@ -159,36 +159,50 @@ Ozet olcum(Connection &db, const QString &motor, int tekrar) {
                  .arg(QStringLiteral("en çok"), 8)
                  .arg(QStringLiteral("sıralı tarama"), 14)
                  .arg(QStringLiteral("500'de duran"), 13);
-  for (const Arama &a : liste) {
-    int satir = 0, taramaSatiri = 0;
-    olc([&] { return TKatalogArama::ToplamSatir(apListe(db, a)); }, &satir); // the first run fills the engine's cache
+  // The searches run one after the other first, the scans after them all: a scan reads
+  // the whole catalogue and would leave the next search a cold cache no user's search has.
+  struct Sonuc {
+    int satir = 0;
     QVector<double> cpu, duvar, sirali, limitli;
+  };
+  QVector<Sonuc> sonuclar(liste.size());
+  for (int q = 0; q < liste.size(); ++q) {
+    Sonuc &r = sonuclar[q];
+    const auto ara = [&] { return TKatalogArama::ToplamSatir(apListe(db, liste.at(q))); };
+    olc(ara, &r.satir); // the first run fills the engine's cache
     for (int i = 0; i < tekrar; ++i) {
-      const Sure s = olc([&] { return TKatalogArama::ToplamSatir(apListe(db, a)); }, &satir);
-      cpu.append(s.cpu);
-      duvar.append(s.duvar);
+      const Sure s = olc(ara, &r.satir);
+      r.cpu.append(s.cpu);
+      r.duvar.append(s.duvar);
     }
-    // A scan reads the whole view each time; fewer runs give its figure as well. On the
-    // server the work is the server's: its wall time is the fair figure there.
-    const bool sunucu = db.engine() != Engine::Sqlite;
+  }
+  // A scan reads the whole view each time; fewer runs give its figure as well. On the
+  // server the work is the server's: its wall time is the fair figure there.
+  const bool sunucu = db.engine() != Engine::Sqlite;
+  for (int q = 0; q < liste.size(); ++q) {
+    Sonuc &r = sonuclar[q];
+    int taramaSatiri = 0;
     for (int i = 0; i < std::max(1, tekrar / 3); ++i) {
-      const Sure s = olc([&] { return taramaIle(db, a, true).size(); }, &taramaSatiri);
-      const Sure l = olc([&] { return taramaIle(db, a, false).size(); }, &taramaSatiri);
-      sirali.append(sunucu ? s.duvar : s.cpu);
-      limitli.append(sunucu ? l.duvar : l.cpu);
+      const Sure s = olc([&] { return taramaIle(db, liste.at(q), true).size(); }, &taramaSatiri);
+      const Sure l = olc([&] { return taramaIle(db, liste.at(q), false).size(); }, &taramaSatiri);
+      r.sirali.append(sunucu ? s.duvar : s.cpu);
+      r.limitli.append(sunucu ? l.duvar : l.cpu);
     }
-    tumCpu += cpu;
-    tumDuvar += duvar;
-    tumSirali += sirali;
-    tumLimitli += limitli;
+  }
+  for (int q = 0; q < liste.size(); ++q) {
+    const Sonuc &r = sonuclar.at(q);
+    tumCpu += r.cpu;
+    tumDuvar += r.duvar;
+    tumSirali += r.sirali;
+    tumLimitli += r.limitli;
     cikti() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                   .arg(a.ad, -44)
-                   .arg(satir, 6)
-                   .arg(yuzdelik(cpu, 0.5), 8, 'f', 2)
-                   .arg(yuzdelik(duvar, 0.5), 9, 'f', 2)
-                   .arg(*std::max_element(cpu.cbegin(), cpu.cend()), 8, 'f', 2)
-                   .arg(yuzdelik(sirali, 0.5), 14, 'f', 1)
-                   .arg(yuzdelik(limitli, 0.5), 13, 'f', 1);
+                   .arg(liste.at(q).ad, -44)
+                   .arg(r.satir, 6)
+                   .arg(yuzdelik(r.cpu, 0.5), 8, 'f', 2)
+                   .arg(yuzdelik(r.duvar, 0.5), 9, 'f', 2)
+                   .arg(*std::max_element(r.cpu.cbegin(), r.cpu.cend()), 8, 'f', 2)
+                   .arg(yuzdelik(r.sirali, 0.5), 14, 'f', 1)
+                   .arg(yuzdelik(r.limitli, 0.5), 13, 'f', 1);
   }
 
   const Ozet ozet{motor, Dagilim::of(tumCpu), Dagilim::of(tumDuvar), Dagilim::of(tumSirali), Dagilim::of(tumLimitli)};
@@ -223,6 +237,27 @@ ConnectionSettings sunucuAyari(const QString &sunucu, int port, const QString &k
   ayar.database = veritabani;
   ayar.timeoutSeconds = 30;
   return ayar;
+}
+
+// Whether the server still holds the catalogue an earlier run copied, of this size; it
+// is then brought to this build's schema and kept (copying 500,000 parts takes minutes).
+bool sunucuKatalogu(const ConnectionSettings &sahipAyari, int parca) {
+  Connection sahip(QStringLiteral("sahip-kontrol"));
+  sahip.configure(sahipAyari);
+  try {
+    sahip.open();
+  } catch (const VeritabaniHatasi &) {
+    return false;
+  }
+  if (Statement(sahip, QStringLiteral("SELECT COUNT(*) AS n FROM tb_stoksabit"))
+          .open()
+          .first()
+          .integer(QStringLiteral("n")) != parca)
+    return false;
+  SchemaMigrator::upgrade(sahip);
+  SchemaMigrator::grantWorkstation(sahip, SunucuIstasyonRolu);
+  cikti() << QStringLiteral("Sunucudaki katalog kullanıldı\n");
+  return true;
 }
 
 // One size of catalogue: its file (generated when missing) measured on the engines chosen.
@@ -300,9 +335,12 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption kullanici(QStringLiteral("kullanici"),
                                      QStringLiteral("Veritabanı ve rol oluşturabilen kullanıcı."),
                                      QStringLiteral("ROL"), QStringLiteral("b2b_yonetici"));
+  const QCommandLineOption sunucudaki(
+      QStringLiteral("sunucudaki"),
+      QStringLiteral("Sunucuda önceki çalıştırmadan aynı boyutta katalog varsa kopyalamadan onu kullan."));
   QCommandLineOption uretimSureci(QStringLiteral("uret"));
   uretimSureci.setFlags(QCommandLineOption::HiddenFromHelp);
-  ayristirici.addOptions({parca, tekrar, dosya, motor, sunucu, port, kullanici, uretimSureci});
+  ayristirici.addOptions({parca, tekrar, dosya, motor, sunucu, port, kullanici, sunucudaki, uretimSureci});
   ayristirici.addHelpOption();
   ayristirici.process(uygulama);
 
@@ -350,16 +388,16 @@ int main(int argc, char *argv[]) {
       if (secim != QLatin1String("sqlite")) {
         const QString host = ayristirici.value(sunucu), rol = ayristirici.value(kullanici);
         const int p = ayristirici.value(port).toInt();
-        QElapsedTimer saat;
-        saat.start();
-        SunucuyaKopya::veritabaniHazirla(sunucuAyari(host, p, rol, QString()), SunucuVeritabani, SunucuIstasyonRolu);
-        {
+        if (!ayristirici.isSet(sunucudaki) || !sunucuKatalogu(sunucuAyari(host, p, rol, SunucuVeritabani), n)) {
+          QElapsedTimer saat;
+          saat.start();
+          SunucuyaKopya::veritabaniHazirla(sunucuAyari(host, p, rol, QString()), SunucuVeritabani, SunucuIstasyonRolu);
           Connection sahip(QStringLiteral("sahip"));
           sahip.configure(sunucuAyari(host, p, rol, SunucuVeritabani));
           sahip.open();
           SunucuyaKopya::kopyala(katalog, sahip);
+          cikti() << QStringLiteral("Katalog sunucuya %1 sn'de kopyalandı\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
         }
-        cikti() << QStringLiteral("Katalog sunucuya %1 sn'de kopyalandı\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
         Connection db(QStringLiteral("bench-sunucu"));
         db.configure(sunucuAyari(host, p, SunucuIstasyonRolu, SunucuVeritabani));
         db.open();

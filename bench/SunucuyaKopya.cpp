@@ -122,8 +122,9 @@ void SunucuyaKopya::kopyala(const QString &sqliteDosyasi, Connection &sunucu) {
     if (ortak.isEmpty())
       continue;
     QStringList kolonAdlari;
+    // Quoted: a column may be named by a word the server reserves ("not").
     for (const Kolon &k : ortak)
-      kolonAdlari << k.ad;
+      kolonAdlari << u'"' + QString(k.ad).replace(u'"', QLatin1String("\"\"")) + u'"';
     // Rows a migration seeds give way to the demo's own.
     calistir(hedef, QStringLiteral("DELETE FROM %1").arg(tablo));
     const QString bas = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(tablo, kolonAdlari.join(u','));
