@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
+
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
 #endif
@@ -116,4 +118,12 @@ bool katalogUretimSureci(const QString &dosya, const QString &parca) {
   uretici.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--uret"), QStringLiteral("--dosya"), dosya, QStringLiteral("--parca"), parca});
   return uretici.waitForFinished(-1) && uretici.exitStatus() == QProcess::NormalExit && uretici.exitCode() == 0;
+}
+
+double yuzdelik(QVector<double> sureler, double oran) {
+  if (sureler.isEmpty())
+    return 0;
+  std::sort(sureler.begin(), sureler.end());
+  const qsizetype sira = std::min<qsizetype>(sureler.size() - 1, qsizetype(oran * (sureler.size() - 1) + 0.5));
+  return sureler.at(sira);
 }

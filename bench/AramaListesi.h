@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class Connection;
 class QTextStream;
@@ -32,3 +33,7 @@ void katalogUret(const QString &dosya, int parca, QTextStream &cikti);
 // process then calls katalogUret), so that the generator's memory and caches stay out of
 // the measuring process. False when the generator failed.
 bool katalogUretimSureci(const QString &dosya, const QString &parca);
+
+// The value below which the given share of the times lie (0.5 the median, 1 the largest);
+// 0 for no times.
+double yuzdelik(QVector<double> sureler, double oran);

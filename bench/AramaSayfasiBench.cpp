@@ -74,12 +74,6 @@ template <typename F> Sure olc(F &&is) {
   return {isParcacigiMs() - cpu, saat.nsecsElapsed() / 1e6};
 }
 
-double yuzdelik(QVector<double> sureler, double oran) {
-  std::sort(sureler.begin(), sureler.end());
-  const qsizetype sira = std::min<qsizetype>(sureler.size() - 1, qsizetype(oran * (sureler.size() - 1) + 0.5));
-  return sureler.at(sira);
-}
-
 // A message during a search means the search did not run as the benchmark meant (no
 // criterion, a lost connection): it is kept and the run ends with it.
 class BenchDialogs : public Dialogs {

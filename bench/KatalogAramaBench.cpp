@@ -107,12 +107,6 @@ ResultSet taramaIle(Connection &db, const Arama &a, bool sirali) {
       .open();
 }
 
-double yuzdelik(QVector<double> sureler, double oran) {
-  std::sort(sureler.begin(), sureler.end());
-  const qsizetype sira = std::min<qsizetype>(sureler.size() - 1, qsizetype(oran * (sureler.size() - 1) + 0.5));
-  return sureler.at(sira);
-}
-
 // The CPU time of the calling thread in milliseconds: what the search costs this process,
 // whatever else the machine is doing.
 double islemciMs() {

@@ -11,6 +11,7 @@
 // the workstation role. Each child writes what it did as lines on its standard output;
 // the parent reads them and checks them against the database.
 
+#include "AramaListesi.h"
 #include "Connection.h"
 #include "DemoUretici.h"
 #include "Dialogs.h"
@@ -114,14 +115,6 @@ ConnectionSettings ayar(const Baglanti &b, const QString &veritabani, const QStr
   a.user = kullanici;
   a.timeoutSeconds = 30;
   return a;
-}
-
-double yuzdelik(QVector<double> sureler, double oran) {
-  if (sureler.isEmpty())
-    return 0;
-  std::sort(sureler.begin(), sureler.end());
-  const qsizetype sira = std::min<qsizetype>(sureler.size() - 1, qsizetype(oran * (sureler.size() - 1) + 0.5));
-  return sureler.at(sira);
 }
 
 QStringList musteriler(Connection &db, int adet) {
