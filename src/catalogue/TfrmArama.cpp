@@ -233,7 +233,7 @@ void TfrmArama::Bul() {
       kriterler, [this] { SonucuKapat(); },
       [this, &kriterler](const ResultSet &sonuc) {
         sonKriterler_ = kriterler;
-        SonucuGoster(sonuc);
+        SonucuGoster(sonuc, kriterler);
       });
 }
 
@@ -243,7 +243,8 @@ void TfrmArama::SonucuYenile() {
   const int satir = grdArama_->currentIndex().row();
   // The rows the user had fetched come again, so that he stays where he was.
   SonucuGoster(
-      arama_.ListeSorgusu(*sonKriterler_, 0, std::max(model_->rowCount(), int(TKatalogArama::SayfaBoyu))).open());
+      arama_.ListeSorgusu(*sonKriterler_, 0, std::max(model_->rowCount(), int(TKatalogArama::SayfaBoyu))).open(),
+      *sonKriterler_);
   if (satir > 0 && satir < model_->rowCount())
     grdArama_->setCurrentIndex(model_->index(satir, IlkGorunenKolon()));
 }
@@ -262,8 +263,7 @@ void TfrmArama::SonucuKapat() {
   model_->Kapat();
 }
 
-void TfrmArama::SonucuGoster(const ResultSet &sonuc) {
-  const AramaKriterleri kriterler = *sonKriterler_;
+void TfrmArama::SonucuGoster(const ResultSet &sonuc, const AramaKriterleri &kriterler) {
   model_->Ac(
       sonuc, TKatalogArama::ToplamSatir(sonuc),
       [this, kriterler](int ilk, int adet) { return arama_.ListeSorgusu(kriterler, ilk, adet).open(); },

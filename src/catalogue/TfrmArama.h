@@ -107,7 +107,8 @@ private:
   void GridiKur();
   void KomutlariGuncelle();
   void SonucuKapat();
-  void SonucuGoster(const ResultSet &sonuc);
+  // The first window of a search's result; the rest is fetched with the same criteria.
+  void SonucuGoster(const ResultSet &sonuc, const AramaKriterleri &kriterler);
   // The shown result read again with its own criteria, without a new log row.
   void SonucuYenile();
   void SatirDegisti();
