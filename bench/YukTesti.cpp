@@ -13,11 +13,9 @@
 
 #include "AramaListesi.h"
 #include "Connection.h"
-#include "DemoUretici.h"
 #include "Dialogs.h"
 #include "Hatalar.h"
 #include "KatalogArama.h"
-#include "SchemaMigrator.h"
 #include "SepetIslemleri.h"
 #include "SepeteEkleme.h"
 #include "SiparisAktarimi.h"
@@ -275,17 +273,7 @@ int istasyonCalis(const Baglanti &b, int istasyon, int toplam, int tur, const QS
 
 void hazirla(const Baglanti &b, int parca, const QString &klasor) {
   const QString dosya = klasor + QStringLiteral("/demo.sqlite");
-  SchemaMigrator::createDatabase(dosya);
-  {
-    Connection gomulu(QStringLiteral("demo"));
-    ConnectionSettings a;
-    a.databaseFile = dosya;
-    gomulu.configure(a);
-    gomulu.open();
-    DemoUretici::Boyut boyut;
-    boyut.parcaSayisi = parca;
-    DemoUretici::doldur(gomulu, boyut);
-  }
+  katalogUret(dosya, parca, cikti());
   SunucuyaKopya::veritabaniHazirla(ayar(b, QString(), b.kullanici), Veritabani, IstasyonRolu);
   Connection db(QStringLiteral("sahip"));
   db.configure(ayar(b, Veritabani, b.kullanici));

@@ -382,6 +382,18 @@ void TfrmListeMain::SatisDestekSayfasiniKur() {
 
 // The office's side of order balances: the salesmen's requests, and in "İşlemler" the
 // delivery-note and line-closing windows, opened empty.
+// "İşlemler" on the sales-support page holds the buttons of the delivery-note and the
+// maintenance windows: whoever comes first makes it.
+QWidget *TfrmListeMain::IslemlerSekmesi() {
+  if (auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler")))
+    return islemler;
+  auto *islemler = new QWidget(satisDestekSayfasi_);
+  islemler->setObjectName(QStringLiteral("tabIslemler"));
+  new QVBoxLayout(islemler);
+  satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
+  return islemler;
+}
+
 void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
   Connection &db = veri_->dbSirket;
   const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
@@ -398,13 +410,7 @@ void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
   satisDestekSayfasi_->addTab(talepler, talepler->windowTitle());
   connect(talepler, &TfrmSiparisBakiyeIslemleri::excelAktar, this, &TfrmListeMain::exceleAktar);
 
-  auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler"));
-  if (!islemler) {
-    islemler = new QWidget(satisDestekSayfasi_);
-    islemler->setObjectName(QStringLiteral("tabIslemler"));
-    new QVBoxLayout(islemler);
-    satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
-  }
+  QWidget *islemler = IslemlerSekmesi();
   const auto dugme = [this, islemler, baglam](const QString &baslik, const char *ad, auto pencereTuru) {
     auto *b = new QPushButton(baslik, islemler);
     b->setObjectName(QLatin1String(ad));
@@ -444,14 +450,7 @@ void TfrmListeMain::BakimSayfalariniKur() {
       katalogSayfasi_->Yenile();
   });
 
-  // "İşlemler" is shared with the delivery-note windows: whoever comes first makes it.
-  auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler"));
-  if (!islemler) {
-    islemler = new QWidget(satisDestekSayfasi_);
-    islemler->setObjectName(QStringLiteral("tabIslemler"));
-    new QVBoxLayout(islemler);
-    satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
-  }
+  QWidget *islemler = IslemlerSekmesi();
   const auto islem = [&](const QString &baslik, auto ac) {
     auto *dugme = new QPushButton(baslik, islemler);
     dugme->setObjectName(baslik);

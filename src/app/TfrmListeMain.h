@@ -111,6 +111,7 @@ private:
   void SiparisSayfasiniKur();
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
+  QWidget *IslemlerSekmesi();
   void SiparisBakiyeIslemleriniKur();
   void TeklifSayfasiniKur();
   void AnalizSayfalariniKur();
