@@ -1,5 +1,6 @@
 #include "BelgeYazdirma.h"
 #include "IrsaliyeFikstur.h"
+#include "PdfMetni.h"
 #include "ScriptedDialogs.h"
 #include "SiparisBakiyeIslemleri.h"
 #include "SiparisIrsaliyelestirme.h"
@@ -274,9 +275,7 @@ private slots:
       QCOMPARE(talepDegeri(db(), t, QStringLiteral("kapatan_kullanici")).toString(), QStringLiteral("MERKEZ1"));
     }
     QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparis_temp")), 0);
-    QFile pdf(BelgeYazdirma::dosyaYolu(pdf_.path(), IrsaliyeBelgesi, no));
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QCOMPARE(pdf.read(4), QByteArray("%PDF"));
+    QVERIFY(pdfMetni(BelgeYazdirma::dosyaYolu(pdf_.path(), IrsaliyeBelgesi, no)).contains(no));
   }
 
   // Nothing of a delivery note stays behind when any part of it fails: the ERP's rows,

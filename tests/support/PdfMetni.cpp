@@ -1,0 +1,20 @@
+#include "PdfMetni.h"
+
+#include <poppler-qt6.h>
+
+#include <memory>
+
+QStringList pdfSayfaMetinleri(const QString &dosya) {
+  const std::unique_ptr<Poppler::Document> belge = Poppler::Document::load(dosya);
+  if (!belge || belge->isLocked())
+    return {};
+  QStringList sayfalar;
+  for (int i = 0; i < belge->numPages(); ++i) {
+    const std::unique_ptr<Poppler::Page> sayfa = belge->page(i);
+    // A null rectangle asks for the whole page, in the order the text flows.
+    sayfalar << (sayfa ? sayfa->text(QRectF()) : QString());
+  }
+  return sayfalar;
+}
+
+QString pdfMetni(const QString &dosya) { return pdfSayfaMetinleri(dosya).join(QLatin1Char('\n')); }
