@@ -264,7 +264,7 @@ void TfrmListeMain::TeklifSayfasiniKur() {
   btnTeklif_ = sayfaDugmesi(QStringLiteral("Teklif"), teklifSayfasi_);
   btnTeklif_->setVisible(false);
   connect(aramaSayfasi_, &TfrmArama::teklifEkle, teklifSayfasi_, &TfrmTeklif::TeklifEkle);
-  auto *oncekiTeklifler = new TfrmOncekiTeklifler(veri_->dbSirket, satisDestekSayfasi_);
+  auto *oncekiTeklifler = new TfrmOncekiTeklifler(veri_->dbSirket, antet, std::nullopt, satisDestekSayfasi_);
   satisDestekSayfasi_->addTab(oncekiTeklifler, oncekiTeklifler->windowTitle());
 }
 

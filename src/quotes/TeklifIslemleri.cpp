@@ -228,16 +228,22 @@ void TTeklifIslemleri::TeklifSil() {
   });
 }
 
-ResultSet TTeklifIslemleri::OncekiTeklifler(Connection &db) {
-  return Statement(db,
-                   QStringList{QStringLiteral("SELECT ID,TARIH,[NOT],KULLID,CARI_KOD,CARI_ISIM,CASE WHEN DURUMU = 'A' "
-                                              "THEN 'Açık' ELSE 'Kapalı' END as DURUMU,BRUTTUTAR,ISKONTO,ARATOPLAM,"
-                                              "KDV,GENELTOPLAM "),
-                               QStringLiteral("FROM TB_CARISABIT,TB_TEKLIF"),
-                               QStringLiteral("WHERE TB_CARISABIT.CARI_KOD = TB_TEKLIF.CARI_KODU"),
-                               QStringLiteral("ORDER BY ID")})
-      .open();
+ResultSet TTeklifIslemleri::OncekiTeklifler(Connection &db, const std::optional<QString> &cariKodu) {
+  QStringList satirlar{QStringLiteral("SELECT ID,TARIH,[NOT],KULLID,CARI_KOD,CARI_ISIM,CASE WHEN DURUMU = 'A' "
+                                      "THEN 'Açık' ELSE 'Kapalı' END as DURUMU,BRUTTUTAR,ISKONTO,ARATOPLAM,"
+                                      "KDV,GENELTOPLAM "),
+                       QStringLiteral("FROM TB_CARISABIT,TB_TEKLIF"),
+                       QStringLiteral("WHERE TB_CARISABIT.CARI_KOD = TB_TEKLIF.CARI_KODU")};
+  if (cariKodu)
+    satirlar << QStringLiteral("AND TB_TEKLIF.CARI_KODU = :CARIKODU");
+  satirlar << QStringLiteral("ORDER BY ID");
+  Statement st(db, satirlar);
+  if (cariKodu)
+    st.text(QStringLiteral("CARIKODU"), *cariKodu);
+  return st.open();
 }
+
+TeklifToplamlari TTeklifIslemleri::SatirToplamlari(Connection &db, int teklifId) { return toplamlariOku(db, teklifId); }
 
 ResultSet TTeklifIslemleri::OncekiTeklifSatirlari(Connection &db) {
   return Statement(db, QStringList{QStringLiteral("SELECT TEKLIFID,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,MIKTAR,FIYAT,"
