@@ -2,10 +2,19 @@
 // statement path, over a fixed set of searches, in CPU time of the searching thread and in
 // wall time. The references in the same run: a plain LIKE '%text%' scan of the catalogue
 // view, once sorted as the search sorts and once stopping at the first 500 rows unsorted,
-// and the server engine's search (its trigram index) over the same parts and queries.
+// and the server engine's search over the same parts and queries.
 //
 //   b2b-bench-katalog [--parca N[,N...]] [--tekrar R] [--dosya FILE] [--motor sqlite|postgres|ikisi]
-//                     [--sunucu HOST] [--port P] [--kullanici ROLE]
+//                     [--sunucu HOST] [--port P] [--kullanici ROLE] [--sunucudaki]
+//
+// Without --port the server engine is measured on a throwaway cluster the benchmark starts
+// and stops itself (as the tests do), so that the first run on a fresh machine needs no
+// server; --port names a running one (where --sunucudaki can keep the copied catalogue).
+//
+// On the server the search's own time there is read from pg_stat_statements beside the
+// wall time, and a plain pg_trgm query is the reference: the same parts copied to a flat
+// table of their folded codes and names with a trigram index, each word of the text looked
+// for with ILIKE, the criteria as plain conditions, stopping at 500 rows.
 //
 // Several sizes (--parca 50000,200000,500000) show whether the cost stays flat as the
 // catalogue grows; each size is measured on a catalogue of its own.
@@ -24,11 +33,15 @@
 // search's and not the generator's.
 
 #include "AramaListesi.h"
+#include "AramaPlani.h"
 #include "Connection.h"
+#include "GeciciKume.h"
 #include "Hatalar.h"
 #include "KatalogArama.h"
 #include "SchemaMigrator.h"
+#include "SqlExecution.h"
 #include "Statement.h"
+#include "SunucuSuresi.h"
 #include "SunucuyaKopya.h"
 
 #include <QCommandLineParser>
@@ -41,6 +54,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -107,6 +121,76 @@ ResultSet taramaIle(Connection &db, const Arama &a, bool sirali) {
       .open();
 }
 
+// The pg_trgm reference of one search, as a plain query would ask it: the text's words
+// folded as the flat table's text is, each looked for with ILIKE, the criteria as plain
+// conditions on the table's columns, the first 500 rows in no particular order.
+struct Referans {
+  QString sql;
+  QVector<Statement::Parameter> degerler;
+};
+
+Referans referansSorgusu(const Arama &a) {
+  Referans r;
+  QStringList kosullar;
+  const auto kosul = [&](const QString &metin, const QString &ad, const QString &deger) {
+    kosullar << metin;
+    r.degerler.append({ad, QMetaType::QString, deger});
+  };
+  const QStringList kelimeler = aramaKelimeleri(a.metin, AramaSozlugu());
+  for (int i = 0; i < kelimeler.size(); ++i)
+    kosul(QStringLiteral("r.metin ILIKE :K%1").arg(i), QStringLiteral("K%1").arg(i), u'%' + kelimeler.at(i) + u'%');
+  if (!a.marka.isEmpty())
+    kosul(QStringLiteral("r.marka = :MARKA"), QStringLiteral("MARKA"), a.marka);
+  if (!a.anagrup.isEmpty())
+    kosul(QStringLiteral("r.grup_kodu LIKE :ANAGRUP"), QStringLiteral("ANAGRUP"), a.anagrup);
+  if (!a.altgrup1.isEmpty())
+    kosul(QStringLiteral("r.kod_1 = :ALTGRUP1"), QStringLiteral("ALTGRUP1"), a.altgrup1);
+  if (!a.stokdurum.isEmpty())
+    kosul(QStringLiteral("r.stok_durum = :DURUM"), QStringLiteral("DURUM"), stokDurumu(a.stokdurum));
+  if (!a.aracmarka.isEmpty())
+    kosul(QStringLiteral(":ARAC = ANY (r.araclar)"), QStringLiteral("ARAC"),
+          a.aracmodel.isEmpty() ? a.aracmarka : a.aracmarka + u'|' + a.aracmodel);
+  if (a.kmp)
+    kosullar << QStringLiteral("r.kampanya");
+  kosullar << QStringLiteral("r.webde_goster = 'E'");
+  r.sql = QStringLiteral("SELECT r.stok_id FROM bench_trgm_referans r WHERE ") +
+          kosullar.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 500");
+  return r;
+}
+
+// The flat table of the reference, made once per server catalogue: every part's folded
+// codes and name in one text under a trigram index, and the criteria's values.
+void referansHazirla(Connection &sahip, const QString &istasyonRolu) {
+  if (!Statement(sahip, QStringLiteral("SELECT 1 AS var WHERE to_regclass('bench_trgm_referans') IS NOT NULL"))
+           .open()
+           .isEmpty())
+    return;
+  QElapsedTimer saat;
+  saat.start();
+  // An index over half a million texts builds in a fraction of the time with room to sort.
+  Statement(sahip, QStringLiteral("SET maintenance_work_mem = '512MB'")).execute();
+  Statement(
+      sahip,
+      QStringList{
+          QStringLiteral("CREATE TABLE bench_trgm_referans AS"),
+          QStringLiteral("SELECT s.stok_id, s.arama_kodu || ' ' || s.arama_uretici || ' ' || s.arama_oem || ' ' ||"),
+          QStringLiteral("         s.arama_adi AS metin,"),
+          QStringLiteral("       s.marka, s.grup_kodu, s.kod_1, s.stok_durum, s.webde_goster,"),
+          QStringLiteral("       EXISTS (SELECT 1 FROM TB_KAMPANYA k WHERE k.STOK_KODU = s.stok_kodu) AS kampanya,"),
+          QStringLiteral("       ARRAY(SELECT a.MARKA FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID"),
+          QStringLiteral("             WHERE sa.STOK_KODU = s.stok_kodu"),
+          QStringLiteral("             UNION SELECT a.MARKA || '|' || a.MODEL FROM TB_STOKARAC sa"),
+          QStringLiteral("             JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID WHERE sa.STOK_KODU = s.stok_kodu)"),
+          QStringLiteral("         AS araclar"), QStringLiteral("FROM tb_stoksabit s ORDER BY s.stok_id")})
+      .execute();
+  Statement(sahip, QStringLiteral("CREATE INDEX bench_trgm_referans_metin ON bench_trgm_referans "
+                                  "USING gin (metin gin_trgm_ops)"))
+      .execute();
+  Statement(sahip, QStringLiteral("ANALYZE bench_trgm_referans")).execute();
+  Statement(sahip, QStringLiteral("GRANT SELECT ON bench_trgm_referans TO %1").arg(istasyonRolu)).execute();
+  cikti() << QStringLiteral("pg_trgm referans tablosu %1 sn'de kuruldu\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
+}
+
 // The CPU time of the calling thread in milliseconds: what the search costs this process,
 // whatever else the machine is doing.
 double islemciMs() {
@@ -116,62 +200,88 @@ double islemciMs() {
 }
 
 struct Sure {
-  double cpu = 0, duvar = 0;
+  double cpu = 0, duvar = 0, sunucu = 0;
 };
 
-template <typename F> Sure olc(F &&is, int *satir) {
+// One run of a measured piece of work; with `sunucu`, the server's own time for it too
+// (read before and after, outside the timed span).
+template <typename F> Sure olc(F &&is, int *satir, SunucuSuresi *sunucu = nullptr) {
+  const SunucuSuresi::Toplam once = sunucu ? sunucu->simdi() : SunucuSuresi::Toplam{};
   QElapsedTimer saat;
   saat.start();
   const double basla = islemciMs();
   *satir = is();
-  return Sure{islemciMs() - basla, saat.nsecsElapsed() / 1e6};
+  Sure s{islemciMs() - basla, saat.nsecsElapsed() / 1e6};
+  if (sunucu)
+    s.sunucu = sunucu->simdi().ms - once.ms;
+  return s;
 }
 
 // Median, p95 and max of a series of times.
 struct Dagilim {
   double p50 = 0, p95 = 0, enFazla = 0;
   static Dagilim of(const QVector<double> &sureler) {
+    if (sureler.isEmpty())
+      return Dagilim{};
     return Dagilim{yuzdelik(sureler, 0.5), yuzdelik(sureler, 0.95),
                    *std::max_element(sureler.cbegin(), sureler.cend())};
   }
 };
 
-struct Ozet {
-  QString motor;
-  Dagilim cpu, duvar, sirali, limitli;
+// What the server engine adds to a measurement: the search's own time on the server (when
+// pg_stat_statements is there) and the pg_trgm reference, on a connection of its own that
+// plans each run with its values, as a plain query sent once would be.
+struct SunucuEki {
+  SunucuSuresi *sure = nullptr;
+  Connection *referans = nullptr;
 };
 
-Ozet olcum(Connection &db, const QString &motor, int tekrar) {
-  cikti() << QStringLiteral("== %1 ==\n").arg(motor);
-  const QList<Arama> liste = aramalar(db);
-  QVector<double> tumCpu, tumDuvar, tumSirali, tumLimitli;
-  cikti() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                 .arg(QStringLiteral("arama"), -44)
-                 .arg(QStringLiteral("satır"), 6)
-                 .arg(QStringLiteral("cpu ms"), 8)
-                 .arg(QStringLiteral("duvar ms"), 9)
-                 .arg(QStringLiteral("en çok"), 8)
-                 .arg(QStringLiteral("sıralı tarama"), 14)
-                 .arg(QStringLiteral("500'de duran"), 13);
-  // The searches run one after the other first, the scans after them all: a scan reads
-  // the whole catalogue and would leave the next search a cold cache no user's search has.
-  struct Sonuc {
-    int satir = 0;
-    QVector<double> cpu, duvar, sirali, limitli;
-  };
-  QVector<Sonuc> sonuclar(liste.size());
+struct Ozet {
+  QString motor;
+  Dagilim cpu, duvar, sirali, limitli, sunucu, trgm, trgmSunucu;
+  double enYavasSorgu = 0; // the slowest search's median wall time
+};
+
+// The measurements of one search.
+struct Sonuc {
+  int satir = 0, referansSatiri = 0;
+  QVector<double> cpu, duvar, sirali, limitli, sunucu, trgm, trgmSunucu;
+};
+
+void aramalariOlc(Connection &db, const QList<Arama> &liste, int tekrar, const SunucuEki &ek,
+                  QVector<Sonuc> &sonuclar) {
   for (int q = 0; q < liste.size(); ++q) {
     Sonuc &r = sonuclar[q];
     const auto ara = [&] { return TKatalogArama::ToplamSatir(apListe(db, liste.at(q))); };
     olc(ara, &r.satir); // the first run fills the engine's cache
     for (int i = 0; i < tekrar; ++i) {
-      const Sure s = olc(ara, &r.satir);
+      const Sure s = olc(ara, &r.satir, ek.sure);
       r.cpu.append(s.cpu);
       r.duvar.append(s.duvar);
+      if (ek.sure)
+        r.sunucu.append(s.sunucu);
     }
   }
-  // A scan reads the whole view each time; fewer runs give its figure as well. On the
-  // server the work is the server's: its wall time is the fair figure there.
+  if (!ek.referans)
+    return;
+  for (int q = 0; q < liste.size(); ++q) {
+    Sonuc &r = sonuclar[q];
+    const Referans ref = referansSorgusu(liste.at(q));
+    PreparedSql sorgu(*ek.referans, ref.sql, ref.degerler);
+    const auto ara = [&] { return readResult(*ek.referans, sorgu.run(ref.degerler)).size(); };
+    olc(ara, &r.referansSatiri);
+    for (int i = 0; i < tekrar; ++i) {
+      const Sure s = olc(ara, &r.referansSatiri, ek.sure);
+      r.trgm.append(s.duvar);
+      if (ek.sure)
+        r.trgmSunucu.append(s.sunucu);
+    }
+  }
+}
+
+// A scan reads the whole view each time; fewer runs give its figure as well. On the
+// server the work is the server's: its wall time is the fair figure there.
+void taramalariOlc(Connection &db, const QList<Arama> &liste, int tekrar, QVector<Sonuc> &sonuclar) {
   const bool sunucu = db.engine() != Engine::Sqlite;
   for (int q = 0; q < liste.size(); ++q) {
     Sonuc &r = sonuclar[q];
@@ -183,24 +293,82 @@ Ozet olcum(Connection &db, const QString &motor, int tekrar) {
       r.limitli.append(sunucu ? l.duvar : l.cpu);
     }
   }
+}
+
+QString ortanca(const QVector<double> &sureler, int genislik, int basamak) {
+  return sureler.isEmpty() ? QStringLiteral("-").rightJustified(genislik)
+                           : QStringLiteral("%1").arg(yuzdelik(sureler, 0.5), genislik, 'f', basamak);
+}
+
+void tabloYaz(const QList<Arama> &liste, const QVector<Sonuc> &sonuclar, const SunucuEki &ek) {
+  QString baslik = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                       .arg(QStringLiteral("arama"), -44)
+                       .arg(QStringLiteral("satır"), 6)
+                       .arg(QStringLiteral("cpu ms"), 8)
+                       .arg(QStringLiteral("duvar ms"), 9)
+                       .arg(QStringLiteral("en çok"), 8)
+                       .arg(QStringLiteral("sıralı tarama"), 14)
+                       .arg(QStringLiteral("500'de duran"), 13);
+  if (ek.sure)
+    baslik += QStringLiteral(" %1").arg(QStringLiteral("sunucu ms"), 10);
+  if (ek.referans)
+    baslik += QStringLiteral(" %1 %2").arg(QStringLiteral("pg_trgm satır"), 13).arg(QStringLiteral("pg_trgm ms"), 11);
+  if (ek.referans && ek.sure)
+    baslik += QStringLiteral(" %1").arg(QStringLiteral("pg_trgm sunucu"), 15);
+  cikti() << baslik << u'\n';
   for (int q = 0; q < liste.size(); ++q) {
     const Sonuc &r = sonuclar.at(q);
+    QString satir = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                        .arg(liste.at(q).ad, -44)
+                        .arg(r.satir, 6)
+                        .arg(ortanca(r.cpu, 8, 2))
+                        .arg(ortanca(r.duvar, 9, 2))
+                        .arg(*std::max_element(r.cpu.cbegin(), r.cpu.cend()), 8, 'f', 2)
+                        .arg(ortanca(r.sirali, 14, 1))
+                        .arg(ortanca(r.limitli, 13, 1));
+    if (ek.sure)
+      satir += u' ' + ortanca(r.sunucu, 10, 2);
+    if (ek.referans)
+      satir += QStringLiteral(" %1 %2").arg(r.referansSatiri, 13).arg(ortanca(r.trgm, 11, 2));
+    if (ek.referans && ek.sure)
+      satir += u' ' + ortanca(r.trgmSunucu, 15, 2);
+    cikti() << satir << u'\n';
+  }
+}
+
+Ozet olcum(Connection &db, const QString &motor, int tekrar, const SunucuEki &ek = SunucuEki{}) {
+  cikti() << QStringLiteral("== %1 ==\n").arg(motor);
+  const QList<Arama> liste = aramalar(db);
+  // The searches run one after the other first, the scans after them all: a scan reads
+  // the whole catalogue and would leave the next search a cold cache no user's search has.
+  QVector<Sonuc> sonuclar(liste.size());
+  aramalariOlc(db, liste, tekrar, ek, sonuclar);
+  taramalariOlc(db, liste, tekrar, sonuclar);
+  tabloYaz(liste, sonuclar, ek);
+
+  QVector<double> tumCpu, tumDuvar, tumSirali, tumLimitli, tumSunucu, tumTrgm, tumTrgmSunucu;
+  Ozet ozet{motor, {}, {}, {}, {}, {}, {}, {}, 0};
+  for (const Sonuc &r : std::as_const(sonuclar)) {
     tumCpu += r.cpu;
     tumDuvar += r.duvar;
     tumSirali += r.sirali;
     tumLimitli += r.limitli;
-    cikti() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                   .arg(liste.at(q).ad, -44)
-                   .arg(r.satir, 6)
-                   .arg(yuzdelik(r.cpu, 0.5), 8, 'f', 2)
-                   .arg(yuzdelik(r.duvar, 0.5), 9, 'f', 2)
-                   .arg(*std::max_element(r.cpu.cbegin(), r.cpu.cend()), 8, 'f', 2)
-                   .arg(yuzdelik(r.sirali, 0.5), 14, 'f', 1)
-                   .arg(yuzdelik(r.limitli, 0.5), 13, 'f', 1);
+    tumSunucu += r.sunucu;
+    tumTrgm += r.trgm;
+    tumTrgmSunucu += r.trgmSunucu;
+    ozet.enYavasSorgu = std::max(ozet.enYavasSorgu, yuzdelik(r.duvar, 0.5));
   }
+  ozet.cpu = Dagilim::of(tumCpu);
+  ozet.duvar = Dagilim::of(tumDuvar);
+  ozet.sirali = Dagilim::of(tumSirali);
+  ozet.limitli = Dagilim::of(tumLimitli);
+  ozet.sunucu = Dagilim::of(tumSunucu);
+  ozet.trgm = Dagilim::of(tumTrgm);
+  ozet.trgmSunucu = Dagilim::of(tumTrgmSunucu);
 
-  const Ozet ozet{motor, Dagilim::of(tumCpu), Dagilim::of(tumDuvar), Dagilim::of(tumSirali), Dagilim::of(tumLimitli)};
-  const auto satir = [](const QString &ad, const Dagilim &d, int olcum) {
+  const auto satir = [](const QString &ad, const Dagilim &d, qsizetype olcum) {
+    if (olcum == 0)
+      return;
     cikti() << QStringLiteral("%1 ortanca %2 ms, p95 %3 ms, en çok %4 ms (%5 ölçüm)\n")
                    .arg(ad, -26)
                    .arg(d.p50, 0, 'f', 2)
@@ -211,9 +379,14 @@ Ozet olcum(Connection &db, const QString &motor, int tekrar) {
   cikti() << u'\n';
   satir(QStringLiteral("ap_Liste CPU"), ozet.cpu, tumCpu.size());
   satir(QStringLiteral("ap_Liste duvar"), ozet.duvar, tumDuvar.size());
+  satir(QStringLiteral("ap_Liste sunucu"), ozet.sunucu, tumSunucu.size());
   const QString birim = db.engine() == Engine::Sqlite ? QStringLiteral("CPU") : QStringLiteral("duvar");
   satir(QStringLiteral("sıralı LIKE tarama ") + birim, ozet.sirali, tumSirali.size());
   satir(QStringLiteral("500'de duran tarama ") + birim, ozet.limitli, tumLimitli.size());
+  satir(QStringLiteral("pg_trgm referans duvar"), ozet.trgm, tumTrgm.size());
+  satir(QStringLiteral("pg_trgm referans sunucu"), ozet.trgmSunucu, tumTrgmSunucu.size());
+  if (db.engine() != Engine::Sqlite)
+    cikti() << QStringLiteral("En yavaş aramanın ortancası (duvar) %1 ms\n").arg(ozet.enYavasSorgu, 0, 'f', 2);
   cikti() << u'\n';
   cikti().flush();
   return ozet;
@@ -274,6 +447,46 @@ bool katalogHazirla(const QString &katalog, int parca) {
   return true;
 }
 
+// Where the server engine is measured: a running server, or the run's own cluster.
+struct SunucuSecimi {
+  QString sunucu;
+  int port = 0;
+  QString yonetici;
+  bool sakla = false; // use the catalogue an earlier run left on the server
+};
+
+// The server engine on one catalogue: copied there (or kept from an earlier run), with the
+// pg_trgm reference beside it, measured as the workstation role.
+Ozet sunucuOlcumu(const SunucuSecimi &s, const QString &katalog, int parca, int tekrar) {
+  if (!s.sakla || !sunucuKatalogu(sunucuAyari(s.sunucu, s.port, s.yonetici, SunucuVeritabani), parca)) {
+    QElapsedTimer saat;
+    saat.start();
+    SunucuyaKopya::veritabaniHazirla(sunucuAyari(s.sunucu, s.port, s.yonetici, QString()), SunucuVeritabani,
+                                     SunucuIstasyonRolu);
+    Connection sahip(QStringLiteral("sahip"));
+    sahip.configure(sunucuAyari(s.sunucu, s.port, s.yonetici, SunucuVeritabani));
+    sahip.open();
+    SunucuyaKopya::kopyala(katalog, sahip);
+    cikti() << QStringLiteral("Katalog sunucuya %1 sn'de kopyalandı\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
+  }
+  Connection yonetici(QStringLiteral("bench-yonetici"));
+  yonetici.configure(sunucuAyari(s.sunucu, s.port, s.yonetici, SunucuVeritabani));
+  yonetici.open();
+  referansHazirla(yonetici, SunucuIstasyonRolu);
+  SunucuSuresi sure(yonetici, SunucuIstasyonRolu);
+  if (!sure.var())
+    cikti() << QStringLiteral("Sunucu süresi yok (pg_stat_statements yüklenmemiş: %1)\n").arg(sure.neden());
+
+  Connection db(QStringLiteral("bench-sunucu"));
+  db.configure(sunucuAyari(s.sunucu, s.port, SunucuIstasyonRolu, SunucuVeritabani));
+  db.open();
+  Connection referans(QStringLiteral("bench-referans"));
+  referans.configure(sunucuAyari(s.sunucu, s.port, SunucuIstasyonRolu, SunucuVeritabani));
+  referans.open();
+  Statement(referans, QStringLiteral("SET plan_cache_mode = force_custom_plan")).execute();
+  return olcum(db, QStringLiteral("postgres"), tekrar, SunucuEki{sure.var() ? &sure : nullptr, &referans});
+}
+
 QString oran(double referans, double arama) { return QString::number(referans / arama, 'f', 1); }
 
 // The closing line of one size: key=value pairs a script can read.
@@ -295,11 +508,21 @@ QString ozetSatiri(const Boyut &b) {
             << QStringLiteral("tarama_limit_p95_oran=") + oran(o.limitli.p95, o.cpu.p95);
   }
   if (b.sunucuVar) {
-    ekle(QStringLiteral("pg_wall_p50_ms"), b.sunucu.duvar.p50);
-    ekle(QStringLiteral("pg_wall_p95_ms"), b.sunucu.duvar.p95);
+    const Ozet &o = b.sunucu;
+    ekle(QStringLiteral("pg_wall_p50_ms"), o.duvar.p50);
+    ekle(QStringLiteral("pg_wall_p95_ms"), o.duvar.p95);
+    ekle(QStringLiteral("pg_en_yavas_ms"), o.enYavasSorgu);
+    if (o.sunucu.p50 > 0) {
+      ekle(QStringLiteral("pg_sunucu_p50_ms"), o.sunucu.p50);
+      ekle(QStringLiteral("pg_sunucu_p95_ms"), o.sunucu.p95);
+    }
+    ekle(QStringLiteral("trgm_wall_p50_ms"), o.trgm.p50);
+    ekle(QStringLiteral("trgm_wall_p95_ms"), o.trgm.p95);
+    alanlar << QStringLiteral("trgm_oran=") + oran(o.trgm.p50, o.duvar.p50)
+            << QStringLiteral("trgm_p95_oran=") + oran(o.trgm.p95, o.duvar.p95);
     if (b.gomuluVar)
-      alanlar << QStringLiteral("pg_oran=") + oran(b.sunucu.duvar.p50, b.gomulu.duvar.p50)
-              << QStringLiteral("pg_p95_oran=") + oran(b.sunucu.duvar.p95, b.gomulu.duvar.p95);
+      alanlar << QStringLiteral("pg_oran=") + oran(o.duvar.p50, b.gomulu.duvar.p50)
+              << QStringLiteral("pg_p95_oran=") + oran(o.duvar.p95, b.gomulu.duvar.p95);
   }
   return alanlar.join(u' ');
 }
@@ -324,8 +547,10 @@ int main(int argc, char *argv[]) {
                                  QStringLiteral("MOTOR"), QStringLiteral("ikisi"));
   const QCommandLineOption sunucu(QStringLiteral("sunucu"), QStringLiteral("PostgreSQL sunucusu."),
                                   QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
-  const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Sunucunun portu."), QStringLiteral("P"),
-                                QStringLiteral("5432"));
+  const QCommandLineOption port(
+      QStringLiteral("port"),
+      QStringLiteral("Çalışan sunucunun portu; verilmezse geçici bir küme başlatılır ve sonunda durdurulur."),
+      QStringLiteral("P"));
   const QCommandLineOption kullanici(QStringLiteral("kullanici"),
                                      QStringLiteral("Veritabanı ve rol oluşturabilen kullanıcı."),
                                      QStringLiteral("ROL"), QStringLiteral("b2b_yonetici"));
@@ -358,6 +583,18 @@ int main(int argc, char *argv[]) {
       return 2;
     }
     const int r = ayristirici.value(tekrar).toInt();
+    // Without a server given, one of the run's own: the first run on a fresh machine
+    // measures both engines without any set-up.
+    std::optional<GeciciKume> kume;
+    SunucuSecimi sunucuSecimi{ayristirici.value(sunucu), ayristirici.value(port).toInt(), ayristirici.value(kullanici),
+                              ayristirici.isSet(sunucudaki)};
+    if (secim != QLatin1String("sqlite") && !ayristirici.isSet(port)) {
+      kume.emplace();
+      sunucuSecimi.port = kume->port();
+      sunucuSecimi.sakla = false;
+      cikti()
+          << QStringLiteral("Geçici PostgreSQL kümesi 127.0.0.1:%1 üzerinde (bitince durdurulur)\n").arg(kume->port());
+    }
     QTemporaryDir gecici;
     QList<Boyut> sonuclar;
     for (const int n : std::as_const(boyutlar)) {
@@ -380,22 +617,7 @@ int main(int argc, char *argv[]) {
         b.gomuluVar = true;
       }
       if (secim != QLatin1String("sqlite")) {
-        const QString host = ayristirici.value(sunucu), rol = ayristirici.value(kullanici);
-        const int p = ayristirici.value(port).toInt();
-        if (!ayristirici.isSet(sunucudaki) || !sunucuKatalogu(sunucuAyari(host, p, rol, SunucuVeritabani), n)) {
-          QElapsedTimer saat;
-          saat.start();
-          SunucuyaKopya::veritabaniHazirla(sunucuAyari(host, p, rol, QString()), SunucuVeritabani, SunucuIstasyonRolu);
-          Connection sahip(QStringLiteral("sahip"));
-          sahip.configure(sunucuAyari(host, p, rol, SunucuVeritabani));
-          sahip.open();
-          SunucuyaKopya::kopyala(katalog, sahip);
-          cikti() << QStringLiteral("Katalog sunucuya %1 sn'de kopyalandı\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
-        }
-        Connection db(QStringLiteral("bench-sunucu"));
-        db.configure(sunucuAyari(host, p, SunucuIstasyonRolu, SunucuVeritabani));
-        db.open();
-        b.sunucu = olcum(db, QStringLiteral("postgres"), r);
+        b.sunucu = sunucuOlcumu(sunucuSecimi, katalog, n, r);
         b.sunucuVar = true;
       }
       sonuclar << b;

@@ -10,10 +10,18 @@
 // N copies of itself (--istasyon K), one per workstation, each with its own connection as
 // the workstation role. Each child writes what it did as lines on its standard output;
 // the parent reads them and checks them against the database.
+//
+// Beside the wall time each search takes as the user waits, the server's own time for it
+// is read from pg_stat_statements (when the server loads it): each workstation logs in
+// under a role of its own with the workstation role's rights, so the figures of one
+// workstation's statements can be told apart, and reads them over a second connection.
+// Before the load, one search and one send are taken apart: the round trips each makes on
+// the wire and the statements behind them.
 
 #include "AramaListesi.h"
 #include "Connection.h"
 #include "Dialogs.h"
+#include "GidisDonus.h"
 #include "Hatalar.h"
 #include "KatalogArama.h"
 #include "SepetIslemleri.h"
@@ -25,6 +33,7 @@
 #include "SiparisOnay.h"
 #include "SirketErp.h"
 #include "Statement.h"
+#include "SunucuSuresi.h"
 #include "SunucuyaKopya.h"
 #include "TAyar.h"
 #include "TProgramUser.h"
@@ -154,21 +163,71 @@ TProgramUser kullanici(Rol rol, int istasyon, const QString &cari) {
   return k;
 }
 
-// One search through the search operation, timed as the user waits for it.
-double ara(TKatalogArama &arama, const QString &metin, ResultSet *sonuc) {
+// The role a workstation of the load logs in with: the workstation role's rights under a
+// name of its own (see the top of the file); -1 is the single user measured alone, -2 the
+// workstation whose round trips are counted.
+QString istasyonRolAdi(int istasyon) {
+  if (istasyon < 0)
+    return IstasyonRolu + (istasyon == -1 ? QStringLiteral("_tek") : QStringLiteral("_tur"));
+  return IstasyonRolu + QStringLiteral("_%1").arg(istasyon);
+}
+
+// The workstations' roles (a role outlives the database, so one left by an earlier run is
+// used again) and the extension the server's figures are read through.
+void olcumHazirla(const Baglanti &b, int toplam) {
+  Connection db(QStringLiteral("roller"));
+  db.configure(ayar(b, Veritabani, b.kullanici));
+  db.open();
+  for (int i = -2; i < toplam; ++i)
+    Statement(db, QStringLiteral("DO $$BEGIN IF to_regrole('%1') IS NULL THEN CREATE ROLE %1 LOGIN IN ROLE %2; END IF; "
+                                 "END$$")
+                      .arg(istasyonRolAdi(i), IstasyonRolu))
+        .execute();
+  SunucuSuresi sure(db, IstasyonRolu);
+  if (!sure.var())
+    cikti() << QStringLiteral("Sunucu süresi ölçülmüyor: %1\n").arg(sure.neden());
+}
+
+// A workstation's window on its own figures on the server: a second connection as the
+// administrator, reading what the workstation's role ran.
+struct SunucuGozu {
+  Connection db{QStringLiteral("sunucu-gozu")};
+  std::unique_ptr<SunucuSuresi> sure;
+
+  SunucuGozu(const Baglanti &b, const QString &rol) {
+    db.configure(ayar(b, Veritabani, b.kullanici));
+    db.open();
+    sure = std::make_unique<SunucuSuresi>(db, rol);
+  }
+  SunucuSuresi *olcer() { return sure->var() ? sure.get() : nullptr; }
+};
+
+struct AramaSuresi {
+  double duvar = 0;
+  double sunucu = -1; // -1 where the server's figures are not available
+};
+
+// One search through the search operation, timed as the user waits for it; with `sunucu`,
+// also the server's own time for it (read before and after, outside the timed span).
+AramaSuresi ara(TKatalogArama &arama, const QString &metin, ResultSet *sonuc, SunucuSuresi *sunucu = nullptr) {
   AramaKriterleri kriterler;
   kriterler.hizliArama = metin;
+  const SunucuSuresi::Toplam once = sunucu ? sunucu->simdi() : SunucuSuresi::Toplam{};
   QElapsedTimer saat;
   saat.start();
   arama.Bul(kriterler, [] {}, [&](const ResultSet &r) { *sonuc = r; });
-  return saat.nsecsElapsed() / 1e6;
+  AramaSuresi s{saat.nsecsElapsed() / 1e6};
+  if (sunucu)
+    s.sunucu = sunucu->simdi().ms - once.ms;
+  return s;
 }
 
 // A dealer's or salesman's rounds: search, put up to three of the found parts into the
 // basket (the pair sharing a basket take alternate rows, so neither changes the
 // other's lines), tick everything and send. Lines carry a note naming them, which the
 // order keeps, so the parent can follow each line into its order.
-void gonderen(Connection &db, Rol rol, int istasyon, int tur, const QString &cari, const QString &ayarKlasoru) {
+void gonderen(Connection &db, Rol rol, int istasyon, int tur, const QString &cari, const QString &ayarKlasoru,
+              SunucuSuresi *sunucu) {
   EvetDiyen dialogs;
   const TProgramUser k = kullanici(rol, istasyon, cari);
   TAyar tayar;
@@ -176,7 +235,8 @@ void gonderen(Connection &db, Rol rol, int istasyon, int tur, const QString &car
   TKatalogArama arama(db, k, dialogs, AramaBaglami{[] { return true; }, [] { return 0; }});
   for (int t = 0; t < tur; ++t) {
     ResultSet bulunan;
-    cikti() << QStringLiteral("ARAMA %1\n").arg(ara(arama, Aramalar.at((istasyon + t) % Aramalar.size()), &bulunan));
+    const AramaSuresi sure = ara(arama, Aramalar.at((istasyon + t) % Aramalar.size()), &bulunan, sunucu);
+    cikti() << QStringLiteral("ARAMA %1 %2\n").arg(sure.duvar).arg(sure.sunucu);
     int eklenen = 0;
     for (int i = rol == Rol::Bayi ? 0 : 1; i < bulunan.size() && eklenen < 3; i += 2) {
       TStok stok;
@@ -258,7 +318,7 @@ void ofis(Connection &db, int istasyon, const QString &bitti, const QString &pdf
 
 int istasyonCalis(const Baglanti &b, int istasyon, int toplam, int tur, const QString &klasor) {
   Connection db(QStringLiteral("istasyon"));
-  db.configure(ayar(b, Veritabani, IstasyonRolu));
+  db.configure(ayar(b, Veritabani, istasyonRolAdi(istasyon)));
   db.open();
   const Rol rol = rolu(istasyon, toplam);
   if (rol == Rol::Ofis) {
@@ -267,7 +327,8 @@ int istasyonCalis(const Baglanti &b, int istasyon, int toplam, int tur, const QS
   }
   // A dealer and the salesman after him work on the same customer.
   const QString cari = musteriler(db, toplam).at(istasyon / 2);
-  gonderen(db, rol, istasyon, tur, cari, klasor);
+  SunucuGozu goz(b, istasyonRolAdi(istasyon));
+  gonderen(db, rol, istasyon, tur, cari, klasor, goz.olcer());
   return 0;
 }
 
@@ -291,21 +352,120 @@ void hazirla(const Baglanti &b, int parca, const QString &klasor) {
 }
 
 // One user alone: the same searches, each a few times, before the others start.
-QVector<double> tekKullanici(const Baglanti &b) {
+QString sonMusteri(Connection &db) {
+  return Statement(db, QStringLiteral("SELECT MAX(cari_kod) AS cari_kod FROM tb_carisabit WHERE cari_kod <> 'M'"))
+      .open()
+      .first()
+      .text(QStringLiteral("cari_kod"));
+}
+
+struct TekKullanici {
+  QVector<double> duvar, sunucu;
+};
+
+TekKullanici tekKullanici(const Baglanti &b) {
   Connection db(QStringLiteral("tek"));
-  db.configure(ayar(b, Veritabani, IstasyonRolu));
+  db.configure(ayar(b, Veritabani, istasyonRolAdi(-1)));
   db.open();
+  SunucuGozu goz(b, istasyonRolAdi(-1));
   EvetDiyen dialogs;
   const TProgramUser k = kullanici(Rol::Bayi, 0, musteriler(db, 1).first());
   TKatalogArama arama(db, k, dialogs, AramaBaglami{[] { return true; }, [] { return 0; }});
-  QVector<double> sureler;
+  TekKullanici sureler;
   ResultSet bos;
   for (const QString &metin : Aramalar)
     ara(arama, metin, &bos); // the first run fills the server's cache
   for (int i = 0; i < 5; ++i)
-    for (const QString &metin : Aramalar)
-      sureler << ara(arama, metin, &bos);
+    for (const QString &metin : Aramalar) {
+      const AramaSuresi s = ara(arama, metin, &bos, goz.olcer());
+      sureler.duvar << s.duvar;
+      if (s.sunucu >= 0)
+        sureler.sunucu << s.sunucu;
+    }
   return sureler;
+}
+
+// What one search and one send of a dealer ask of the server: round trips on the wire and
+// the statements behind them, measured on a workstation alone before the load. Its order
+// carries a note of its own, so that the load's checks leave it out.
+struct GidisDonus {
+  int arama = 0, sepeteEkleme = 0, sepetAcma = 0, gonderim = 0, eklenen = 0;
+  QStringList aramaDeyimleri, gonderimDeyimleri;
+};
+
+GidisDonus gidisDonusOlc(const Baglanti &b, const QString &ayarKlasoru) {
+  Connection db(QStringLiteral("gidis-donus"));
+  db.configure(ayar(b, Veritabani, istasyonRolAdi(-2)));
+  db.open();
+  SunucuGozu goz(b, istasyonRolAdi(-2));
+  EvetDiyen dialogs;
+  // The last customer: the load's pairs take theirs from the start of the list.
+  const TProgramUser k = kullanici(Rol::Bayi, 0, sonMusteri(db));
+  TAyar tayar;
+  TProperties ayarlar(YerlesikDegerler{}, ayarKlasoru);
+  TKatalogArama arama(db, k, dialogs, AramaBaglami{[] { return true; }, [] { return 0; }});
+  ResultSet bulunan;
+  ara(arama, Aramalar.first(), &bulunan); // the statements are prepared once per connection
+  GidisDonusSayaci sayac(db);
+  const bool deyimler = goz.olcer() != nullptr;
+  if (deyimler)
+    goz.sure->sifirla();
+  sayac.say();
+  GidisDonus g;
+  ara(arama, Aramalar.first(), &bulunan);
+  g.arama = sayac.say();
+  if (deyimler) {
+    g.aramaDeyimleri = goz.sure->deyimler();
+    goz.sure->sifirla();
+  }
+  for (int i = 0; i < bulunan.size() && g.eklenen < 2; ++i) {
+    TStok stok;
+    if (!SepeteEklemeHazirla(db, k, tayar, dialogs, stok, bulunan.row(i).text(QStringLiteral("stok_kodu")),
+                             GonderimListe))
+      continue;
+    TSiparisEkleme ekleme(db, k, dialogs, stok);
+    ekleme.SepetKontrol();
+    const SiparisGirdisi girdi{double(std::max(1, stok.MinSiparis)), 0, QStringLiteral("TEK-%1").arg(g.eklenen), false};
+    if (ekleme.Onayla(girdi) == SiparisKurali::Uygun)
+      ++g.eklenen;
+  }
+  g.sepeteEkleme = sayac.say();
+  TSepetIslemleri sepet(db, k, dialogs);
+  sepet.TumunuSec(true, false);
+  const SepetGorunumu gorunum = sepet.SepetAc(false);
+  g.sepetAcma = sayac.say();
+  if (deyimler)
+    goz.sure->sifirla();
+  TSiparisGonderme gonderme(db, k, ayarlar, dialogs);
+  gonderme.SiparisBilgiAl = [] {
+    return SiparisBilgisi{QStringLiteral("ARAS KARGO"), QStringLiteral("PEŞİN"), QStringLiteral("TEK")};
+  };
+  gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
+  gonderme.HemenSiparis(
+      {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam(), false, QStringLiteral("gidiş-dönüş ölçümü")});
+  g.gonderim = sayac.say();
+  if (deyimler)
+    g.gonderimDeyimleri = goz.sure->deyimler();
+  return g;
+}
+
+void gidisDonusYaz(const GidisDonus &g) {
+  cikti() << QStringLiteral("Gidiş-dönüş (ağda sayılan): arama %1, sepete ekleme %2 (%3 satır), tümünü seçip sepeti "
+                            "açma %4, gönderim %5\n")
+                 .arg(g.arama)
+                 .arg(g.sepeteEkleme)
+                 .arg(g.eklenen)
+                 .arg(g.sepetAcma)
+                 .arg(g.gonderim);
+  const auto liste = [](const QString &baslik, const QStringList &deyimler) {
+    if (deyimler.isEmpty())
+      return;
+    cikti() << baslik << u'\n';
+    for (const QString &d : deyimler)
+      cikti() << QStringLiteral("  ") << d << u'\n';
+  };
+  liste(QStringLiteral("Bir aramanın deyimleri (pg_stat_statements):"), g.aramaDeyimleri);
+  liste(QStringLiteral("Bir gönderimin deyimleri (pg_stat_statements):"), g.gonderimDeyimleri);
 }
 
 struct Denetim {
@@ -357,6 +517,33 @@ Denetim denetle(const Baglanti &b, const QStringList &satirlar, int gonderilen) 
   return d;
 }
 
+// The server's side of the load: its own time per search beside the client's wall time,
+// and the round trips of a search and a send, ending with a line of key=value pairs.
+void sunucuOzetiYaz(int toplam, const QVector<double> &sunucu, const TekKullanici &tek, const QVector<double> &duvar,
+                    const GidisDonus &gidis) {
+  if (sunucu.isEmpty() || tek.sunucu.isEmpty())
+    return;
+  const double p50 = yuzdelik(sunucu, 0.5), p95 = yuzdelik(sunucu, 0.95);
+  const double tekP95 = yuzdelik(tek.sunucu, 0.95);
+  cikti() << QStringLiteral("Yük altında aramanın sunucudaki süresi: ortanca %1 ms, p95 %2 ms; tek kullanıcının "
+                            "p95'inin (%3 ms) %4 katı; istemcide duvar p95 %5 ms\n")
+                 .arg(p50, 0, 'f', 2)
+                 .arg(p95, 0, 'f', 2)
+                 .arg(tekP95, 0, 'f', 2)
+                 .arg(tekP95 > 0 ? p95 / tekP95 : 0, 0, 'f', 1)
+                 .arg(yuzdelik(duvar, 0.95), 0, 'f', 1);
+  cikti() << QStringLiteral("Hedef: sunucudaki süre p95 tek kullanıcınınkinin en çok 2 katı\n");
+  cikti() << QStringLiteral("sunucu istasyon=%1 sunucu_p50_ms=%2 sunucu_p95_ms=%3 tek_sunucu_p95_ms=%4 "
+                            "duvar_p95_ms=%5 gidis_arama=%6 gidis_gonderim=%7\n")
+                 .arg(toplam)
+                 .arg(p50, 0, 'f', 2)
+                 .arg(p95, 0, 'f', 2)
+                 .arg(tekP95, 0, 'f', 2)
+                 .arg(yuzdelik(duvar, 0.95), 0, 'f', 1)
+                 .arg(gidis.arama)
+                 .arg(gidis.gonderim);
+}
+
 int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
   QTemporaryDir klasor;
   qputenv(ErpSifreDegiskeni, QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
@@ -366,12 +553,19 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
   cikti() << QStringLiteral("Veritabanı %1 sn'de hazırlandı (%2 parça)\n")
                  .arg(saat.elapsed() / 1000.0, 0, 'f', 1)
                  .arg(parca);
-  const QVector<double> tek = tekKullanici(b);
-  const double tekP50 = yuzdelik(tek, 0.5), tekP95 = yuzdelik(tek, 0.95);
-  cikti() << QStringLiteral("Tek kullanıcı arama: ortanca %1 ms, p95 %2 ms (%3 ölçüm)\n")
+  olcumHazirla(b, toplam);
+  const TekKullanici tek = tekKullanici(b);
+  const double tekP50 = yuzdelik(tek.duvar, 0.5), tekP95 = yuzdelik(tek.duvar, 0.95);
+  const double tekSunucuP95 = yuzdelik(tek.sunucu, 0.95);
+  cikti() << QStringLiteral("Tek kullanıcı arama: ortanca %1 ms, p95 %2 ms (%3 ölçüm); sunucuda ortanca %4 ms, "
+                            "p95 %5 ms\n")
                  .arg(tekP50, 0, 'f', 1)
                  .arg(tekP95, 0, 'f', 1)
-                 .arg(tek.size());
+                 .arg(tek.duvar.size())
+                 .arg(yuzdelik(tek.sunucu, 0.5), 0, 'f', 2)
+                 .arg(tekSunucuP95, 0, 'f', 2);
+  const GidisDonus gidis = gidisDonusOlc(b, klasor.path());
+  gidisDonusYaz(gidis);
   cikti().flush();
 
   const QDeadlineTimer sinir{std::chrono::seconds{sureSn}};
@@ -411,16 +605,18 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
       bekle(i);
   const double sure = saat.elapsed() / 1000.0;
 
-  QVector<double> aramalar;
+  QVector<double> aramalar, sunucuAramalari;
   QStringList satirlar;
   int gonderilen = 0, aktarilan = 0;
   for (const QByteArray &satir : tumCikti.split('\n')) {
     const QList<QByteArray> p = satir.split(' ');
     if (p.size() < 2)
       continue;
-    if (p[0] == "ARAMA")
+    if (p[0] == "ARAMA") {
       aramalar << p[1].toDouble();
-    else if (p[0] == "SATIR")
+      if (p.size() > 2 && p[2].toDouble() >= 0)
+        sunucuAramalari << p[2].toDouble();
+    } else if (p[0] == "SATIR")
       satirlar << QString::fromUtf8(p[1]);
     else if (p[0] == "SIPARIS")
       gonderilen += p[1].toInt();
@@ -465,6 +661,7 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
                  .arg(p50, 0, 'f', 1)
                  .arg(p95, 0, 'f', 1)
                  .arg(tekP95, 0, 'f', 1);
+  sunucuOzetiYaz(toplam, sunucuAramalari, tek, aramalar, gidis);
   cikti().flush();
   const bool tamam =
       !basarisiz && d.siparis == beklenen && d.cift == 0 && d.kayip == 0 && d.cokAktarim == 0 && d.belgesiz == 0;

@@ -7,6 +7,8 @@
 # The cluster listens on 127.0.0.1 only and trusts local connections: it is for the demo and
 # the tests on this machine. PostgreSQL refuses to run as root, so as root the cluster belongs
 # to the postgres user. The superuser of the cluster is "b2b_yonetici".
+# pg_stat_statements is loaded in every cluster so that the server's own time per statement
+# and the statements each operation sends can be read (CREATE EXTENSION in the database).
 set -euo pipefail
 
 islem="${1:?baslat|durdur}"
@@ -30,7 +32,8 @@ case "$islem" in
     # A cluster that is already running (a second workstation of the demo) is used as it is.
     if "${calistir[@]}" "$bin/pg_ctl" -D "$klasor" status >/dev/null 2>&1; then exit 0; fi
     "${calistir[@]}" "$bin/pg_ctl" -D "$klasor" -l "$klasor/sunucu.log" -w \
-      -o "-p $port -k $klasor -c listen_addresses=127.0.0.1 -c max_connections=200 $hiz" start >/dev/null
+      -o "-p $port -k $klasor -c listen_addresses=127.0.0.1 -c max_connections=200 \
+         -c shared_preload_libraries=pg_stat_statements -c pg_stat_statements.track_planning=on $hiz" start >/dev/null
     ;;
   durdur)
     if [ -f "$klasor/postmaster.pid" ]; then
