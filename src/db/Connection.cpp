@@ -7,6 +7,7 @@
 #include "Saat.h"
 #include "SqlDateTime.h"
 #include "SqliteFunctions.h"
+#include "StatementCache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,14 +86,17 @@ void Connection::configure(const ConnectionSettings &settings) {
   case Engine::Sqlite:
     dialect_ = std::make_unique<SqliteDialect>();
     runner_ = std::make_unique<ProcedureRunner>(*this);
+    statements_.reset();
     break;
   case Engine::Postgres:
     dialect_ = std::make_unique<PostgresDialect>();
     runner_ = std::make_unique<ProcedureRunner>(*this);
+    statements_ = std::make_unique<StatementCache>(*this);
     break;
   case Engine::SqlServer:
     dialect_ = std::make_unique<TsqlDialect>();
     runner_.reset();
+    statements_.reset();
     break;
   }
 }
@@ -149,6 +153,8 @@ void Connection::close() {
   inTransaction_ = false;
   if (runner_)
     runner_->forget();
+  if (statements_)
+    statements_->forget();
   if (QSqlDatabase::contains(name_))
     QSqlDatabase::database(name_, false).close();
 }

@@ -9,6 +9,7 @@
 
 class ProcedureRunner;
 class QSqlError;
+class StatementCache;
 
 // Which engine a connection talks to.
 enum class Engine { Sqlite, SqlServer, Postgres };
@@ -67,6 +68,8 @@ public:
   Engine engine() const { return settings_.engine; }
   const Dialect &dialect() const { return *dialect_; }
   ProcedureRunner *procedureRunner() const { return runner_.get(); }
+  // The statements kept prepared for the connection's session (the server engine only).
+  StatementCache *statementCache() const { return statements_.get(); }
   QSqlDatabase database() const;
 
   // Transactions; nesting is not supported: begin() on an open transaction throws.
@@ -89,6 +92,7 @@ private:
   ConnectionSettings settings_;
   std::unique_ptr<Dialect> dialect_;
   std::unique_ptr<ProcedureRunner> runner_;
+  std::unique_ptr<StatementCache> statements_;
   bool inTransaction_ = false;
   QString clockSent_;
 };

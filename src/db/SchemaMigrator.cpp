@@ -5,6 +5,7 @@
 #include "ProcedureRunner.h"
 #include "SqlExecution.h"
 #include "SqlTokens.h"
+#include "StatementCache.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -153,6 +154,8 @@ int SchemaMigrator::upgrade(Connection &db, const QString &givenSource) {
   // A changed table may change what a prepared statement returns: prepare them anew.
   if (applied > 0 && db.procedureRunner())
     db.procedureRunner()->forget();
+  if (applied > 0 && db.statementCache())
+    db.statementCache()->forget();
   return applied;
 }
 

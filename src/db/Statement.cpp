@@ -3,11 +3,19 @@
 #include "Connection.h"
 #include "ProcedureRunner.h"
 #include "SqlExecution.h"
+#include "StatementCache.h"
 
 namespace {
 // The call the procedure runner takes over; an empty name when the engine runs the text.
 ProcedureCall runnerCall(const Connection &db, const QString &statement) {
   return db.dialect().runsProceduresItself() ? ProcedureCall::parse(statement) : ProcedureCall{};
+}
+
+ResultSet resultOf(Connection &db, QSqlQuery &query) {
+  // A procedure on SQL Server may report row counts before the rows it returns.
+  while (!query.isSelect() && query.nextResult()) {
+  }
+  return query.isSelect() ? readResult(db, query) : ResultSet();
 }
 } // namespace
 
@@ -56,11 +64,11 @@ ResultSet Statement::open() {
   const ProcedureCall call = runnerCall(db_, statement);
   if (!call.name.isEmpty())
     return db_.procedureRunner()->run(call.name, call.arguments, parameters_);
-  QSqlQuery query = runSql(db_, db_.dialect().rewrite(statement), parameters_);
-  // A procedure on SQL Server may report row counts before the rows it returns.
-  while (!query.isSelect() && query.nextResult()) {
-  }
-  return query.isSelect() ? readResult(db_, query) : ResultSet();
+  const QString sql = db_.dialect().rewrite(statement);
+  if (StatementCache *cache = db_.statementCache())
+    return resultOf(db_, cache->run(sql, parameters_));
+  QSqlQuery query = runSql(db_, sql, parameters_);
+  return resultOf(db_, query);
 }
 
 int Statement::execute() {
@@ -70,5 +78,8 @@ int Statement::execute() {
     db_.procedureRunner()->run(call.name, call.arguments, parameters_);
     return -1; // what a procedure with NOCOUNT reports on SQL Server
   }
-  return runSql(db_, db_.dialect().rewrite(statement), parameters_).numRowsAffected();
+  const QString sql = db_.dialect().rewrite(statement);
+  if (StatementCache *cache = db_.statementCache())
+    return cache->run(sql, parameters_).numRowsAffected();
+  return runSql(db_, sql, parameters_).numRowsAffected();
 }
