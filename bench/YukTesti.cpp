@@ -233,6 +233,10 @@ void gonderen(Connection &db, Rol rol, int istasyon, int tur, const QString &car
   TAyar tayar;
   TProperties ayarlar(YerlesikDegerler{}, ayarKlasoru);
   TKatalogArama arama(db, k, dialogs, AramaBaglami{[] { return true; }, [] { return 0; }});
+  // The first search of a connection prepares the statements it keeps; it is not counted,
+  // as the single user's first searches are not.
+  ResultSet ilk;
+  ara(arama, Aramalar.at(istasyon % Aramalar.size()), &ilk);
   for (int t = 0; t < tur; ++t) {
     ResultSet bulunan;
     const AramaSuresi sure = ara(arama, Aramalar.at((istasyon + t) % Aramalar.size()), &bulunan, sunucu);
@@ -386,8 +390,9 @@ TekKullanici tekKullanici(const Baglanti &b) {
 }
 
 // What one search and one send of a dealer ask of the server: round trips on the wire and
-// the statements behind them, measured on a workstation alone before the load. Its order
-// carries a note of its own, so that the load's checks leave it out.
+// the statements behind them, measured on a workstation alone before the load, in its
+// second round (the first prepares the statements the connection keeps). Its orders carry a
+// note of their own, so that the load's checks leave them out.
 struct GidisDonus {
   int arama = 0, sepeteEkleme = 0, sepetAcma = 0, gonderim = 0, eklenen = 0;
   QStringList aramaDeyimleri, gonderimDeyimleri;
@@ -398,60 +403,63 @@ GidisDonus gidisDonusOlc(const Baglanti &b, const QString &ayarKlasoru) {
   db.configure(ayar(b, Veritabani, istasyonRolAdi(-2)));
   db.open();
   SunucuGozu goz(b, istasyonRolAdi(-2));
+  GidisDonusSayaci sayac(db);
   EvetDiyen dialogs;
   // The last customer: the load's pairs take theirs from the start of the list.
   const TProgramUser k = kullanici(Rol::Bayi, 0, sonMusteri(db));
   TAyar tayar;
   TProperties ayarlar(YerlesikDegerler{}, ayarKlasoru);
   TKatalogArama arama(db, k, dialogs, AramaBaglami{[] { return true; }, [] { return 0; }});
-  ResultSet bulunan;
-  ara(arama, Aramalar.first(), &bulunan); // the statements are prepared once per connection
-  GidisDonusSayaci sayac(db);
-  const bool deyimler = goz.olcer() != nullptr;
-  if (deyimler)
-    goz.sure->sifirla();
-  sayac.say();
-  GidisDonus g;
-  ara(arama, Aramalar.first(), &bulunan);
-  g.arama = sayac.say();
-  if (deyimler) {
-    g.aramaDeyimleri = goz.sure->deyimler();
-    goz.sure->sifirla();
-  }
-  for (int i = 0; i < bulunan.size() && g.eklenen < 2; ++i) {
-    TStok stok;
-    if (!SepeteEklemeHazirla(db, k, tayar, dialogs, stok, bulunan.row(i).text(QStringLiteral("stok_kodu")),
-                             GonderimListe))
-      continue;
-    TSiparisEkleme ekleme(db, k, dialogs, stok);
-    ekleme.SepetKontrol();
-    const SiparisGirdisi girdi{double(std::max(1, stok.MinSiparis)), 0, QStringLiteral("TEK-%1").arg(g.eklenen), false};
-    if (ekleme.Onayla(girdi) == SiparisKurali::Uygun)
-      ++g.eklenen;
-  }
-  g.sepeteEkleme = sayac.say();
-  TSepetIslemleri sepet(db, k, dialogs);
-  sepet.TumunuSec(true, false);
-  const SepetGorunumu gorunum = sepet.SepetAc(false);
-  g.sepetAcma = sayac.say();
-  if (deyimler)
-    goz.sure->sifirla();
-  TSiparisGonderme gonderme(db, k, ayarlar, dialogs);
-  gonderme.SiparisBilgiAl = [] {
-    return SiparisBilgisi{QStringLiteral("ARAS KARGO"), QStringLiteral("PEŞİN"), QStringLiteral("TEK")};
+  SunucuSuresi *sure = goz.olcer();
+  const auto deyimler = [&] { return sure ? sure->deyimler() : QStringList(); };
+  const auto sifirla = [&] {
+    if (sure)
+      sure->sifirla();
+    sayac.say();
   };
-  gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
-  gonderme.HemenSiparis(
-      {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam(), false, QStringLiteral("gidiş-dönüş ölçümü")});
-  g.gonderim = sayac.say();
-  if (deyimler)
-    g.gonderimDeyimleri = goz.sure->deyimler();
-  return g;
+  const auto tur = [&](int no) {
+    GidisDonus g;
+    ResultSet bulunan;
+    sifirla();
+    ara(arama, Aramalar.at(no), &bulunan);
+    g.arama = sayac.say();
+    g.aramaDeyimleri = deyimler();
+    for (int i = 0; i < bulunan.size() && g.eklenen < 2; ++i) {
+      TStok stok;
+      if (!SepeteEklemeHazirla(db, k, tayar, dialogs, stok, bulunan.row(i).text(QStringLiteral("stok_kodu")),
+                               GonderimListe))
+        continue;
+      TSiparisEkleme ekleme(db, k, dialogs, stok);
+      ekleme.SepetKontrol();
+      const SiparisGirdisi girdi{double(std::max(1, stok.MinSiparis)), 0,
+                                 QStringLiteral("TEK-%1-%2").arg(no).arg(g.eklenen), false};
+      if (ekleme.Onayla(girdi) == SiparisKurali::Uygun)
+        ++g.eklenen;
+    }
+    g.sepeteEkleme = sayac.say();
+    TSepetIslemleri sepet(db, k, dialogs);
+    sepet.TumunuSec(true, false);
+    const SepetGorunumu gorunum = sepet.SepetAc(false);
+    g.sepetAcma = sayac.say();
+    sifirla();
+    TSiparisGonderme gonderme(db, k, ayarlar, dialogs);
+    gonderme.SiparisBilgiAl = [] {
+      return SiparisBilgisi{QStringLiteral("ARAS KARGO"), QStringLiteral("PEŞİN"), QStringLiteral("TEK")};
+    };
+    gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
+    gonderme.HemenSiparis(
+        {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam(), false, QStringLiteral("gidiş-dönüş ölçümü")});
+    g.gonderim = sayac.say();
+    g.gonderimDeyimleri = deyimler();
+    return g;
+  };
+  tur(0);
+  return tur(1);
 }
 
 void gidisDonusYaz(const GidisDonus &g) {
-  cikti() << QStringLiteral("Gidiş-dönüş (ağda sayılan): arama %1, sepete ekleme %2 (%3 satır), tümünü seçip sepeti "
-                            "açma %4, gönderim %5\n")
+  cikti() << QStringLiteral("Gidiş-dönüş (ağda sayılan, ikinci turda): arama %1, sepete ekleme %2 (%3 satır), "
+                            "tümünü seçip sepeti açma %4, gönderim %5\n")
                  .arg(g.arama)
                  .arg(g.sepeteEkleme)
                  .arg(g.eklenen)
