@@ -62,6 +62,9 @@ echo "Demo sunucusu: 127.0.0.1:$port ($kume); durdurmak için: scripts/pg-kume.s
 
 build/tools/b2b-provision veritabani --degerler "$degerler" --motor postgres --sunucu 127.0.0.1 \
   --port "$port" --veritabani "$veritabani" --yonetici b2b_yonetici
+# The cluster loads pg_stat_statements: its view of what each statement costs the server is
+# readable in the demo database.
+psql -h 127.0.0.1 -p "$port" -U b2b_yonetici -d "$veritabani" -qc "CREATE EXTENSION IF NOT EXISTS pg_stat_statements"
 build/tools/b2b-provision ayarlar --degerler "$degerler" --klasor "$klasor" \
   --giris-sekli "$giris_sekli" --terminal "$terminal" --host-local 127.0.0.1 --port "$port" \
   --motor postgres --veritabani "$veritabani"
