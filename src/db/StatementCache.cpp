@@ -1,5 +1,8 @@
 #include "StatementCache.h"
 
+#include "Connection.h"
+#include "Hatalar.h"
+
 StatementCache::StatementCache(Connection &db) : db_(db) {}
 
 StatementCache::~StatementCache() = default;
@@ -21,5 +24,19 @@ QSqlQuery &StatementCache::run(const QString &statement, const QVector<Statement
       statements_.clear();
     found = statements_.insert(key, std::make_shared<PreparedSql>(db_, statement, parameters));
   }
+  try {
+    return (*found)->run(parameters);
+  } catch (const VeritabaniHatasi &e) {
+    // A statement prepared before another connection changed the columns of what it
+    // reads (an upgrade from another workstation) cannot give the new columns in this
+    // session ("cached plan must not change result type"). Prepared anew it runs at once,
+    // unless a transaction is open, which the failure has ended: then the next run does.
+    if (e.kod() != QLatin1String("0A000"))
+      throw;
+    statements_.remove(key);
+    if (db_.inTransaction())
+      throw;
+  }
+  found = statements_.insert(key, std::make_shared<PreparedSql>(db_, statement, parameters));
   return (*found)->run(parameters);
 }

@@ -16,6 +16,7 @@ private slots:
   void placeholder_data();
   void placeholder();
   void statementsRunOnTheServer();
+  void keptStatementFollowsTheSchema();
   void cleanup() { Saat::sabitle(std::nullopt); }
 };
 
@@ -88,6 +89,27 @@ void PostgresDialectTest::statementsRunOnTheServer() {
   QCOMPARE(row.text(QStringLiteral("once")), QStringLiteral("2025-12-31 10:30:00.000"));
   QCOMPARE(row.dateTime(QStringLiteral("tarih")), QDateTime(QDate(2026, 2, 1), QTime(8, 0)));
   QCOMPARE(row.text(QStringLiteral("ertesi")), QStringLiteral("2026-02-01 10:30:00.000"));
+}
+
+// A statement the connection keeps prepared still runs, with the new columns, after the
+// table it reads has changed its columns (an upgrade from another workstation).
+void PostgresDialectTest::keptStatementFollowsTheSchema() {
+  if (!TestVeritabani::sunucuda())
+    QSKIP("runs on the server engine only");
+  TestVeritabani v;
+  Connection &db = v.sahip();
+  Statement(db, QStringLiteral("CREATE TABLE deneme_kalici (id integer, ad text)")).execute();
+  Statement(db, QStringLiteral("INSERT INTO deneme_kalici VALUES (1, 'bir')")).execute();
+  const auto oku = [&] {
+    return Statement(db, QStringLiteral("SELECT * FROM deneme_kalici WHERE id = :id"))
+        .integer(QStringLiteral("id"), 1)
+        .open();
+  };
+  QCOMPARE(oku().columns(), (QStringList{"id", "ad"}));
+  Statement(db, QStringLiteral("ALTER TABLE deneme_kalici ADD COLUMN not_ text DEFAULT 'yeni'")).execute();
+  const ResultSet sonra = oku();
+  QCOMPARE(sonra.columns(), (QStringList{"id", "ad", "not_"}));
+  QCOMPARE(sonra.first().text(QStringLiteral("not_")), QStringLiteral("yeni"));
 }
 
 QTEST_GUILESS_MAIN(PostgresDialectTest)
