@@ -200,20 +200,30 @@ double islemciMs() {
 }
 
 struct Sure {
-  double cpu = 0, duvar = 0, sunucu = 0;
+  double cpu = 0, duvar = 0, sunucu = 0, sunucuCpu = 0;
 };
 
-// One run of a measured piece of work; with `sunucu`, the server's own time for it too
-// (read before and after, outside the timed span).
-template <typename F> Sure olc(F &&is, int *satir, SunucuSuresi *sunucu = nullptr) {
-  const SunucuSuresi::Toplam once = sunucu ? sunucu->simdi() : SunucuSuresi::Toplam{};
+// What measures the server's own side of a piece of work: its time there
+// (pg_stat_statements) and the CPU of the server process, where they can be read.
+struct SunucuOlceri {
+  SunucuSuresi *sure = nullptr;
+  const SunucuIslemcisi *islemci = nullptr;
+};
+
+// One run of a measured piece of work, with the server's side read before and after it,
+// outside the timed span.
+template <typename F> Sure olc(F &&is, int *satir, const SunucuOlceri &sunucu = SunucuOlceri{}) {
+  const SunucuSuresi::Toplam once = sunucu.sure ? sunucu.sure->simdi() : SunucuSuresi::Toplam{};
+  const double islemciOnce = sunucu.islemci ? sunucu.islemci->ms() : 0;
   QElapsedTimer saat;
   saat.start();
   const double basla = islemciMs();
   *satir = is();
   Sure s{islemciMs() - basla, saat.nsecsElapsed() / 1e6};
-  if (sunucu)
-    s.sunucu = sunucu->simdi().ms - once.ms;
+  if (sunucu.islemci)
+    s.sunucuCpu = sunucu.islemci->ms() - islemciOnce;
+  if (sunucu.sure)
+    s.sunucu = sunucu.sure->simdi().ms - once.ms;
   return s;
 }
 
@@ -228,53 +238,58 @@ struct Dagilim {
   }
 };
 
-// What the server engine adds to a measurement: the search's own time on the server (when
-// pg_stat_statements is there) and the pg_trgm reference, on a connection of its own that
-// plans each run with its values, as a plain query sent once would be.
+// What the server engine adds to a measurement: the search's own side on the server and
+// the pg_trgm reference, on a connection of its own that plans each run with its values,
+// as a plain query sent once would be.
 struct SunucuEki {
-  SunucuSuresi *sure = nullptr;
+  SunucuOlceri arama;
   Connection *referans = nullptr;
+  SunucuOlceri referansOlceri;
 };
 
 struct Ozet {
   QString motor;
-  Dagilim cpu, duvar, sirali, limitli, sunucu, trgm, trgmSunucu;
+  Dagilim cpu, duvar, sirali, limitli, sunucu, sunucuCpu, trgm, trgmSunucu, trgmCpu;
   double enYavasSorgu = 0; // the slowest search's median wall time
 };
 
 // The measurements of one search.
 struct Sonuc {
   int satir = 0, referansSatiri = 0;
-  QVector<double> cpu, duvar, sirali, limitli, sunucu, trgm, trgmSunucu;
+  QVector<double> cpu, duvar, sirali, limitli, sunucu, sunucuCpu, trgm, trgmSunucu, trgmCpu;
 };
 
+// Each search, and its pg_trgm reference on the server, run one after the other, so that
+// both meet the same load of a shared machine.
 void aramalariOlc(Connection &db, const QList<Arama> &liste, int tekrar, const SunucuEki &ek,
                   QVector<Sonuc> &sonuclar) {
   for (int q = 0; q < liste.size(); ++q) {
     Sonuc &r = sonuclar[q];
     const auto ara = [&] { return TKatalogArama::ToplamSatir(apListe(db, liste.at(q))); };
+    std::unique_ptr<PreparedSql> referans;
+    const Referans ref = referansSorgusu(liste.at(q));
+    if (ek.referans)
+      referans = std::make_unique<PreparedSql>(*ek.referans, ref.sql, ref.degerler);
+    const auto referansla = [&] { return readResult(*ek.referans, referans->run(ref.degerler)).size(); };
     olc(ara, &r.satir); // the first run fills the engine's cache
+    if (referans)
+      olc(referansla, &r.referansSatiri);
     for (int i = 0; i < tekrar; ++i) {
-      const Sure s = olc(ara, &r.satir, ek.sure);
+      const Sure s = olc(ara, &r.satir, ek.arama);
       r.cpu.append(s.cpu);
       r.duvar.append(s.duvar);
-      if (ek.sure)
+      if (ek.arama.sure)
         r.sunucu.append(s.sunucu);
-    }
-  }
-  if (!ek.referans)
-    return;
-  for (int q = 0; q < liste.size(); ++q) {
-    Sonuc &r = sonuclar[q];
-    const Referans ref = referansSorgusu(liste.at(q));
-    PreparedSql sorgu(*ek.referans, ref.sql, ref.degerler);
-    const auto ara = [&] { return readResult(*ek.referans, sorgu.run(ref.degerler)).size(); };
-    olc(ara, &r.referansSatiri);
-    for (int i = 0; i < tekrar; ++i) {
-      const Sure s = olc(ara, &r.referansSatiri, ek.sure);
-      r.trgm.append(s.duvar);
-      if (ek.sure)
-        r.trgmSunucu.append(s.sunucu);
+      if (ek.arama.islemci)
+        r.sunucuCpu.append(s.sunucuCpu);
+      if (!referans)
+        continue;
+      const Sure t = olc(referansla, &r.referansSatiri, ek.referansOlceri);
+      r.trgm.append(t.duvar);
+      if (ek.referansOlceri.sure)
+        r.trgmSunucu.append(t.sunucu);
+      if (ek.referansOlceri.islemci)
+        r.trgmCpu.append(t.sunucuCpu);
     }
   }
 }
@@ -300,7 +315,30 @@ QString ortanca(const QVector<double> &sureler, int genislik, int basamak) {
                            : QStringLiteral("%1").arg(yuzdelik(sureler, 0.5), genislik, 'f', basamak);
 }
 
+// The optional columns of the table: the server's side of the search and the reference.
+struct Kolon {
+  QString baslik;
+  int genislik;
+  QVector<double> Sonuc::*sureler;
+};
+
+QList<Kolon> sunucuKolonlari(const SunucuEki &ek) {
+  QList<Kolon> kolonlar;
+  if (ek.arama.sure)
+    kolonlar.append({QStringLiteral("sunucu ms"), 10, &Sonuc::sunucu});
+  if (ek.arama.islemci)
+    kolonlar.append({QStringLiteral("sunucu cpu"), 11, &Sonuc::sunucuCpu});
+  if (ek.referans)
+    kolonlar.append({QStringLiteral("pg_trgm ms"), 11, &Sonuc::trgm});
+  if (ek.referans && ek.referansOlceri.sure)
+    kolonlar.append({QStringLiteral("pg_trgm sunucu"), 15, &Sonuc::trgmSunucu});
+  if (ek.referans && ek.referansOlceri.islemci)
+    kolonlar.append({QStringLiteral("pg_trgm cpu"), 12, &Sonuc::trgmCpu});
+  return kolonlar;
+}
+
 void tabloYaz(const QList<Arama> &liste, const QVector<Sonuc> &sonuclar, const SunucuEki &ek) {
+  const QList<Kolon> kolonlar = sunucuKolonlari(ek);
   QString baslik = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                        .arg(QStringLiteral("arama"), -44)
                        .arg(QStringLiteral("satır"), 6)
@@ -309,12 +347,10 @@ void tabloYaz(const QList<Arama> &liste, const QVector<Sonuc> &sonuclar, const S
                        .arg(QStringLiteral("en çok"), 8)
                        .arg(QStringLiteral("sıralı tarama"), 14)
                        .arg(QStringLiteral("500'de duran"), 13);
-  if (ek.sure)
-    baslik += QStringLiteral(" %1").arg(QStringLiteral("sunucu ms"), 10);
   if (ek.referans)
-    baslik += QStringLiteral(" %1 %2").arg(QStringLiteral("pg_trgm satır"), 13).arg(QStringLiteral("pg_trgm ms"), 11);
-  if (ek.referans && ek.sure)
-    baslik += QStringLiteral(" %1").arg(QStringLiteral("pg_trgm sunucu"), 15);
+    baslik += QStringLiteral(" %1").arg(QStringLiteral("pg_trgm satır"), 13);
+  for (const Kolon &k : kolonlar)
+    baslik += QStringLiteral(" %1").arg(k.baslik, k.genislik);
   cikti() << baslik << u'\n';
   for (int q = 0; q < liste.size(); ++q) {
     const Sonuc &r = sonuclar.at(q);
@@ -326,14 +362,20 @@ void tabloYaz(const QList<Arama> &liste, const QVector<Sonuc> &sonuclar, const S
                         .arg(*std::max_element(r.cpu.cbegin(), r.cpu.cend()), 8, 'f', 2)
                         .arg(ortanca(r.sirali, 14, 1))
                         .arg(ortanca(r.limitli, 13, 1));
-    if (ek.sure)
-      satir += u' ' + ortanca(r.sunucu, 10, 2);
     if (ek.referans)
-      satir += QStringLiteral(" %1 %2").arg(r.referansSatiri, 13).arg(ortanca(r.trgm, 11, 2));
-    if (ek.referans && ek.sure)
-      satir += u' ' + ortanca(r.trgmSunucu, 15, 2);
+      satir += QStringLiteral(" %1").arg(r.referansSatiri, 13);
+    for (const Kolon &k : kolonlar)
+      satir += u' ' + ortanca(r.*k.sureler, k.genislik, 2);
     cikti() << satir << u'\n';
   }
+}
+
+// All the measurements of one kind over every search.
+QVector<double> hepsi(const QVector<Sonuc> &sonuclar, QVector<double> Sonuc::*sureler) {
+  QVector<double> tum;
+  for (const Sonuc &r : sonuclar)
+    tum += r.*sureler;
+  return tum;
 }
 
 Ozet olcum(Connection &db, const QString &motor, int tekrar, const SunucuEki &ek = SunucuEki{}) {
@@ -346,45 +388,33 @@ Ozet olcum(Connection &db, const QString &motor, int tekrar, const SunucuEki &ek
   taramalariOlc(db, liste, tekrar, sonuclar);
   tabloYaz(liste, sonuclar, ek);
 
-  QVector<double> tumCpu, tumDuvar, tumSirali, tumLimitli, tumSunucu, tumTrgm, tumTrgmSunucu;
-  Ozet ozet{motor, {}, {}, {}, {}, {}, {}, {}, 0};
-  for (const Sonuc &r : std::as_const(sonuclar)) {
-    tumCpu += r.cpu;
-    tumDuvar += r.duvar;
-    tumSirali += r.sirali;
-    tumLimitli += r.limitli;
-    tumSunucu += r.sunucu;
-    tumTrgm += r.trgm;
-    tumTrgmSunucu += r.trgmSunucu;
+  Ozet ozet;
+  ozet.motor = motor;
+  for (const Sonuc &r : std::as_const(sonuclar))
     ozet.enYavasSorgu = std::max(ozet.enYavasSorgu, yuzdelik(r.duvar, 0.5));
-  }
-  ozet.cpu = Dagilim::of(tumCpu);
-  ozet.duvar = Dagilim::of(tumDuvar);
-  ozet.sirali = Dagilim::of(tumSirali);
-  ozet.limitli = Dagilim::of(tumLimitli);
-  ozet.sunucu = Dagilim::of(tumSunucu);
-  ozet.trgm = Dagilim::of(tumTrgm);
-  ozet.trgmSunucu = Dagilim::of(tumTrgmSunucu);
-
-  const auto satir = [](const QString &ad, const Dagilim &d, qsizetype olcum) {
-    if (olcum == 0)
+  const auto satir = [&](const QString &ad, Dagilim &d, QVector<double> Sonuc::*sureler) {
+    const QVector<double> tum = hepsi(sonuclar, sureler);
+    d = Dagilim::of(tum);
+    if (tum.isEmpty())
       return;
     cikti() << QStringLiteral("%1 ortanca %2 ms, p95 %3 ms, en çok %4 ms (%5 ölçüm)\n")
                    .arg(ad, -26)
                    .arg(d.p50, 0, 'f', 2)
                    .arg(d.p95, 0, 'f', 2)
                    .arg(d.enFazla, 0, 'f', 2)
-                   .arg(olcum);
+                   .arg(tum.size());
   };
   cikti() << u'\n';
-  satir(QStringLiteral("ap_Liste CPU"), ozet.cpu, tumCpu.size());
-  satir(QStringLiteral("ap_Liste duvar"), ozet.duvar, tumDuvar.size());
-  satir(QStringLiteral("ap_Liste sunucu"), ozet.sunucu, tumSunucu.size());
+  satir(QStringLiteral("ap_Liste CPU"), ozet.cpu, &Sonuc::cpu);
+  satir(QStringLiteral("ap_Liste duvar"), ozet.duvar, &Sonuc::duvar);
+  satir(QStringLiteral("ap_Liste sunucu"), ozet.sunucu, &Sonuc::sunucu);
+  satir(QStringLiteral("ap_Liste sunucu CPU"), ozet.sunucuCpu, &Sonuc::sunucuCpu);
   const QString birim = db.engine() == Engine::Sqlite ? QStringLiteral("CPU") : QStringLiteral("duvar");
-  satir(QStringLiteral("sıralı LIKE tarama ") + birim, ozet.sirali, tumSirali.size());
-  satir(QStringLiteral("500'de duran tarama ") + birim, ozet.limitli, tumLimitli.size());
-  satir(QStringLiteral("pg_trgm referans duvar"), ozet.trgm, tumTrgm.size());
-  satir(QStringLiteral("pg_trgm referans sunucu"), ozet.trgmSunucu, tumTrgmSunucu.size());
+  satir(QStringLiteral("sıralı LIKE tarama ") + birim, ozet.sirali, &Sonuc::sirali);
+  satir(QStringLiteral("500'de duran tarama ") + birim, ozet.limitli, &Sonuc::limitli);
+  satir(QStringLiteral("pg_trgm referans duvar"), ozet.trgm, &Sonuc::trgm);
+  satir(QStringLiteral("pg_trgm referans sunucu"), ozet.trgmSunucu, &Sonuc::trgmSunucu);
+  satir(QStringLiteral("pg_trgm referans sunucu CPU"), ozet.trgmCpu, &Sonuc::trgmCpu);
   if (db.engine() != Engine::Sqlite)
     cikti() << QStringLiteral("En yavaş aramanın ortancası (duvar) %1 ms\n").arg(ozet.enYavasSorgu, 0, 'f', 2);
   cikti() << u'\n';
@@ -484,7 +514,12 @@ Ozet sunucuOlcumu(const SunucuSecimi &s, const QString &katalog, int parca, int 
   referans.configure(sunucuAyari(s.sunucu, s.port, SunucuIstasyonRolu, SunucuVeritabani));
   referans.open();
   Statement(referans, QStringLiteral("SET plan_cache_mode = force_custom_plan")).execute();
-  return olcum(db, QStringLiteral("postgres"), tekrar, SunucuEki{sure.var() ? &sure : nullptr, &referans});
+  const SunucuIslemcisi aramaIslemcisi(db), referansIslemcisi(referans);
+  SunucuEki ek;
+  ek.arama = {sure.var() ? &sure : nullptr, aramaIslemcisi.var() ? &aramaIslemcisi : nullptr};
+  ek.referans = &referans;
+  ek.referansOlceri = {ek.arama.sure, referansIslemcisi.var() ? &referansIslemcisi : nullptr};
+  return olcum(db, QStringLiteral("postgres"), tekrar, ek);
 }
 
 QString oran(double referans, double arama) { return QString::number(referans / arama, 'f', 1); }
@@ -515,6 +550,14 @@ QString ozetSatiri(const Boyut &b) {
     if (o.sunucu.p50 > 0) {
       ekle(QStringLiteral("pg_sunucu_p50_ms"), o.sunucu.p50);
       ekle(QStringLiteral("pg_sunucu_p95_ms"), o.sunucu.p95);
+    }
+    if (o.sunucuCpu.p50 > 0) {
+      ekle(QStringLiteral("pg_sunucu_cpu_p50_ms"), o.sunucuCpu.p50);
+      ekle(QStringLiteral("pg_sunucu_cpu_p95_ms"), o.sunucuCpu.p95);
+      ekle(QStringLiteral("trgm_sunucu_cpu_p50_ms"), o.trgmCpu.p50);
+      ekle(QStringLiteral("trgm_sunucu_cpu_p95_ms"), o.trgmCpu.p95);
+      alanlar << QStringLiteral("trgm_cpu_oran=") + oran(o.trgmCpu.p50, o.sunucuCpu.p50)
+              << QStringLiteral("trgm_cpu_p95_oran=") + oran(o.trgmCpu.p95, o.sunucuCpu.p95);
     }
     ekle(QStringLiteral("trgm_wall_p50_ms"), o.trgm.p50);
     ekle(QStringLiteral("trgm_wall_p95_ms"), o.trgm.p95);

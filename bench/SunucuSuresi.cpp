@@ -4,6 +4,8 @@
 #include "Hatalar.h"
 #include "Statement.h"
 
+#include <QFile>
+
 SunucuSuresi::SunucuSuresi(Connection &yonetici, QString rol) : db_(yonetici), rol_(std::move(rol)) {
   try {
     Statement(db_, QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_stat_statements")).execute();
@@ -54,4 +56,24 @@ void SunucuSuresi::sifirla() {
                                 "pg_database d WHERE d.datname = current_database()), 0)"))
       .text(QStringLiteral("rol"), rol_)
       .open();
+}
+
+SunucuIslemcisi::SunucuIslemcisi(Connection &db) {
+  const QString sunucu = db.settings().host;
+  if (sunucu != QLatin1String("127.0.0.1") && sunucu != QLatin1String("localhost") && sunucu != QLatin1String("::1"))
+    return;
+  const qint64 pid =
+      Statement(db, QStringLiteral("SELECT pg_backend_pid() AS pid")).open().first().integer(QStringLiteral("pid"));
+  dosya_ = QStringLiteral("/proc/%1/schedstat").arg(pid);
+  var_ = ms() >= 0;
+}
+
+double SunucuIslemcisi::ms() const {
+  // The first of the file's numbers: nanoseconds spent on a CPU.
+  QFile dosya(dosya_);
+  if (!dosya.open(QIODevice::ReadOnly))
+    return -1;
+  bool tamam = false;
+  const double ns = dosya.readLine().split(' ').value(0).toDouble(&tamam);
+  return tamam ? ns / 1e6 : -1;
 }

@@ -40,3 +40,20 @@ private:
   bool var_ = false;
   QString neden_;
 };
+
+// The CPU time the server process serving a connection has used, read from the operating
+// system (/proc/<pid>/schedstat) where the server runs on this machine: unlike the time
+// pg_stat_statements gives, it does not grow while the machine runs other work.
+class SunucuIslemcisi {
+public:
+  explicit SunucuIslemcisi(Connection &db);
+
+  // False for a server on another machine, or an operating system without the file.
+  bool var() const { return var_; }
+  // Milliseconds of CPU the server process has used so far.
+  double ms() const;
+
+private:
+  QString dosya_;
+  bool var_ = false;
+};

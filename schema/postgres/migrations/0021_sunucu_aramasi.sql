@@ -9,7 +9,7 @@
 --  - af_KatalogBul finds the parts and orders the list, each way of finding them one
 --    statement that stops at five hundred and runs only when the search needs it;
 --    af_KriterliStok holds the criteria all of them check.
--- PROCEDURES: ap_Liste
+-- PROCEDURES: ap_Liste, ap_KatalogIndeksi
 
 -- The dictionary as the search reads it: each folded wrong spelling with the folded right
 -- word of the first row (in the order of the rows) that lists it; rows without a right
@@ -20,9 +20,10 @@ CREATE TABLE tb_robot_kelime (
   dogru  text NOT NULL
 );
 
-CREATE FUNCTION tf_robot_kelime() RETURNS trigger
-LANGUAGE plpgsql AS $$
-BEGIN
+-- af_RobotKelimeYenile(): builds the lookup anew from the dictionary; run by the trigger
+-- below, and at the end of a bulk load, which may have written the dictionary without it.
+CREATE FUNCTION af_RobotKelimeYenile() RETURNS void
+LANGUAGE sql AS $$
   DELETE FROM tb_robot_kelime;
   INSERT INTO tb_robot_kelime (yanlis, dogru)
   SELECT DISTINCT ON (y.normal) y.normal, r.dogru
@@ -31,6 +32,12 @@ BEGIN
                       FROM regexp_split_to_table(r.y_kelime, '[\s,;]+') AS p(parca)) y
   WHERE r.dogru <> '' AND y.normal <> ''
   ORDER BY y.normal, r.inckeyno;
+$$;
+
+CREATE FUNCTION tf_robot_kelime() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM af_RobotKelimeYenile();
   RETURN NULL;
 END
 $$;
@@ -38,14 +45,7 @@ $$;
 CREATE TRIGGER tr_robot_kelime AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON tb_robot
 FOR EACH STATEMENT EXECUTE FUNCTION tf_robot_kelime();
 
--- Filled once for the dictionary already there (the function is the trigger's body).
-INSERT INTO tb_robot_kelime (yanlis, dogru)
-SELECT DISTINCT ON (y.normal) y.normal, r.dogru
-FROM (SELECT t.inckeyno, t.y_kelime, af_AramaNormal(t.d_kelime) AS dogru FROM tb_robot t) r
-CROSS JOIN LATERAL (SELECT af_AramaNormal(p.parca) AS normal
-                    FROM regexp_split_to_table(r.y_kelime, '[\s,;]+') AS p(parca)) y
-WHERE r.dogru <> '' AND y.normal <> ''
-ORDER BY y.normal, r.inckeyno;
+SELECT af_RobotKelimeYenile();
 
 -- The same plan of a search as before, with the dictionary read through its lookup table.
 CREATE OR REPLACE FUNCTION af_AramaSorgusu(aranan text, marka text, anagrup text, altgrup1 text, aracmarka text,
@@ -96,14 +96,15 @@ BEGIN
     IF strpos(grup, '%') > 0 OR strpos(grup, '_') > 0 THEN
       grup := '';
     END IF;
+    -- Only the criteria given are turned into tags (a search gives few of them).
     etiketler := ARRAY(
       SELECT e FROM unnest(ARRAY[
-        af_Etiket('M', COALESCE($2, '')),
+        CASE WHEN COALESCE($2, '') <> '' THEN af_Etiket('M', $2) END,
         CASE WHEN grup <> '' THEN 'G' || af_AramaNormal(grup) END,
-        af_Etiket('S', COALESCE($4, '')),
-        af_Etiket('D', durum),
-        CASE WHEN arac_model = '' THEN af_Etiket('A', arac_marka)
-             WHEN arac_marka <> '' THEN af_Etiket('B', arac_marka || '|' || arac_model) END,
+        CASE WHEN COALESCE($4, '') <> '' THEN af_Etiket('S', $4) END,
+        CASE WHEN durum <> '' THEN af_Etiket('D', durum) END,
+        CASE WHEN arac_model = '' AND arac_marka <> '' THEN af_Etiket('A', arac_marka)
+             WHEN arac_model <> '' AND arac_marka <> '' THEN af_Etiket('B', arac_marka || '|' || arac_model) END,
         CASE WHEN COALESCE($8, 0) <> 0 THEN 'KMP' END,
         CASE WHEN COALESCE($9, 0) <> 0 THEN 'YEN' END]) AS e
       WHERE length(e) >= 3);
@@ -112,9 +113,9 @@ END
 $$;
 
 -- The search rows become the search's own table: besides the folded codes and name and
--- the tags, each row carries what the criteria compare and what the list is ordered by,
--- so that finding and ordering the parts reads no other table (the stock card is read
--- only for the rows a screen shows). The rows are split by their part's id over eight
+-- the tags, each row carries what the criteria compare (its campaign and its vehicles too)
+-- and what the list is ordered by, so that finding and ordering the parts reads no other
+-- table (the stock card is read only for the rows a screen shows). The rows are split by their part's id over eight
 -- tables, each with its own indexes: a search reads them one after the other and stops as
 -- soon as five hundred parts are found, so a word found in tens of thousands of parts
 -- costs an eighth of its index; eight keeps a word found nowhere at eight small lookups.
@@ -136,7 +137,9 @@ CREATE TABLE tb_stokarama (
   kod_2         text NOT NULL DEFAULT '',
   stok_durum    text NOT NULL DEFAULT '',
   yeni_urun     text NOT NULL DEFAULT '',
-  webde_goster  text NOT NULL DEFAULT ''
+  webde_goster  text NOT NULL DEFAULT '',
+  kampanya      boolean NOT NULL DEFAULT false,
+  araclar       integer[] NOT NULL DEFAULT '{}'
 ) PARTITION BY HASH (stok_id);
 CREATE TABLE tb_stokarama_0 PARTITION OF tb_stokarama FOR VALUES WITH (MODULUS 8, REMAINDER 0);
 CREATE TABLE tb_stokarama_1 PARTITION OF tb_stokarama FOR VALUES WITH (MODULUS 8, REMAINDER 1);
@@ -148,7 +151,9 @@ CREATE TABLE tb_stokarama_6 PARTITION OF tb_stokarama FOR VALUES WITH (MODULUS 8
 CREATE TABLE tb_stokarama_7 PARTITION OF tb_stokarama FOR VALUES WITH (MODULUS 8, REMAINDER 7);
 INSERT INTO tb_stokarama
 SELECT e.stok_id, e.kod, e.ad, e.etiket, s.stok_kodu, s.stok_adi, s.arama_kodu, s.arama_uretici, s.marka,
-       s.grup_kodu, s.kod_1, s.kod_2, s.stok_durum, s.yeni_urun, s.webde_goster
+       s.grup_kodu, s.kod_1, s.kod_2, s.stok_durum, s.yeni_urun, s.webde_goster,
+       EXISTS (SELECT 1 FROM TB_KAMPANYA k WHERE k.STOK_KODU = s.stok_kodu),
+       ARRAY(SELECT sa.ARAC_ID FROM TB_STOKARAC sa WHERE sa.STOK_KODU = s.stok_kodu ORDER BY sa.ARAC_ID)
 FROM tb_stokarama_eski e
 JOIN tb_stoksabit s ON s.stok_id = e.stok_id;
 DROP TABLE tb_stokarama_eski;
@@ -193,21 +198,24 @@ SELECT s.stok_id AS stok_id,
        s.kod_2 AS kod_2,
        s.stok_durum AS stok_durum,
        s.yeni_urun AS yeni_urun,
-       s.webde_goster AS webde_goster
+       s.webde_goster AS webde_goster,
+       EXISTS (SELECT 1 FROM TB_KAMPANYA k WHERE k.STOK_KODU = s.stok_kodu) AS kampanya,
+       ARRAY(SELECT sa.ARAC_ID FROM TB_STOKARAC sa WHERE sa.STOK_KODU = s.stok_kodu ORDER BY sa.ARAC_ID) AS araclar
 FROM tb_stoksabit s;
 
 CREATE OR REPLACE FUNCTION stokarama_yenile(stoklar integer[]) RETURNS void
 LANGUAGE sql AS $$
   INSERT INTO tb_stokarama (stok_id, kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka,
-                            grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster)
+                            grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, kampanya, araclar)
   SELECT v.stok_id, v.kod, v.ad, v.etiket, v.stok_kodu, v.stok_adi, v.arama_kodu, v.arama_uretici, v.marka,
-         v.grup_kodu, v.kod_1, v.kod_2, v.stok_durum, v.yeni_urun, v.webde_goster
+         v.grup_kodu, v.kod_1, v.kod_2, v.stok_durum, v.yeni_urun, v.webde_goster, v.kampanya, v.araclar
   FROM vw_stokarama v WHERE v.stok_id = ANY (stoklar)
   ON CONFLICT (stok_id) DO UPDATE SET kod = EXCLUDED.kod, ad = EXCLUDED.ad, etiket = EXCLUDED.etiket,
     stok_kodu = EXCLUDED.stok_kodu, stok_adi = EXCLUDED.stok_adi, arama_kodu = EXCLUDED.arama_kodu,
     arama_uretici = EXCLUDED.arama_uretici, marka = EXCLUDED.marka, grup_kodu = EXCLUDED.grup_kodu,
     kod_1 = EXCLUDED.kod_1, kod_2 = EXCLUDED.kod_2, stok_durum = EXCLUDED.stok_durum,
-    yeni_urun = EXCLUDED.yeni_urun, webde_goster = EXCLUDED.webde_goster;
+    yeni_urun = EXCLUDED.yeni_urun, webde_goster = EXCLUDED.webde_goster, kampanya = EXCLUDED.kampanya,
+    araclar = EXCLUDED.araclar;
   DELETE FROM tb_stokarama f
   WHERE f.stok_id = ANY (stoklar) AND NOT EXISTS (SELECT 1 FROM tb_stoksabit s WHERE s.stok_id = f.stok_id);
 $$;
@@ -234,9 +242,9 @@ BEGIN
   DROP INDEX IF EXISTS ix_stokarama_etiket;
   DELETE FROM tb_stokarama;
   INSERT INTO tb_stokarama (stok_id, kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka,
-                            grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster)
+                            grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, kampanya, araclar)
   SELECT stok_id, kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka, grup_kodu, kod_1, kod_2,
-         stok_durum, yeni_urun, webde_goster
+         stok_durum, yeni_urun, webde_goster, kampanya, araclar
   FROM vw_stokarama;
   CREATE INDEX ix_stokarama_metin ON tb_stokarama USING gin ((kod || ' ' || ad) gin_trgm_ops);
   CREATE INDEX ix_stokarama_etiket ON tb_stokarama USING gin (etiket);
@@ -249,13 +257,13 @@ $$;
 -- araclar are the vehicles of the chosen make and model, kelimeler the text's folded words
 -- that the parts' codes or name must hold. The ways of finding parts read the rows through
 -- it, so the criteria are written once; being one plain query it is taken into the
--- statement that reads it and planned there, with that way's own index. The criteria are
--- one condition for the planner: it cannot know which of them a search gives, and counted
--- one by one they would seem to let almost no part through, which would make sorting
--- every code beginning with the text look cheaper than reading the codes' index in order
--- up to five hundred.
+-- statement that reads it and planned there, with that way's own index. Every criterion
+-- is a column of the row (no table is read per part). The criteria are one condition for
+-- the planner: it cannot know which of them a search gives, and counted one by one they
+-- would seem to let almost no part through, which would make sorting every code beginning
+-- with the text look cheaper than reading the codes' index in order up to five hundred.
 CREATE FUNCTION af_KriterliStok(marka text, anagrup text, altgrup1 text, altgrup2 text, durum text, yeni boolean,
-                                plasiyer boolean, kmp boolean, araclar integer[], muadil_id bigint, kelimeler text[])
+                                plasiyer boolean, kmp boolean, araclar integer[], kelimeler text[])
 RETURNS SETOF tb_stokarama
 LANGUAGE sql STABLE AS $$
   SELECT f.*
@@ -267,12 +275,9 @@ LANGUAGE sql STABLE AS $$
               AND ($5 = '' OR f.stok_durum = $5)
               AND (NOT $6 OR f.yeni_urun = 'E')
               AND ($7 OR f.webde_goster = 'E')
-              AND (NOT $8 OR EXISTS (SELECT 1 FROM TB_KAMPANYA c WHERE c.STOK_KODU = f.stok_kodu))
-              AND ($9 IS NULL
-                   OR EXISTS (SELECT 1 FROM TB_STOKARAC sa WHERE sa.STOK_KODU = f.stok_kodu AND sa.ARAC_ID = ANY ($9)))
-              AND ($10 IS NULL
-                   OR EXISTS (SELECT 1 FROM tb_muadil_urundetay d WHERE d.stok_kodu = f.stok_kodu AND d.muadil_id = $10))
-              AND ($11 IS NULL OR af_AramaUyar($11, f.kod, f.ad))
+              AND (NOT $8 OR f.kampanya)
+              AND ($9 IS NULL OR f.araclar && $9)
+              AND ($10 IS NULL OR af_AramaUyar($10, f.kod, f.ad))
              THEN true ELSE false END
 $$;
 
@@ -362,8 +367,11 @@ BEGIN
     FROM (SELECT f.stok_id, f.stok_kodu, f.stok_adi
           FROM tb_stoksabit s
           JOIN af_KriterliStok(v_marka, v_anagrup, v_altgrup1, v_altgrup2, v_durum, v_yeni, v_plasiyer, v_kmp,
-                               v_araclar, v_muadil_id, v_kontrol) f ON f.stok_id = s.stok_id
+                               v_araclar, v_kontrol) f ON f.stok_id = s.stok_id
           WHERE upper(s.stok_kodu) = ANY (v_kodlar)
+            AND (v_muadil_id IS NULL
+                 OR EXISTS (SELECT 1 FROM tb_muadil_urundetay d
+                            WHERE d.stok_kodu = s.stok_kodu AND d.muadil_id = v_muadil_id))
           LIMIT 500) f;
   ELSIF v_muadil <> '' THEN
     SELECT array_agg(f.stok_id), array_agg(3), array_agg(f.stok_kodu), array_agg(f.stok_adi)
@@ -372,7 +380,7 @@ BEGIN
           FROM tb_muadil_urundetay d
           JOIN tb_stoksabit s ON s.stok_kodu = d.stok_kodu
           JOIN af_KriterliStok(v_marka, v_anagrup, v_altgrup1, v_altgrup2, v_durum, v_yeni, v_plasiyer, v_kmp,
-                               v_araclar, v_muadil_id, v_kontrol) f ON f.stok_id = s.stok_id
+                               v_araclar, v_kontrol) f ON f.stok_id = s.stok_id
           WHERE d.muadil_id = v_muadil_id
           LIMIT 500) f;
   ELSIF v_metin <> '' THEN
@@ -383,14 +391,14 @@ BEGIN
       INTO v_idler, v_siralar, v_kodlari, v_adlari
     FROM ((SELECT f.stok_id, f.stok_kodu, f.stok_adi, CASE WHEN f.arama_kodu = v_metin THEN 0 ELSE 2 END AS sira
            FROM af_KriterliStok(v_marka, v_anagrup, v_altgrup1, v_altgrup2, v_durum, v_yeni, v_plasiyer, v_kmp,
-                                v_araclar, NULL, NULL) f
+                                v_araclar, NULL) f
            WHERE f.arama_kodu >= v_metin AND f.arama_kodu < v_metin_sonu
            ORDER BY f.arama_kodu, f.stok_id
            LIMIT 500)
           UNION ALL
           (SELECT f.stok_id, f.stok_kodu, f.stok_adi, 1
            FROM af_KriterliStok(v_marka, v_anagrup, v_altgrup1, v_altgrup2, v_durum, v_yeni, v_plasiyer, v_kmp,
-                                v_araclar, NULL, NULL) f
+                                v_araclar, NULL) f
            WHERE f.arama_uretici = v_metin AND NOT starts_with(f.arama_kodu, v_metin)
            LIMIT 500)
           LIMIT 500) b;
@@ -413,7 +421,7 @@ BEGIN
           INTO v_idler, v_siralar, v_kodlari, v_adlari
         FROM (SELECT f.stok_id, f.stok_kodu, f.stok_adi
               FROM af_KriterliStok(v_marka, v_anagrup, v_altgrup1, v_altgrup2, v_durum, v_yeni, v_plasiyer, v_kmp,
-                                   v_araclar, NULL, NULL) f
+                                   v_araclar, NULL) f
               WHERE (f.kod || ' ' || f.ad) LIKE v_desen AND (f.kod || ' ' || f.ad) LIKE ALL (v_desenler)
                 AND NOT starts_with(f.arama_kodu, v_metin) AND f.arama_uretici <> v_metin
               LIMIT 500 - cardinality(v_idler)) f;
@@ -423,7 +431,7 @@ BEGIN
           INTO v_idler, v_siralar, v_kodlari, v_adlari
         FROM (SELECT f.stok_id, f.stok_kodu, f.stok_adi
               FROM af_KriterliStok(v_marka, v_anagrup, v_altgrup1, v_altgrup2, v_durum, v_yeni, v_plasiyer, v_kmp,
-                                   v_araclar, NULL, NULL) f
+                                   v_araclar, NULL) f
               WHERE (f.kod || ' ' || f.ad) LIKE v_desen AND (f.kod || ' ' || f.ad) LIKE ALL (v_desenler)
                 AND f.etiket @> v_etiketler
                 AND NOT starts_with(f.arama_kodu, v_metin) AND f.arama_uretici <> v_metin
@@ -437,7 +445,7 @@ BEGIN
       INTO v_idler, v_siralar, v_kodlari, v_adlari
     FROM (SELECT f.stok_id, f.stok_kodu, f.stok_adi
           FROM af_KriterliStok(v_marka, v_anagrup, v_altgrup1, v_altgrup2, v_durum, v_yeni, v_plasiyer, v_kmp,
-                               v_araclar, NULL, NULL) f
+                               v_araclar, NULL) f
           JOIN tb_stoksabit s ON s.stok_id = f.stok_id
           WHERE strpos(concat_ws(' ', s.stok_kodu, s.stok_adi, s.uretici_kodu, s.oem_kodu), v_ham) > 0
           LIMIT 500) f;
@@ -446,7 +454,7 @@ BEGIN
       INTO v_idler, v_siralar, v_kodlari, v_adlari
     FROM (SELECT f.stok_id, f.stok_kodu, f.stok_adi
           FROM af_KriterliStok(v_marka, v_anagrup, v_altgrup1, v_altgrup2, v_durum, v_yeni, v_plasiyer, v_kmp,
-                               v_araclar, NULL, NULL) f
+                               v_araclar, NULL) f
           WHERE f.etiket @> v_etiketler
           LIMIT 500) f;
   ELSE
@@ -455,7 +463,7 @@ BEGIN
       INTO v_idler, v_siralar, v_kodlari, v_adlari
     FROM (SELECT f.stok_id, f.stok_kodu, f.stok_adi
           FROM af_KriterliStok(v_marka, v_anagrup, v_altgrup1, v_altgrup2, v_durum, v_yeni, v_plasiyer, v_kmp,
-                               v_araclar, NULL, NULL) f
+                               v_araclar, NULL) f
           LIMIT 500) f;
   END IF;
 
