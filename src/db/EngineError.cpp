@@ -22,11 +22,25 @@ bool isDamaged(Engine engine, const QString &code) {
   const int value = code.toInt(&number);
   return engine == Engine::Sqlite && number && ((value & 0xff) == 11 || (value & 0xff) == 26);
 }
+
+// The server's refusals: a session that ended or never was (the program's own code,
+// raised by the session functions), and a right or a row the session does not have.
+bool isSessionEnded(Engine engine, const QString &code) {
+  return engine == Engine::Postgres && code == QLatin1String("B2B01");
+}
+
+bool isRefused(Engine engine, const QString &code) {
+  return engine == Engine::Postgres && code == QLatin1String("42501"); // insufficient_privilege
+}
 } // namespace
 
 void throwEngineError(Engine engine, const QSqlError &error) {
   if (isBusy(engine, error.nativeErrorCode()))
     throw VeritabaniMesgulHatasi(error.nativeErrorCode());
+  if (isSessionEnded(engine, error.nativeErrorCode()))
+    throw OturumSonaErdiHatasi(error.nativeErrorCode());
+  if (isRefused(engine, error.nativeErrorCode()))
+    throw YetkiHatasi(error.nativeErrorCode());
   if (isDamaged(engine, error.nativeErrorCode()))
     throw VeritabaniHatasi(
         QStringLiteral("Veritabanı dosyası bozuk ya da bu programın veritabanı değil.\nProgramı kapatın, "

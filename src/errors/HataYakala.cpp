@@ -61,6 +61,14 @@ void HataYakalayici::HataYakala(const QString &aktifPencere, const HataOlayi &ol
       b_.aramayiTekrarla();
     return;
   }
+  // Not a fault of the program: the user hears why and logs in again. Whatever the
+  // refused statement was about to write was rolled back with it.
+  if (olay.sinif == QLatin1String("OturumSonaErdiHatasi")) {
+    b_.dialogs.MesajGoster(olay.mesaj, Dikkat);
+    if (b_.yenidenGiris)
+      b_.yenidenGiris();
+    return;
+  }
   const QDateTime zaman = Saat::simdi();
   const QString mesaj = GizliBilgiSuzgeci(b_.sirlar ? b_.sirlar() : QStringList()).temizle(olay.mesaj);
   const HataBilgisi bilgi{QLocale().toString(zaman, QLocale::ShortFormat),

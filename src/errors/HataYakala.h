@@ -53,10 +53,15 @@ public:
     // The secrets known at the moment (the ERP password only after login), kept out of
     // the window, the report and the log.
     std::function<QStringList()> sirlar;
+    // The server no longer knows the user's session: the login window again, after
+    // which the work goes on (or the program ends when he does not log in).
+    std::function<void()> yenidenGiris;
   };
 
   explicit HataYakalayici(Baglam baglam) : b_(std::move(baglam)) {}
 
+  // A lost connection is checked again (and the search repeated); an ended session says
+  // so and goes back to the login; every other error shows in the error window and the log.
   void HataYakala(const QString &aktifPencere, const HataOlayi &olay);
 
 private:

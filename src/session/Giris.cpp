@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "GirisYardimcilari.h"
 #include "Hatalar.h"
+#include "Oturum.h"
 #include "SchemaMigrator.h"
 #include "Sifreleme.h"
 #include "Statement.h"
@@ -74,16 +75,22 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
     kullanici_.Durumu = satir.text(QStringLiteral("CARIDURUM"));
     kullanici_.Plasiyermi = QStringLiteral("H");
     kullanici_.PlasiyerKodu.clear();
-    return kodSonucu;
+  } else {
+    kullanici_.TicarisetUser = satir.text(QStringLiteral("NETSISADI"));
+    kullanici_.TicarisetPassword = KodCoz(satir.text(QStringLiteral("NETSISFIFRE")));
+    kullanici_.Plasiyermi = QStringLiteral("E");
+    kullanici_.PlasiyerKodu = kod;
+    kullanici_.TerninalNo = 1;
+    kullanici_.KullaniciTipi = int(satir.integer(QStringLiteral("KULLANICITIPI")));
+    kullanici_.PlasiyerCariKisit.append(satir.text(QStringLiteral("PLSKISIT")));
+    kullanici_.CariPlasiyerKodu = satir.text(QStringLiteral("PLSKODU"));
   }
-  kullanici_.TicarisetUser = satir.text(QStringLiteral("NETSISADI"));
-  kullanici_.TicarisetPassword = KodCoz(satir.text(QStringLiteral("NETSISFIFRE")));
-  kullanici_.Plasiyermi = QStringLiteral("E");
-  kullanici_.PlasiyerKodu = kod;
-  kullanici_.TerninalNo = 1;
-  kullanici_.KullaniciTipi = int(satir.integer(QStringLiteral("KULLANICITIPI")));
-  kullanici_.PlasiyerCariKisit.append(satir.text(QStringLiteral("PLSKISIT")));
-  kullanici_.CariPlasiyerKodu = satir.text(QStringLiteral("PLSKODU"));
+  // From here on the connection works within the session the server opened for the user.
+  // A login procedure that opens none (the embedded database's, a distributor's own older
+  // one) leaves the connection as it is.
+  kullanici_.OturumAnahtari = satir.has(QStringLiteral("OTURUM")) ? satir.text(QStringLiteral("OTURUM")) : QString();
+  if (kodSonucu == GirisBasarili)
+    Oturum::Bagla(db, kullanici_);
   return kodSonucu;
 }
 
@@ -96,6 +103,13 @@ bool TGiris::BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &prog
   db.close();
   try {
     db.open();
+    // A new connection starts outside the user's session: it is bound again, without
+    // asking him.
+    Oturum::Bagla(db, kullanici_);
+  } catch (const OturumSonaErdiHatasi &) {
+    // The connection is back but the server no longer knows the session: the user logs
+    // in again (the exception handler takes him there).
+    throw;
   } catch (const VeritabaniHatasi &hata) {
     // The embedded database has no server to lose: its file went missing or was damaged.
     dialogs.MesajGoster(db.engine() == Engine::Sqlite
