@@ -118,7 +118,7 @@ private slots:
     const int ilk = t.islemler.TeklifId();
     t.islemler.GirdiHazirla(t.o.stok, QStringLiteral("ALTI"));
     QVERIFY(!t.o.stok.Yeni);
-    Statement(t.o.db(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
+    Statement(t.o.veritabani().sahip(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
     t.islemler.GirdiKaydet(t.o.stok, {7, 95, 0});
     t.islemler.Yukle();
     QVERIFY(t.islemler.TeklifId() != ilk);
@@ -262,6 +262,7 @@ private slots:
       Connection baglanti(QStringLiteral("teklif_kaydeden"));
       baglanti.configure(ayar);
       baglanti.open();
+      t.o.veritabani().oturumaBagla(baglanti);
       ScriptedDialogs d;
       TTeklifIslemleri islemler(baglanti, t.kullanici, d);
       islemler.Yukle();
@@ -297,6 +298,7 @@ private slots:
       Connection baglanti(QStringLiteral("teklif_degistiren"));
       baglanti.configure(ayar);
       baglanti.open();
+      t.o.veritabani().oturumaBagla(baglanti);
       ScriptedDialogs d;
       TStok stok;
       TTeklifIslemleri islemler(baglanti, t.kullanici, d);
@@ -338,15 +340,17 @@ private slots:
     t.kullanici.CariAdres = QStringLiteral("Sanayi Sitesi 4. Blok");
     t.kullanici.CariIlce = QStringLiteral("Nilüfer");
     t.kullanici.CariIl = QStringLiteral("Bursa");
-    Statement(t.o.db(), QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('ALTI', 'a.png', :b1), "
-                                       "('ALTI', 'b.png', :b2)"))
+    Statement(t.o.veritabani().sahip(),
+              QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('ALTI', 'a.png', :b1), "
+                             "('ALTI', 'b.png', :b2)"))
         .bytes(QStringLiteral("b1"), pngResmi(Qt::red))
         .bytes(QStringLiteral("b2"), pngResmi(Qt::blue))
         .execute();
     t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
     t.ekle(QStringLiteral("TEK"), 1, 50, 0);
-    Statement(t.o.db(), QStringLiteral("INSERT INTO TB_TEKLIFDETAY (TEKLIFID, STOK_KODU, CARI_KODU, MIKTAR, FIYAT) "
-                                       "VALUES (:id, 'ESKI', 'BAYI01', 1, 10)"))
+    Statement(t.o.veritabani().sahip(),
+              QStringLiteral("INSERT INTO TB_TEKLIFDETAY (TEKLIFID, STOK_KODU, CARI_KODU, MIKTAR, FIYAT) "
+                             "VALUES (:id, 'ESKI', 'BAYI01', 1, 10)"))
         .integer(QStringLiteral("id"), t.islemler.TeklifId())
         .execute();
     t.islemler.Yukle();
