@@ -8,10 +8,12 @@
 //
 // The parent prepares a fresh database, measures one user's searches alone, then starts
 // N copies of itself (--istasyon K), one per workstation, each with its own connection as
-// the workstation role. Each child writes what it did as lines on its standard output;
-// the parent reads them and checks them against the database.
+// the workstation role, bound to a session of its user that the parent opened. Each child
+// writes what it did as lines on its standard output; the parent reads them and checks
+// them against the database.
 
 #include "AramaListesi.h"
+#include "BenchOturumu.h"
 #include "Connection.h"
 #include "Dialogs.h"
 #include "Hatalar.h"
@@ -59,6 +61,8 @@ const QString ErpKullanici = QStringLiteral("YUKTESTI");
 // The ERP password is made up per run and handed to the children in their environment,
 // so that none is written into the source or onto a command line.
 const char *const ErpSifreDegiskeni = "B2B_YUK_ERP_SIFRE";
+// Each workstation's session token, likewise in its own environment only.
+const char *const OturumDegiskeni = "B2B_YUK_OTURUM";
 
 QTextStream &cikti() {
   static QTextStream akis(stdout);
@@ -256,19 +260,29 @@ void ofis(Connection &db, int istasyon, const QString &bitti, const QString &pdf
   }
 }
 
-int istasyonCalis(const Baglanti &b, int istasyon, int toplam, int tur, const QString &klasor) {
+int istasyonCalis(const Baglanti &b, int istasyon, int toplam, int tur, const QString &cari, const QString &klasor) {
   Connection db(QStringLiteral("istasyon"));
   db.configure(ayar(b, Veritabani, IstasyonRolu));
   db.open();
   const Rol rol = rolu(istasyon, toplam);
+  BenchOturumu::bagla(db, qEnvironmentVariable(OturumDegiskeni), kullanici(rol, istasyon, cari).TerninalNo);
   if (rol == Rol::Ofis) {
     ofis(db, istasyon, klasor + QStringLiteral("/bitti"), klasor);
     return 0;
   }
-  // A dealer and the salesman after him work on the same customer.
-  const QString cari = musteriler(db, toplam).at(istasyon / 2);
   gonderen(db, rol, istasyon, tur, cari, klasor);
   return 0;
+}
+
+// The customer each workstation works for: a dealer and the salesman after him work on the
+// same customer; office users on none.
+QString istasyonunCarisi(const QStringList &cariler, int istasyon, int toplam) {
+  return rolu(istasyon, toplam) == Rol::Ofis ? QString() : cariler.at(istasyon / 2);
+}
+
+QString oturumAc(Connection &sahip, Rol rol, int istasyon, const QString &cari) {
+  const TProgramUser k = kullanici(rol, istasyon, cari);
+  return BenchOturumu::ac(sahip, k.KullaniciTipi, k.KullaniciKodu, cari, k.TerninalNo);
 }
 
 void hazirla(const Baglanti &b, int parca, const QString &klasor) {
@@ -291,12 +305,14 @@ void hazirla(const Baglanti &b, int parca, const QString &klasor) {
 }
 
 // One user alone: the same searches, each a few times, before the others start.
-QVector<double> tekKullanici(const Baglanti &b) {
+QVector<double> tekKullanici(const Baglanti &b, Connection &sahip) {
   Connection db(QStringLiteral("tek"));
   db.configure(ayar(b, Veritabani, IstasyonRolu));
   db.open();
   EvetDiyen dialogs;
-  const TProgramUser k = kullanici(Rol::Bayi, 0, musteriler(db, 1).first());
+  const QString cari = musteriler(sahip, 1).first();
+  BenchOturumu::bagla(db, oturumAc(sahip, Rol::Bayi, 0, cari), kullanici(Rol::Bayi, 0, cari).TerninalNo);
+  const TProgramUser k = kullanici(Rol::Bayi, 0, cari);
   TKatalogArama arama(db, k, dialogs, AramaBaglami{[] { return true; }, [] { return 0; }});
   QVector<double> sureler;
   ResultSet bos;
@@ -366,7 +382,10 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
   cikti() << QStringLiteral("Veritabanı %1 sn'de hazırlandı (%2 parça)\n")
                  .arg(saat.elapsed() / 1000.0, 0, 'f', 1)
                  .arg(parca);
-  const QVector<double> tek = tekKullanici(b);
+  Connection sahip(QStringLiteral("oturumlar"));
+  sahip.configure(ayar(b, Veritabani, b.kullanici));
+  sahip.open();
+  const QVector<double> tek = tekKullanici(b, sahip);
   const double tekP50 = yuzdelik(tek, 0.5), tekP95 = yuzdelik(tek, 0.95);
   cikti() << QStringLiteral("Tek kullanıcı arama: ortanca %1 ms, p95 %2 ms (%3 ölçüm)\n")
                  .arg(tekP50, 0, 'f', 1)
@@ -376,13 +395,19 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
 
   const QDeadlineTimer sinir{std::chrono::seconds{sureSn}};
   std::vector<std::unique_ptr<QProcess>> surecler;
+  const QStringList cariler = musteriler(sahip, toplam);
   for (int i = 0; i < toplam; ++i) {
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString cari = istasyonunCarisi(cariler, i, toplam);
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QString::fromLatin1(OturumDegiskeni), oturumAc(sahip, rolu(i, toplam), i, cari));
+    p->setProcessEnvironment(ortam);
     p->start(QCoreApplication::applicationFilePath(),
              {QStringLiteral("--istasyon"), QString::number(i), QStringLiteral("--istasyonlar"),
               QString::number(toplam), QStringLiteral("--tur"), QString::number(tur), QStringLiteral("--klasor"),
-              klasor.path(), QStringLiteral("--sunucu"), b.sunucu, QStringLiteral("--port"), QString::number(b.port)});
+              klasor.path(), QStringLiteral("--sunucu"), b.sunucu, QStringLiteral("--port"), QString::number(b.port),
+              QStringLiteral("--cari"), cari});
     surecler.push_back(std::move(p));
   }
   saat.restart();
@@ -499,7 +524,10 @@ int main(int argc, char *argv[]) {
   QCommandLineOption klasor(QStringLiteral("klasor"));
   klasor.setValueName(QStringLiteral("DIR"));
   klasor.setFlags(QCommandLineOption::HiddenFromHelp);
-  ayristirici.addOptions({istasyonlar, tur, parca, sure, sunucu, port, yonetici, istasyon, klasor});
+  QCommandLineOption cari(QStringLiteral("cari"));
+  cari.setValueName(QStringLiteral("KOD"));
+  cari.setFlags(QCommandLineOption::HiddenFromHelp);
+  ayristirici.addOptions({istasyonlar, tur, parca, sure, sunucu, port, yonetici, istasyon, klasor, cari});
   ayristirici.addHelpOption();
   ayristirici.process(uygulama);
 
@@ -507,7 +535,7 @@ int main(int argc, char *argv[]) {
   try {
     if (ayristirici.isSet(istasyon))
       return istasyonCalis(b, ayristirici.value(istasyon).toInt(), ayristirici.value(istasyonlar).toInt(),
-                           ayristirici.value(tur).toInt(), ayristirici.value(klasor));
+                           ayristirici.value(tur).toInt(), ayristirici.value(cari), ayristirici.value(klasor));
     return yonet(b, ayristirici.value(istasyonlar).toInt(), ayristirici.value(tur).toInt(),
                  ayristirici.value(parca).toInt(), ayristirici.value(sure).toInt());
   } catch (const ProgramHatasi &e) {

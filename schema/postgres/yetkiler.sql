@@ -136,7 +136,8 @@ BEGIN
   FOR nesne IN
     SELECT p.oid::regprocedure AS imza,
            p.prorettype <> 'trigger'::regtype
-             AND lower(p.proname) NOT IN ('af_oturum', 'af_oturumac', 'stokarama_yenile', 'stokozet_yenile') AS acik
+             AND lower(p.proname) NOT IN ('af_oturum', 'af_oturumsatiri', 'af_oturumac', 'stokarama_yenile',
+                                           'stokozet_yenile') AS acik
     FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
     WHERE n.nspname = 'public'
       AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_proc'::regclass AND d.objid = p.oid

@@ -254,7 +254,7 @@ private slots:
         "UNION ALL SELECT 'şema' WHERE has_schema_privilege(:rol, 'public', 'CREATE') "
         "UNION ALL SELECT 'işlev ' || p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
         "WHERE n.nspname = 'public' AND (p.prorettype = 'trigger'::regtype OR lower(p.proname) IN ('af_oturum', "
-        "'af_oturumac', 'stokarama_yenile', 'stokozet_yenile')) AND has_function_privilege(:rol, p.oid, 'EXECUTE') "
+        "'af_oturumsatiri', 'af_oturumac', 'stokarama_yenile', 'stokozet_yenile')) AND has_function_privilege(:rol, p.oid, 'EXECUTE') "
         "ORDER BY 1"));
     QCOMPARE(sutun(acik, QStringLiteral("ne")), QStringList());
   }

@@ -78,30 +78,45 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT sha256(convert_to(COALESCE(anahtar, ''), 'UTF8'))
 $$;
 
+-- The functions below run in the row checks of nearly every statement, so they are kept
+-- cheap: they switch to the owner's rights only once (af_Oturum and af_YoneticiBaglantisi
+-- run inside them with those rights) and do not set a search path per call; instead they
+-- name every table with its schema. Functions and operators are never looked up in a
+-- connection's temporary schema, and no workstation may create anything in public.
+
 -- Whether the connection is one of the database's administrators'.
 CREATE FUNCTION af_YoneticiBaglantisi() RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
-  SELECT COALESCE((SELECT pg_has_role(session_user, d.datdba, 'MEMBER') FROM pg_database d
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE((SELECT pg_has_role(session_user, d.datdba, 'MEMBER') FROM pg_catalog.pg_database d
                    WHERE d.datname = current_database()), false)
+$$;
+
+-- The session of the binding secret on this connection (this server process), while it
+-- lasts; no row for a binding that ended, ran out, never was or is another connection's.
+-- Written as one query that the functions below fold into theirs.
+CREATE FUNCTION af_OturumSatiri(baglanti text) RETURNS SETOF public.tb_giris_oturumu
+LANGUAGE sql STABLE AS $$
+  SELECT g.*
+  FROM public.tb_oturum_baglantisi b JOIN public.tb_giris_oturumu g ON g.oturum_id = b.oturum_id
+  WHERE b.baglanti_ozeti = public.af_OturumAnahtarOzeti(baglanti) AND b.pid = pg_backend_pid()
+    AND g.bitis IS NULL AND g.gecerlilik > now()
 $$;
 
 -- The session this connection is bound to; NULL when it is bound to none. A connection
 -- bound to a session that ended, ran out or never existed, or claiming a binding that is
 -- not its own, fails every statement with B2B01, which the program answers by asking for
--- the login again.
-CREATE FUNCTION af_Oturum() RETURNS tb_giris_oturumu
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
+-- the login again. Called by the owner's functions only.
+CREATE FUNCTION af_Oturum() RETURNS public.tb_giris_oturumu
+LANGUAGE plpgsql STABLE AS $$
 DECLARE
   baglanti constant text := COALESCE(current_setting('b2b.oturum', true), '');
-  o tb_giris_oturumu;
+  o public.tb_giris_oturumu;
 BEGIN
   IF baglanti = '' THEN
     RETURN NULL;
   END IF;
-  SELECT g.* INTO o
-  FROM tb_oturum_baglantisi b JOIN tb_giris_oturumu g ON g.oturum_id = b.oturum_id
-  WHERE b.baglanti_ozeti = af_OturumAnahtarOzeti(baglanti) AND b.pid = pg_backend_pid();
-  IF NOT FOUND OR o.bitis IS NOT NULL OR o.gecerlilik <= now() THEN
+  SELECT * INTO o FROM public.af_OturumSatiri(baglanti);
+  IF NOT FOUND THEN
     RAISE EXCEPTION USING ERRCODE = 'B2B01', MESSAGE = 'Oturumunuz sona erdi, lütfen yeniden giriş yapınız.';
   END IF;
   RETURN o;
@@ -110,46 +125,56 @@ $$;
 
 -- The customers whose rows the session reaches: NULL for every customer (an office
 -- session, a salesman without a restriction, an administrator), an empty list without a
--- session. The policies read it once per statement.
+-- session. The policies read it once per statement, in one query.
 CREATE FUNCTION af_OturumCarileri() RETURNS text[]
-LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED SET search_path = public, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
 DECLARE
-  o constant tb_giris_oturumu := af_Oturum();
+  baglanti constant text := COALESCE(current_setting('b2b.oturum', true), '');
+  bagli boolean;
+  cariler text[];
 BEGIN
-  IF o.oturum_id IS NULL THEN
-    RETURN CASE WHEN af_YoneticiBaglantisi() THEN NULL ELSE '{}'::text[] END;
+  IF baglanti = '' THEN
+    RETURN CASE WHEN public.af_YoneticiBaglantisi() THEN NULL ELSE '{}'::text[] END;
   END IF;
-  IF o.kullanici_tipi = 0 THEN
-    RETURN ARRAY[o.cari_kodu];
+  SELECT true,
+         CASE WHEN o.kullanici_tipi = 0 THEN ARRAY[o.cari_kodu]
+              WHEN o.kullanici_tipi = 2 OR o.kisit IS NULL THEN NULL
+              ELSE ARRAY(SELECT c.cari_kod FROM public.tb_carisabit c WHERE c.plasiyer_kodu = o.kisit) END
+    INTO bagli, cariler
+  FROM public.af_OturumSatiri(baglanti) o;
+  IF bagli IS NULL THEN
+    RAISE EXCEPTION USING ERRCODE = 'B2B01', MESSAGE = 'Oturumunuz sona erdi, lütfen yeniden giriş yapınız.';
   END IF;
-  IF o.kullanici_tipi = 2 OR o.kisit IS NULL THEN
-    RETURN NULL;
-  END IF;
-  RETURN ARRAY(SELECT c.cari_kod FROM tb_carisabit c WHERE c.plasiyer_kodu = o.kisit);
+  RETURN cariler;
 END
 $$;
 
 -- Whether the session may change what only the office changes (an administrator may too).
 CREATE FUNCTION af_OturumMerkez() RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED SET search_path = public, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
 DECLARE
-  o constant tb_giris_oturumu := af_Oturum();
+  baglanti constant text := COALESCE(current_setting('b2b.oturum', true), '');
+  merkez boolean;
 BEGIN
-  IF o.oturum_id IS NULL THEN
-    RETURN af_YoneticiBaglantisi();
+  IF baglanti = '' THEN
+    RETURN public.af_YoneticiBaglantisi();
   END IF;
-  RETURN o.kullanici_tipi = 2;
+  SELECT o.kullanici_tipi = 2 INTO merkez FROM public.af_OturumSatiri(baglanti) o;
+  IF merkez IS NULL THEN
+    RAISE EXCEPTION USING ERRCODE = 'B2B01', MESSAGE = 'Oturumunuz sona erdi, lütfen yeniden giriş yapınız.';
+  END IF;
+  RETURN merkez;
 END
 $$;
 
 -- Whether the session is the distributor's staff (a salesman or the office).
 CREATE FUNCTION af_OturumPersonel() RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED SET search_path = public, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
 DECLARE
-  o constant tb_giris_oturumu := af_Oturum();
+  o constant public.tb_giris_oturumu := public.af_Oturum();
 BEGIN
   IF o.oturum_id IS NULL THEN
-    RETURN af_YoneticiBaglantisi();
+    RETURN public.af_YoneticiBaglantisi();
   END IF;
   RETURN o.kullanici_tipi <> 0;
 END
@@ -158,14 +183,20 @@ $$;
 -- The login code of the session's user (his own rows of the tables keyed by user); NULL
 -- without a session.
 CREATE FUNCTION af_OturumKullanici() RETURNS text
-LANGUAGE sql STABLE SECURITY DEFINER PARALLEL RESTRICTED SET search_path = public, pg_temp AS $$
-  SELECT o.kullanici_kodu FROM af_Oturum() o
+LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
+BEGIN
+  RETURN (public.af_Oturum()).kullanici_kodu;
+END
 $$;
 
 -- The dealer's own customer code; NULL for the staff and without a session.
 CREATE FUNCTION af_OturumBayi() RETURNS text
-LANGUAGE sql STABLE SECURITY DEFINER PARALLEL RESTRICTED SET search_path = public, pg_temp AS $$
-  SELECT o.cari_kodu FROM af_Oturum() o WHERE o.kullanici_tipi = 0
+LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
+DECLARE
+  o constant public.tb_giris_oturumu := public.af_Oturum();
+BEGIN
+  RETURN CASE WHEN o.kullanici_tipi = 0 THEN o.cari_kodu END;
+END
 $$;
 
 -- A row of customer kod within the customers kapsam (af_OturumCarileri: NULL every one).
