@@ -73,7 +73,9 @@ std::unique_ptr<Connection> TestKurulumu::baglan(const QString &ad) const {
 Connection &TestKurulumu::sahip() const {
   if (sunucu_)
     return sunucu_->sahip();
+  // Connection names are per process: every installation's own.
+  static int sayac = 0;
   if (!dosyaSahibi_)
-    dosyaSahibi_ = baglan(QStringLiteral("testkurulumu-sahip"));
+    dosyaSahibi_ = baglan(QStringLiteral("testkurulumu-sahip%1").arg(++sayac));
   return *dosyaSahibi_;
 }
