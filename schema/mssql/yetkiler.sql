@@ -58,5 +58,4 @@ WHERE c.object_id = OBJECT_ID(N'dbo.tb_plasiyer') AND c.name <> N'sifre';
 EXEC sp_executesql @komut;
 GRANT INSERT, UPDATE, DELETE ON dbo.tb_carisabit TO b2b_istasyon;
 GRANT INSERT, UPDATE, DELETE ON dbo.tb_plasiyer TO b2b_istasyon;
-DENY SELECT ON dbo.tb_sipatra_ek TO b2b_istasyon;
 GO
