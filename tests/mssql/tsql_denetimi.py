@@ -71,8 +71,12 @@ def ust_secim(metin):
         if re.search(r'\bINTO\b[^;]*\)\s*$', onceki, re.I | re.S) or re.search(r'\bINSERT\b[^;]*$', onceki, re.I | re.S):
             continue
         kalan = govde[bas + 6:]
-        son = re.search(r'\bFROM\b', kalan, re.I)
-        liste = kalan[:son.start()] if son else kalan
+        liste, derinlik = kalan, 0
+        for j, c in enumerate(kalan):
+            derinlik += (c == '(') - (c == ')')
+            if derinlik == 0 and (c == ';' or re.match(r'FROM\b', kalan[j:j + 5], re.I) and not kalan[j - 1:j].isalnum()):
+                liste = kalan[:j]
+                break
         if re.search(r'@\w+\s*=', liste) or re.search(r'\bINTO\b', liste, re.I):
             continue
         return kolonlar(liste)

@@ -109,7 +109,8 @@ QStringList MssqlBatchleri(const QString &betik) {
   // A batch of comments alone has nothing to run.
   QStringList kalan;
   for (const QString &b : std::as_const(batchler)) {
-    const bool yalnizYorum = std::all_of(b.split(u'\n').cbegin(), b.split(u'\n').cend(), [](const QString &s) {
+    const QStringList satirlar = b.split(u'\n');
+    const bool yalnizYorum = std::all_of(satirlar.cbegin(), satirlar.cend(), [](const QString &s) {
       return s.trimmed().isEmpty() || s.trimmed().startsWith(QLatin1String("--"));
     });
     if (!yalnizYorum)

@@ -182,7 +182,8 @@ int veritabaniKomutu(const QStringList &argumanlar) {
         return 2;
       }
       MssqlBetikIstegi istek;
-      istek.veritabani = ad;
+      // The demo build names a file; on a server the database is named without its suffix.
+      istek.veritabani = ad.endsWith(QLatin1String(".sqlite")) ? ad.chopped(7) : ad;
       istek.istasyonKullanicisi = SabitCoz(yerlesik.FUserName, anahtar);
       istek.oemVeritabani = oemAdi;
       istek.oemKullanicisi = SabitCoz(yerlesik.OemKullanici, anahtar);
