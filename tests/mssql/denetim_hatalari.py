@@ -19,6 +19,11 @@ TABLO = """CREATE TABLE dbo.tb_a (
 GO
 EXEC dbo.b2b_ErpBekle N'TBLX', N'KOD, MIKTAR';
 GO
+ALTER TABLE dbo.tb_a ADD
+  -- a code, upper-cased
+  b nvarchar(5) NULL,
+  b_buyuk AS UPPER(b) PERSISTED CONSTRAINT ux_a_b UNIQUE;
+GO
 CREATE OR ALTER TRIGGER dbo.tr_a ON dbo.tb_a AFTER UPDATE
 AS
 BEGIN
@@ -91,6 +96,10 @@ DURUMLAR = [
      'ayrıştırılamadı'),
     ('dosyalar', degistir('schema/mssql/procedures/ap_A.sql', 'ROWS FETCH', 'FETCH'), 'ayrıştırılamadı'),
     ('dosyalar', degistir('schema/mssql/migrations/0001_a.sql', "EXEC (N'SELECT 1')", "EXEC (N'SELECT 1' +)"),
+     'ayrıştırılamadı'),
+    ('dosyalar', degistir('schema/mssql/migrations/0001_a.sql', 'UPPER(b) PERSISTED', 'UPPER(b +) PERSISTED'),
+     'ayrıştırılamadı'),
+    ('dosyalar', degistir('schema/mssql/migrations/0001_a.sql', 'b nvarchar(5) NULL,', 'b nvarchar(5) NULL NULL NOT,'),
      'ayrıştırılamadı'),
     ('agaclar', lambda d, _: d.pop('schema/postgres/procedures/ap_A.sql'), 'ağaçlarda yok: postgres'),
     ('agaclar', degistir('schema/mssql/procedures/ap_A.sql', '@ILK int', '@ILK int,\n  @SON int'),

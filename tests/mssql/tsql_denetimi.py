@@ -38,7 +38,8 @@ TSQL_SET = re.compile(r'^\s*SET\s+(@|NOCOUNT\b|XACT_ABORT\b|LOCK_TIMEOUT\b|TRANS
 # Valid T-SQL that the Debian 12 grammar (sqlfluff 1.4) does not know. Each is checked here by
 # the exact shape the schema writes it in, and replaced by a form the grammar parses, so that
 # everything around it is still held to the grammar. A shape not written exactly so stays as it
-# is and fails the parse.
+# is and fails the parse. Two more, computed columns and ALTER TABLE ... ADD with several
+# columns, are rewritten by tablo_tanimlari().
 EKSIK_GRAMER = [
     # The window of an ordered list: OFFSET n ROWS FETCH NEXT m ROWS ONLY after ORDER BY.
     (re.compile(r'\bOFFSET\s+(@\w+|\d+)\s+ROWS?\s+FETCH\s+(?:NEXT|FIRST)\s+(@\w+|\d+)\s+ROWS?\s+ONLY\b', re.I), ''),
@@ -104,10 +105,63 @@ def adlar_agactan(agac):
             'takma': takma}
 
 
+def ust_duzey(metin):
+    """The top-level commas of a list (outside parentheses, literals and comments)."""
+    parcalar, derinlik, bas = [], 0, 0
+    for m in re.finditer(r"--[^\n]*|/\*.*?\*/|N?'(?:[^']|'')*'|[(),]", metin, re.S):
+        derinlik += (m.group(0) == '(') - (m.group(0) == ')')
+        if m.group(0) == ',' and derinlik == 0:
+            parcalar.append(metin[bas:m.start()])
+            bas = m.end()
+    return parcalar + [metin[bas:]]
+
+
+def kapanis(metin, bas):
+    """The index of the parenthesis that closes the one opening at bas."""
+    derinlik = 0
+    for m in re.finditer(r"--[^\n]*|/\*.*?\*/|N?'(?:[^']|'')*'|[()]", metin[bas:], re.S):
+        derinlik += (m.group(0) == '(') - (m.group(0) == ')')
+        if derinlik == 0:
+            return bas + m.start()
+    return len(metin)
+
+
+HESAPLANAN = re.compile(r'^(\s*(?:--[^\n]*\n\s*)*)(\[?\w+\]?)\s+AS\s+(.*?)(\s+PERSISTED\b.*)?$', re.S | re.I)
+
+
+def hesaplanan_kolon(kolon, sonra):
+    """A computed column (name AS expression [PERSISTED]) as a plain column, its expression
+    checked as a SELECT's after the statement."""
+    m = HESAPLANAN.match(kolon)
+    if not m:
+        return kolon
+    sonra.append(f'SELECT {m.group(3)} AS {m.group(2)};')
+    kisitlar = re.sub(r'^\s+PERSISTED', '', m.group(4) or '', flags=re.I)
+    return f'{m.group(1)}{m.group(2)} int{kisitlar}'
+
+
+def tablo_tanimlari(metin):
+    """CREATE TABLE's computed columns and ALTER TABLE ... ADD with several columns, which
+    the Debian 12 grammar does not know, as the equivalent statements it parses."""
+    for m in reversed(list(re.finditer(r'\bCREATE\s+TABLE\s+[\w.\[\]#]+\s*\(', metin, re.I))):
+        son = kapanis(metin, m.end() - 1)
+        sonra = []
+        kolonlar = [hesaplanan_kolon(k, sonra) for k in ust_duzey(metin[m.end():son])]
+        bitis = re.match(r'\)\s*;?', metin[son:]).end() + son
+        metin = metin[:m.end()] + ','.join(kolonlar) + ');\n' + '\n'.join(sonra) + metin[bitis:]
+    for m in reversed(list(re.finditer(r'\bALTER\s+TABLE\s+([\w.\[\]]+)\s+ADD\b(.*?);', metin, re.I | re.S))):
+        sonra = []
+        kolonlar = [hesaplanan_kolon(k, sonra) for k in ust_duzey(m.group(2))]
+        tek = ''.join(f'ALTER TABLE {m.group(1)} ADD {k.strip()};\n' for k in kolonlar)
+        metin = metin[:m.start()] + tek + '\n'.join(sonra) + metin[m.end():]
+    return metin
+
+
 def ayristir(metin):
     """What the grammar makes of a text: None as the fault when it parses, with the names."""
     for desen, yerine in EKSIK_GRAMER:
         metin = desen.sub(yerine, metin)
+    metin = tablo_tanimlari(metin)
     sonuc = linter().parse_string(metin)
     if sonuc.violations:
         return {'hata': str(sonuc.violations[0]).splitlines()[0][:200]}
