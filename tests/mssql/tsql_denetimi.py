@@ -15,6 +15,7 @@ processes. Exits 1 with one line per fault.
 """
 import argparse
 import hashlib
+import inspect
 import json
 import multiprocessing
 import os
@@ -49,6 +50,8 @@ EKSIK_GRAMER = [
     (re.compile(r'\bEXEC(?:UTE)?\s*\(', re.I), 'SELECT ('),
     # CREATE ROLE name AUTHORIZATION owner.
     (re.compile(r'(\bCREATE\s+ROLE\s+\[?\w+\]?)\s+AUTHORIZATION\s+\[?\w+\]?', re.I), r'\1'),
+    # A trigger's test of an updated column: IF [NOT] UPDATE(column).
+    (re.compile(r'(\bIF\s+(?:NOT\s+)?)UPDATE\s*\(\s*\[?\w+\]?\s*\)', re.I), r'\1 1 = 1'),
 ]
 # Date parts the grammar reads as names of columns (DATEADD(day, ...)).
 TARIH_PARCALARI = {'year', 'yy', 'yyyy', 'quarter', 'qq', 'month', 'mm', 'm', 'dayofyear', 'dy', 'day', 'dd', 'd',
@@ -157,11 +160,16 @@ def tablo_tanimlari(metin):
     return metin
 
 
-def ayristir(metin):
-    """What the grammar makes of a text: None as the fault when it parses, with the names."""
+def hazirla(metin):
+    """The text as the grammar is given it (see EKSIK_GRAMER)."""
     for desen, yerine in EKSIK_GRAMER:
         metin = desen.sub(yerine, metin)
-    metin = tablo_tanimlari(metin)
+    return tablo_tanimlari(metin)
+
+
+def ayristir(metin):
+    """What the grammar makes of a prepared text: the fault when it does not parse, else None
+    with the names."""
     sonuc = linter().parse_string(metin)
     if sonuc.violations:
         return {'hata': str(sonuc.violations[0]).splitlines()[0][:200]}
@@ -169,11 +177,14 @@ def ayristir(metin):
 
 
 class Onbellek:
-    """What the grammar made of texts already parsed, kept between runs in a JSON file."""
+    """What the grammar made of texts already parsed, kept between runs in a JSON file: keyed
+    by the text as the grammar is given it, the grammar's version and the code that reads
+    the grammar's tree."""
 
     def __init__(self, dosya):
         self.dosya = pathlib.Path(dosya) if dosya else None
-        self.surum = sqlfluff.__version__ + hashlib.sha256(pathlib.Path(__file__).read_bytes()).hexdigest()
+        kod_metni = ''.join(inspect.getsource(f) for f in (ayristir, adlar_agactan, ad))
+        self.surum = sqlfluff.__version__ + hashlib.sha256(kod_metni.encode('utf-8')).hexdigest()
         self.kayitlar = {}
         if self.dosya and self.dosya.exists():
             try:
@@ -181,24 +192,25 @@ class Onbellek:
             except ValueError:
                 self.kayitlar = {}
 
-    def anahtar(self, metin):
-        return hashlib.sha256((self.surum + '\0' + metin).encode('utf-8')).hexdigest()
+    def anahtar(self, hazir):
+        return hashlib.sha256((self.surum + '\0' + hazir).encode('utf-8')).hexdigest()
 
     def hepsi(self, metinler, isler):
-        eksik = sorted({m for m in metinler if self.anahtar(m) not in self.kayitlar})
+        hazir = {m: hazirla(m) for m in metinler}
+        eksik = sorted({h for h in hazir.values() if self.anahtar(h) not in self.kayitlar})
         if eksik:
             if isler > 1 and len(eksik) > 1:
                 with multiprocessing.Pool(min(isler, len(eksik))) as havuz:
                     sonuclar = havuz.map(ayristir, eksik, chunksize=1)
             else:
-                sonuclar = [ayristir(m) for m in eksik]
-            for metin, sonuc in zip(eksik, sonuclar):
-                self.kayitlar[self.anahtar(metin)] = sonuc
+                sonuclar = [ayristir(h) for h in eksik]
+            for h, sonuc in zip(eksik, sonuclar):
+                self.kayitlar[self.anahtar(h)] = sonuc
             if self.dosya:
                 gecici = self.dosya.with_suffix('.tmp')
                 gecici.write_text(json.dumps(self.kayitlar), encoding='utf-8')
                 os.replace(gecici, self.dosya)
-        return {m: self.kayitlar[self.anahtar(m)] for m in metinler}
+        return {m: self.kayitlar[self.anahtar(h)] for m, h in hazir.items()}
 
 
 def mssql_dosyalari(kok):
