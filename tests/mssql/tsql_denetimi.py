@@ -446,7 +446,7 @@ def yakalanan(kok, klasor, onbellek, isler):
                 hatalar.append(f'{isim} {len(procs[isim])} parametre alır, {len(arguman)} verildi: {ozet}')
             continue
         if not sonuc['hata']:
-            hatalar.extend(f'{h}: {ozet}' for h in ad_denetimi(sonuc, tablolar))
+            hatalar.extend(f'{h}: {ozet}' for h in dict.fromkeys(ad_denetimi(sonuc, tablolar)))
     return hatalar
 
 
