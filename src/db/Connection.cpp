@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -66,7 +67,15 @@ QString postgresConnectOptions(const ConnectionSettings &s) {
 }
 
 bool isRetryableConflict(const VeritabaniHatasi &error) {
-  return error.kod() == QLatin1String("40001") || error.kod() == QLatin1String("40P01");
+  // PostgreSQL names the conflict by its state: a serialization failure (40001) or a
+  // deadlock (40P01). SQL Server by its error number: the transaction was the victim of a
+  // deadlock (1205), or a lock was not granted within the lock time-out (1222). The ODBC
+  // driver joins the numbers of all the messages of one failure with ";".
+  static const QStringList conflicts{QStringLiteral("40001"), QStringLiteral("40P01"), QStringLiteral("1205"),
+                                     QStringLiteral("1222")};
+  const QStringList codes = error.kod().split(u';', Qt::SkipEmptyParts);
+  return std::any_of(codes.cbegin(), codes.cend(),
+                     [](const QString &code) { return conflicts.contains(code.trimmed()); });
 }
 
 void Connection::fail(const QSqlError &error) const { throwEngineError(settings_.engine, error); }

@@ -93,8 +93,9 @@ private:
   QString clockSent_;
 };
 
-// Conflicts the server engine resolves by failing one of the transactions involved
-// (a serialization failure, a deadlock): the transaction may simply run again.
+// Conflicts a server resolves by failing one of the transactions involved (a
+// serialization failure, a deadlock, on SQL Server also a lock time-out): the transaction
+// may simply run again.
 bool isRetryableConflict(const VeritabaniHatasi &error);
 
 // Runs a block in a transaction when none is open yet, and commits it; an exception

@@ -110,9 +110,18 @@ void apply(Connection &db, int version, const QString &path, const QString &sour
 } // namespace
 
 int SchemaMigrator::currentVersion(Connection &db) {
-  const QString exists =
-      onServer(db) ? QStringLiteral("SELECT 1 WHERE to_regclass('sema_surum') IS NOT NULL")
-                   : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'");
+  QString exists;
+  switch (db.engine()) {
+  case Engine::Sqlite:
+    exists = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'");
+    break;
+  case Engine::Postgres:
+    exists = QStringLiteral("SELECT 1 WHERE to_regclass('sema_surum') IS NOT NULL");
+    break;
+  case Engine::SqlServer:
+    exists = QStringLiteral("SELECT 1 AS var WHERE OBJECT_ID(N'dbo.sema_surum', N'U') IS NOT NULL");
+    break;
+  }
   QSqlQuery table = runSql(db, exists, {});
   if (readResult(db, table).isEmpty())
     return 0;
@@ -121,7 +130,22 @@ int SchemaMigrator::currentVersion(Connection &db) {
 }
 
 void SchemaMigrator::requireInstalled(Connection &db) {
-  if (currentVersion(db) > 0)
+  const int version = currentVersion(db);
+  // SQL Server's schema is installed and upgraded by the database administrator with the
+  // provisioning tool's script: a workstation newer than the schema would fail on the
+  // first object it misses, with the server's words.
+  if (db.engine() == Engine::SqlServer) {
+    const int expected = latestVersion(QStringLiteral(":/schema/mssql"));
+    if (version < expected)
+      throw VeritabaniHatasi(
+          QStringLiteral("Veritabanının şema sürümü (%1) programın beklediği sürümden (%2) eski. Veritabanı "
+                         "yöneticisi kurulum aracının betiğini (b2b-provision veritabani --motor mssql) "
+                         "çalıştırsın.")
+              .arg(version)
+              .arg(expected));
+    return;
+  }
+  if (version > 0)
     return;
   throw VeritabaniHatasi(
       QStringLiteral("Veritabanı boş: programın tabloları yok. Dosya yarıda kalmış bir kopyalama ya da kurulumdan "

@@ -14,7 +14,8 @@ class Connection;
 namespace SchemaMigrator {
 int currentVersion(Connection &db);
 // Throws VeritabaniHatasi saying what to do when the database holds none of the program's
-// objects (an empty file left by an interrupted copy or installation).
+// objects (an empty file left by an interrupted copy or installation), or on SQL Server,
+// whose schema the administrator installs, when it is older than the program's.
 void requireInstalled(Connection &db);
 int latestVersion(const QString &source = QStringLiteral(":/schema"));
 // Returns the number of migrations applied.

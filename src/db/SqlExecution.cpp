@@ -114,3 +114,27 @@ ResultSet readResult(Connection &db, QSqlQuery &query) {
     throwEngineError(db.engine(), query.lastError());
   return ResultSet(std::move(columns), std::move(rows));
 }
+
+namespace {
+// Moves to the query's next result set with rows; false when there is none.
+bool nextRowResult(Connection &db, QSqlQuery &query) {
+  while (query.nextResult())
+    if (query.isSelect())
+      return true;
+  if (query.lastError().isValid())
+    throwEngineError(db.engine(), query.lastError());
+  return false;
+}
+} // namespace
+
+ResultSet readCallResult(Connection &db, QSqlQuery &query) {
+  if (!query.isSelect() && !nextRowResult(db, query))
+    return ResultSet();
+  ResultSet result = readResult(db, query);
+  if (!nextRowResult(db, query))
+    return result;
+  const ResultSet outputs = readResult(db, query);
+  for (const QString &column : outputs.columns())
+    result.outputs.insert(column, outputs.isEmpty() ? QVariant() : outputs.first().value(column));
+  return result;
+}

@@ -54,6 +54,8 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
       throw;
     return BaglantiKurulamadi;
   }
+  if (db.engine() == Engine::SqlServer)
+    SchemaMigrator::requireInstalled(db);
 
   const bool plasiyerIstasyonu = girisSekli == 0;
   const ResultSet sonuc =
