@@ -52,6 +52,8 @@ Statement &Statement::bind(const QString &name, QMetaType::Type type, QVariant v
 }
 
 ResultSet Statement::open() {
+  // A lost connection opens again before anything is prepared on it.
+  db_.ensureOpen();
   const QString statement = sql();
   const ProcedureCall call = runnerCall(db_, statement);
   if (!call.name.isEmpty())
@@ -64,6 +66,7 @@ ResultSet Statement::open() {
 }
 
 int Statement::execute() {
+  db_.ensureOpen();
   const QString statement = sql();
   const ProcedureCall call = runnerCall(db_, statement);
   if (!call.name.isEmpty()) {
