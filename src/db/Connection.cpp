@@ -111,13 +111,18 @@ void checkOwnDatabase(const QSqlDatabase &db, const QString &path) {
 }
 
 // The engine opens a file it may not write read-only without a word and fails only at the
-// first write; the write-ahead log needs files of its own beside the database.
-void checkWritable(sqlite3 *handle, const QString &path) {
-  if (sqlite3_db_readonly(handle, "main") == 1)
-    throw VeritabaniHatasi(
-        QStringLiteral("Veritabanı dosyasına yazılamıyor (salt okunur): %1\nDosyanın yazma iznini verin ya da "
-                       "programı dosyaya yazabilen bir kullanıcıyla çalıştırın.")
-            .arg(where(path)));
+// first write ("attempt to write a readonly database"); the write-ahead log needs files of
+// its own beside the database ("unable to open database file").
+[[noreturn]] void readOnlyFile(const QString &path) {
+  throw VeritabaniHatasi(
+      QStringLiteral("Veritabanı dosyasına yazılamıyor (salt okunur): %1\nDosyanın yazma iznini verin ya da "
+                     "programı dosyaya yazabilen bir kullanıcıyla çalıştırın.")
+          .arg(where(path)));
+}
+
+void checkWritable(const QString &path) {
+  if (!QFileInfo(path).isWritable())
+    readOnlyFile(path);
   const QFileInfo folder(QFileInfo(path).absolutePath());
   if (!folder.isWritable())
     throw VeritabaniHatasi(
@@ -207,6 +212,7 @@ void Connection::open() {
 void Connection::openEmbedded() {
   const QString &path = settings_.databaseFile;
   checkEmbeddedFile(path);
+  checkWritable(path);
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
   // mode=rw: a missing file is an error instead of a new empty database.
   const QUrl file = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -222,7 +228,9 @@ void Connection::openEmbedded() {
   try {
     run(db, QStringLiteral("PRAGMA foreign_keys=ON"), path);
     checkOwnDatabase(db, path);
-    checkWritable(sqliteHandle(db), path);
+    // A file system mounted read-only is seen only by the engine.
+    if (sqlite3_db_readonly(sqliteHandle(db), "main") == 1)
+      readOnlyFile(path);
     // Several workstations of the demo share one file: readers must not block the
     // writer, and a writer waits for another instead of failing at once.
     run(db, QStringLiteral("PRAGMA journal_mode=WAL"), path);

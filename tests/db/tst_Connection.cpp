@@ -6,6 +6,7 @@
 #include "Statement.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
@@ -21,6 +22,7 @@ private slots:
   void damagedFilesSayWhatToDo();
   void foreignFilesStayUntouched_data();
   void foreignFilesStayUntouched();
+  void readOnlyFilesAreNamed();
   void embeddedSettings();
   void transactions();
   void portKontrol();
@@ -163,6 +165,33 @@ void ConnectionTest::foreignFilesStayUntouched() {
   DenemeVeritabani ours;
   QCOMPARE(Statement(ours.db(), "PRAGMA application_id").open().first().integer("application_id"),
            SchemaMigrator::ApplicationId);
+}
+
+// A database file or folder the user may not write is named in Turkish at the opening,
+// not met as "attempt to write a readonly database" after the login.
+void ConnectionTest::readOnlyFilesAreNamed() {
+  DenemeVeritabani v;
+  v.db().close();
+  const QString folder = QFileInfo(v.file()).absolutePath();
+  const std::pair<QFileDevice::Permissions, QString> cases[] = {
+      {QFileDevice::ReadOwner, v.file()}, {QFileDevice::ReadOwner | QFileDevice::ExeOwner, folder}};
+  for (const auto &[permissions, path] : cases) {
+    const QFileDevice::Permissions before = QFile::permissions(path);
+    QVERIFY(QFile::setPermissions(path, permissions));
+    if (QFileInfo(path).isWritable()) {
+      QFile::setPermissions(path, before);
+      QSKIP("this user writes whatever the permissions say (root)");
+    }
+    try {
+      v.db().open();
+      QFAIL("a file the user may not write was opened");
+    } catch (const VeritabaniHatasi &e) {
+      QVERIFY2(e.mesaj().contains(QDir::toNativeSeparators(path)), qPrintable(e.mesaj()));
+      QVERIFY2(e.mesaj().contains("yazılamıyor"), qPrintable(e.mesaj()));
+    }
+    QVERIFY(QFile::setPermissions(path, before));
+  }
+  v.db().open();
 }
 
 void ConnectionTest::embeddedSettings() {
