@@ -120,7 +120,11 @@ void TfrmListeMain::FormCreate() {
       VeriKlasoru() + QLatin1Char('/') + QFileInfo(logDosyasi).fileName(),
       [this] { return BaglantiKontrol(); },
       [this] { OkumayiTekrarla(); },
-      [this] { preloader_->Gizle(); },
+      // An error met during a reconnect's pauses leaves the reconnect's wait window up.
+      [this] {
+        if (!veri_->dbSirket.reconnecting())
+          preloader_->Gizle();
+      },
       [this](const HataBilgisi &bilgi) { return HataPenceresiGoster(bilgi); },
       [this] { programiBitir(); },
       [this] { return windowTitle(); },
