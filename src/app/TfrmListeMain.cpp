@@ -87,6 +87,15 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
   FormCreate();
   preloader_ = new TfrmPreloader(this);
   giris_ = std::make_unique<TGiris>(*veri_, *ayarlar_, kullanici_);
+  // A lost connection is opened again behind the wait window, which stays painted while
+  // the attempts wait for the server.
+  veri_->dbSirket.setReconnectHooks({[this](bool bekliyor) {
+                                       if (bekliyor)
+                                         preloader_->Goster(TfrmPreloader::YenidenBaglanmaMetni());
+                                       else
+                                         preloader_->Gizle();
+                                     },
+                                     [this](std::chrono::milliseconds sure) { preloader_->Bekle(sure); }});
 
   // The presence channel announces the workstation from program start, before the login.
   kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
@@ -110,17 +119,18 @@ void TfrmListeMain::FormCreate() {
       logDosyasi,
       VeriKlasoru() + QLatin1Char('/') + QFileInfo(logDosyasi).fileName(),
       [this] { return BaglantiKontrol(); },
-      // A search cut off by a lost connection runs again once the connection is back.
+      [this] { OkumayiTekrarla(); },
+      // An error met during a reconnect's pauses leaves the reconnect's wait window up.
       [this] {
-        if (sayfalar_->currentWidget() == aramaSayfasi_)
-          aramaSayfasi_->Bul();
+        if (!veri_->dbSirket.reconnecting())
+          preloader_->Gizle();
       },
-      [this] { preloader_->Gizle(); },
       [this](const HataBilgisi &bilgi) { return HataPenceresiGoster(bilgi); },
       [this] { programiBitir(); },
       [this] { return windowTitle(); },
       VersiyonAl(QCoreApplication::applicationFilePath()),
       [this] { return Sirlar(); },
+      [this](const QString &mesaj) { giris_->BaglantiKoptu(*dialogs_, [this] { programiBitir(); }, mesaj); },
   });
 
   ZamanlayicilariKur();
@@ -724,6 +734,23 @@ bool TfrmListeMain::BaglantiKontrol() {
     return false;
   kanal_->AppUserKontrol();
   return true;
+}
+
+// Only reads are repeated: the search the lost connection cut off, or the list on screen.
+// A write the user confirmed is never sent again behind his back; the page read again
+// shows whether it went through.
+void TfrmListeMain::OkumayiTekrarla() {
+  if (!bayraklar_.girisYapildi || kapandi_)
+    return;
+  QWidget *sayfa = sayfalar_->currentWidget();
+  if (sayfa == aramaSayfasi_)
+    aramaSayfasi_->KesilenAramayiTekrarla();
+  else if (sayfa == sepetSayfasi_)
+    sepetSayfasi_->actSepetOpen();
+  else if (sayfa == teklifSayfasi_)
+    teklifSayfasi_->Yukle();
+  else if (sayfa == satisDestekSayfasi_ && satisDestekSayfasi_->currentWidget() == siparisOnaySayfasi_)
+    siparisOnaySayfasi_->Yenile();
 }
 
 void TfrmListeMain::sifreDegistir(bool zorunlu) {

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 using Parameters = QVector<Statement::Parameter>;
@@ -167,6 +168,8 @@ int SchemaMigrator::upgrade(Connection &db, const QString &givenSource) {
              : QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY COLLATE NOCASE, "
                               "metin TEXT NOT NULL)"),
          {});
+  if (!onServer(db))
+    runSql(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId), {});
   const QMap<int, QString> all = migrations(source);
   const int from = currentVersion(db);
   int applied = 0;
@@ -202,10 +205,17 @@ void SchemaMigrator::createDatabase(const QString &file, const QString &source) 
   const QString name = QStringLiteral("sema-olustur-%1").arg(counter.fetchAndAddRelaxed(1));
   {
     // The only place a database file comes into being; every other open requires it.
+    // The new file is marked as the program's own at once: the connection refuses any
+    // other, an empty one included.
     QSqlDatabase creator = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     creator.setDatabaseName(file);
-    const bool created = creator.open();
-    const QString error = creator.lastError().text();
+    bool created = creator.open();
+    QString error = creator.lastError().text();
+    if (created) {
+      QSqlQuery mark(creator);
+      created = mark.exec(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
+      error = mark.lastError().text();
+    }
     creator.close();
     creator = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);

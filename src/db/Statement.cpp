@@ -64,6 +64,8 @@ Statement &Statement::bind(const QString &name, QMetaType::Type type, QVariant v
 }
 
 ResultSet Statement::open() {
+  // A lost connection opens again before anything is prepared on it.
+  db_.ensureOpen();
   const QString statement = sql();
   const ProcedureCall call = runnerCall(db_, statement);
   ResultSet result;
@@ -88,6 +90,7 @@ ResultSet Statement::open() {
 }
 
 int Statement::execute() {
+  db_.ensureOpen();
   const QString statement = sql();
   const ProcedureCall call = runnerCall(db_, statement);
   int changed = -1; // what a procedure with NOCOUNT reports on SQL Server

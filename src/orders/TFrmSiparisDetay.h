@@ -89,6 +89,7 @@ private:
   bool FormShow();
   // Fills the boxes and the grid from what the order operations hold.
   void VerileriGoster();
+  void Yenile();
   std::optional<Row> odakliSatir() const;
   void edtNetsisSipNoKeyUp();
 

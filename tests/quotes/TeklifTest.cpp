@@ -128,6 +128,31 @@ private slots:
                                         QStringLiteral("%1|A|ALTI|7|95|0|PLS01").arg(t.islemler.TeklifId())}));
   }
 
+  // The page was loaded before the quotation was saved elsewhere: deleting a line or the
+  // quotation changes nothing of the saved one and says so; the page is read again.
+  void kapananTeklifSilinmez_data() {
+    QTest::addColumn<bool>("tumu");
+    QTest::newRow("satır") << false;
+    QTest::newRow("teklif") << true;
+  }
+  void kapananTeklifSilinmez() {
+    QFETCH(bool, tumu);
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    const QStringList once = t.satirlar();
+    Statement(t.o.db(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
+    const QStringList kapali{QString(once.first()).replace(QStringLiteral("|A|"), QStringLiteral("|K|"))};
+    t.o.dialogs.answers = {true};
+    if (tumu)
+      t.islemler.TeklifSil();
+    else
+      t.islemler.SatirSil(int(t.islemler.Satirlar().first().integer(QStringLiteral("ID"))));
+    QCOMPARE(t.satirlar(), kapali);
+    QCOMPARE(t.o.dialogs.messages.last().first,
+             QStringLiteral("Teklif bu arada kaydedilmiş/silinmiş; değişiklik yapılmadı."));
+    QVERIFY(!t.islemler.TeklifVar());
+  }
+
   // The procedure itself never doubles a line, whatever the caller thought it was adding.
   void prosedurSatiriCiftlemez() {
     Teklif t;
