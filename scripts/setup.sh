@@ -13,6 +13,7 @@ packages=(
   clang-format-19 clang-tidy-19
   python3-aiosmtpd libpoppler-qt6-dev
   qt6-charts-dev libqt6opengl6-dev
+  libzip-dev qt6-5compat-dev
 )
 
 missing=()
