@@ -80,7 +80,9 @@ QVector<TabloSatiri> csvTablosu(const QString &metin) {
       enCok = n;
       ayrac = aday;
     }
-  if (enCok == 0)
+  // Lines separated by commas, or by nothing, are read line by line as typed lines are: a
+  // decimal comma after a blank ("KOD 1,5") is then a quantity, not two cells.
+  if (enCok == 0 || ayrac == u',')
     return metniBol(m);
 
   QVector<TabloSatiri> tablo;

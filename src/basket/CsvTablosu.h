@@ -15,7 +15,7 @@ struct MetinOkuma {
 MetinOkuma metneCevir(const QByteArray &icerik);
 
 // The rows of a .csv text: the separator is the one of ";", tab and "," that the first
-// lines use most ("," last, since it is also the Turkish decimal comma); quoted cells may
-// hold separators, doubled quotes and line breaks. A text without any of them is read as
-// typed lines (metniBol).
+// lines use most. Cells separated by ";" or tabs (what spreadsheet programs save) may be
+// quoted and hold separators, doubled quotes and line breaks; a text separated by "," (also
+// the Turkish decimal comma) or by nothing is read as typed lines are (metniBol).
 QVector<TabloSatiri> csvTablosu(const QString &metin);

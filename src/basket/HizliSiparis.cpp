@@ -151,6 +151,9 @@ std::optional<QVector<HizliSatir>> THizliSiparis::Eslestir(const QVector<GirdiSa
     HizliSatir &s = satirlar[i];
     if (const int sira = satirKodu.at(i); sira >= 0) {
       s.adaylar = bulunan.value(sira);
+      // The matching gives one part more than is offered, to tell that there are more.
+      s.adayFazla = s.adaylar.size() > EnFazlaHizliAday;
+      s.adaylar.resize(qMin(s.adaylar.size(), qsizetype(EnFazlaHizliAday)));
       s.oneriler = oneriler.value(sira);
     }
     durumBelirle(s, kullanici_.plasiyer());

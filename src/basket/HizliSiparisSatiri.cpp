@@ -73,8 +73,10 @@ void durumBelirle(HizliSatir &satir, bool plasiyer) {
     parcaKurallari(satir, *p, plasiyer);
   } else if (satir.adaylar.size() > 1) {
     satir.durum = HizliDurum::BirdenCok;
-    satir.aciklama = satir.adaylar.size() > 20
-                         ? QStringLiteral("Bu numaraya 20'den çok parça uyuyor; ilk 20'den birini seçiniz.")
+    satir.aciklama = satir.adayFazla
+                         ? QStringLiteral("Bu numaraya %1'den çok parça uyuyor; birini seçiniz ya da numarayı "
+                                          "tam yazınız.")
+                               .arg(EnFazlaHizliAday)
                          : QStringLiteral("Bu numaraya %1 parça uyuyor; birini seçiniz.").arg(satir.adaylar.size());
   } else {
     satir.durum = HizliDurum::Bulunamadi;

@@ -51,9 +51,13 @@ enum class HizliDurum {
   Hatali         // the line's code or quantity cannot be taken
 };
 
+// The most parts an ambiguous number offers to choose from.
+inline constexpr int EnFazlaHizliAday = 20;
+
 struct HizliSatir {
   GirdiSatiri girdi;
   QVector<HizliParca> adaylar; // the parts found: one, or several for an ambiguous number
+  bool adayFazla = false;      // more parts answer to the number than the list offers
   int secilen = -1;            // the part taken among them; -1 while none is
   QVector<HizliOneri> oneriler;
   HizliDurum durum = HizliDurum::Bulunamadi;

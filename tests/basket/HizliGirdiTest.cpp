@@ -129,9 +129,10 @@ private slots:
     QTest::newRow("UTF-16 sekmeli") << unicode << QStringList{QStringLiteral("2:Ğ-1|4|")};
     QTest::newRow("tırnaklı çok satırlı")
         << QByteArray("\"A;1\";2\n\"B\nC\";3\nD;4\n") << QStringList{"1:A;1|2|", "2:BC|3|", "4:D|4|"};
-    QTest::newRow("virgüllü, ondalık tırnakta")
-        << QByteArray("KOD,ADET\nX-1,2\nX-2,\"1,5\"\n")
-        << QStringList{"2:X-1|2|", QStringLiteral("3:X-2|0|Miktar tam sayı olmalı: \"1,5\" kabul edilmez.")};
+    QTest::newRow("virgüllü, ondalık tırnakta ya da boşluktan sonra")
+        << QByteArray("KOD,ADET\nX-1,2\nX-2,\"1,5\"\nX-3 2,5\n")
+        << QStringList{"2:X-1|2|", QStringLiteral("3:X-2|0|Miktar tam sayı olmalı: \"1,5\" kabul edilmez."),
+                       QStringLiteral("4:X-3|0|Miktar tam sayı olmalı: \"2,5\" kabul edilmez.")};
   }
   void csvDosyalari() {
     QFETCH(QByteArray, icerik);
