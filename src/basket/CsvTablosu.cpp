@@ -4,6 +4,7 @@
 #include <QTextCodec>
 
 #include <array>
+#include <utility>
 
 namespace {
 

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 // A dealer's quick order on the real main window: he pastes ten lines of part numbers in
 // the ways dealers write them, one of them mistyped, fixes that one from the suggestions,
 // puts them all into the basket and sends the order; then he orders the same again from
