@@ -14,6 +14,7 @@ packages=(
   python3-aiosmtpd libpoppler-qt6-dev sqlfluff
   qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core
+  libzip-dev qt6-5compat-dev
 )
 
 missing=()

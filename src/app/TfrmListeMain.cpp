@@ -339,6 +339,11 @@ void TfrmListeMain::SepetSayfasiniKur() {
   connect(aramaSayfasi_, &TfrmArama::takipListesineEkle, sepetSayfasi_, &TfrmSepet::TakipListesineEkle);
   connect(aramaSayfasi_, &TfrmArama::kolonAyarlariUygulandi, sepetSayfasi_, &TfrmSepet::KolonAyarlariniUygula);
   connect(sepetSayfasi_, &TfrmSepet::excelAktar, this, &TfrmListeMain::exceleAktar);
+  // The quick order belongs to the basket page; it opens from every page.
+  QAction *hizliSiparis = tbSayfalar_->addAction(QStringLiteral("Hızlı Sipariş"));
+  tbSayfalar_->widgetForAction(hizliSiparis)->setObjectName(QStringLiteral("btnHizliSiparis"));
+  connect(hizliSiparis, &QAction::triggered, sepetSayfasi_, &TfrmSepet::HizliSiparis);
+  connect(sepetSayfasi_, &TfrmSepet::sepetiGoster, this, &TfrmListeMain::SepetiGoster);
   SepetGeriBildiriminiKur();
 }
 
@@ -362,6 +367,8 @@ void TfrmListeMain::SiparisSayfasiniKur() {
   sayfalar_->addWidget(siparisSayfasi_);
   sayfaDugmesi(QStringLiteral("Sipariş"), siparisSayfasi_);
   connect(siparisSayfasi_, &TfrmSiparisler::excelAktar, this, &TfrmListeMain::exceleAktar);
+  connect(siparisSayfasi_, &TfrmSiparisler::tekrarSiparis, sepetSayfasi_,
+          [this](qint64 siparisNo) { sepetSayfasi_->TekrarSiparisVer(siparisNo); });
 }
 
 void TfrmListeMain::PlasiyerSayfasiniKur() {
@@ -710,10 +717,10 @@ void TfrmListeMain::SiparisAc(qint64 siparisNo) {
   // Printed ERP documents are kept with the user's data, as PDF files.
   const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
   const auto yaslandirma = [this](const QString &cari, double borc) { finansSayfasi_->YaslandirmaYazdir(cari, borc); };
-  TFrmSiparisDetay pencere(
-      SiparisDetayBaglami{db, *dialogs_, aktarim, ayar_.Yaslandirma,
-                          [&db, belgeKlasoru] { return std::make_unique<SirketErp>(db, belgeKlasoru); }, yaslandirma},
-      siparisNo, this);
+  const auto erp = [&db, belgeKlasoru] { return std::make_unique<SirketErp>(db, belgeKlasoru); };
+  const auto tekrar = [this](qint64 no, const QString &cari) { sepetSayfasi_->TekrarSiparisVer(no, cari); };
+  TFrmSiparisDetay pencere(SiparisDetayBaglami{db, *dialogs_, aktarim, ayar_.Yaslandirma, erp, yaslandirma, tekrar},
+                           siparisNo, this);
   pencere.exec();
 }
 

@@ -272,12 +272,17 @@ QLayout *TFrmSiparisDetay::DugmeleriKur() {
   btnMuhasebeOnay_ = dugme(QStringLiteral("Muhasebe Onay"), "btnMuhasebeOnay", this);
   btnSiparisSil_ = dugme(QStringLiteral("Siparişi Sil"), "btnSiparisSil", this);
   btnNetsiseAktar_ = dugme(QStringLiteral("Netsis'e Aktar"), "btnNetsiseAktar", this);
+  btnTekrarSiparis_ = dugme(QStringLiteral("Tekrar Sipariş Ver"), "btnTekrarSiparis", this);
+  btnTekrarSiparis_->setVisible(bool(baglam_.tekrarSiparis));
+  connect(btnTekrarSiparis_, &QPushButton::clicked, this,
+          [this] { baglam_.tekrarSiparis(detay_.siparisNo(), edtCariKodu_->text()); });
   connect(btnMuhasebeOnay_, &QPushButton::clicked, this, &TFrmSiparisDetay::actMuhasebeOnayExecute);
   connect(btnSiparisSil_, &QPushButton::clicked, this, &TFrmSiparisDetay::actSiparisSilExecute);
   connect(btnNetsiseAktar_, &QPushButton::clicked, this, &TFrmSiparisDetay::actTicariExecute);
   auto *duzen = new QVBoxLayout;
   duzen->addWidget(btnMuhasebeOnay_);
   duzen->addWidget(btnSiparisSil_);
+  duzen->addWidget(btnTekrarSiparis_);
   duzen->addStretch();
   duzen->addWidget(btnNetsiseAktar_);
   return duzen;
