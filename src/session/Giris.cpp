@@ -33,6 +33,16 @@ QString GirisSonucMesaji(int sonuc) {
 
 bool GirisTekrarDenenebilir(int sonuc) { return sonuc == BaglantiKurulamadi || sonuc == SifreYanlis; }
 
+TGiris::TGiris(TDataListeModul &veri, const TProperties &ayarlar, TProgramUser &kullanici)
+    : veri_(veri), ayarlar_(ayarlar), kullanici_(kullanici),
+      baglayan_(veri.dbSirket.addOpenedListener([this](Connection &db, bool yeniden) {
+        // A first opening is the login's, which binds after checking the user.
+        if (yeniden)
+          Oturum::Bagla(db, kullanici_);
+      })) {}
+
+TGiris::~TGiris() { veri_.dbSirket.removeOpenedListener(baglayan_); }
+
 int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli) {
   Connection &db = veri_.dbSirket;
   // The connection is rebuilt on every try, so a corrected code or password is used.
@@ -55,6 +65,8 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
       throw;
     return BaglantiKurulamadi;
   }
+  if (db.engine() == Engine::SqlServer)
+    SchemaMigrator::requireInstalled(db);
 
   const bool plasiyerIstasyonu = girisSekli == 0;
   const ResultSet sonuc =
@@ -96,28 +108,32 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
 
 bool TGiris::BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &programiBitir) {
   Connection &db = veri_.dbSirket;
+  if (db.reconnecting())
+    return false;
   // A healthy connection is kept, with what it has prepared and cached; only a lost one
   // is opened again.
   if (db.answers())
     return true;
-  db.close();
   try {
-    db.open();
-    // A new connection starts outside the user's session: it is bound again, without
-    // asking him.
-    Oturum::Bagla(db, kullanici_);
+    // Binding the reopened connection to the user's session is the opened listener's
+    // (constructor): a statement that finds the connection lost reopens it too.
+    db.reconnect();
   } catch (const OturumSonaErdiHatasi &) {
     // The connection is back but the server no longer knows the session: the user logs
     // in again (the exception handler takes him there).
     throw;
   } catch (const VeritabaniHatasi &hata) {
-    // The embedded database has no server to lose: its file went missing or was damaged.
-    dialogs.MesajGoster(db.engine() == Engine::Sqlite
-                            ? hata.mesaj()
-                            : QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"),
-                        Dikkat);
-    programiBitir();
+    BaglantiKoptu(dialogs, programiBitir, hata.mesaj());
     return false;
   }
   return true;
+}
+
+void TGiris::BaglantiKoptu(Dialogs &dialogs, const std::function<void()> &programiBitir, const QString &hata) {
+  // The embedded database has no server to lose: its file went missing or was damaged.
+  dialogs.MesajGoster(veri_.dbSirket.engine() == Engine::Sqlite
+                          ? hata
+                          : QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"),
+                      Dikkat);
+  programiBitir();
 }
