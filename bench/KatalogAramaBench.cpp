@@ -21,7 +21,11 @@
 //
 // On the server engine the same generated catalogue is copied into a fresh database
 // (created and migrated by ROLE, searched as the workstation role), so both engines'
-// figures in one run are over the same parts.
+// figures in one run are over the same parts. There the search and the basket's round
+// (three lines in, the basket page, the order sent) are measured twice in the same run:
+// on the owner's connection, which the server's row checks pass over, as they were before
+// there were any, and as the workstation role bound to the dealer BAYI01's session, as
+// the program runs now; the closing line gives the ratio of the two.
 //
 // The search asks for the first screen of rows, as the search page does; the row count
 // shown is the length of the whole list.
@@ -34,6 +38,7 @@
 
 #include "AramaListesi.h"
 #include "AramaPlani.h"
+#include "BenchOturumu.h"
 #include "Connection.h"
 #include "GeciciKume.h"
 #include "Hatalar.h"
@@ -246,6 +251,91 @@ struct SunucuEki {
   Connection *referans = nullptr;
   SunucuOlceri referansOlceri;
 };
+
+// The basket's round as the dealer BAYI01 makes it: three parts into the basket, the
+// basket page read, the ticked lines sent as an order. Wall time of the round.
+double sepetTuru(Connection &db, const ResultSet &parcalar) {
+  QElapsedTimer saat;
+  saat.start();
+  for (int i = 0; i < parcalar.size(); ++i)
+    Statement(db, QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                                 "terminal_no, kayit_id, sp_onay) VALUES ('BAYI01', :stok, 1, 'H', '', 1, "
+                                 "'BAYI01', 1)"))
+        .text(QStringLiteral("stok"), parcalar.row(i).text(QStringLiteral("stok_kodu")))
+        .execute();
+  Statement(db, QStringLiteral("EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"))
+      .text(QStringLiteral("CARIKOD"), QStringLiteral("BAYI01"))
+      .text(QStringLiteral("PLASIYERMI"), QStringLiteral("H"))
+      .text(QStringLiteral("PLASIYERKODU"), QString())
+      .integer(QStringLiteral("TERMINALNO"), 1)
+      .integer(QStringLiteral("TUMU"), 0)
+      .open();
+  Statement st(db, QStringLiteral("EXEC ap_SiparisKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,"
+                                  ":SIPARISNOT,:ODEMESEKLI,:SEVKFIRMA,:EKSIPNO,:CARIISIM,:ADRES,:ILCEIL,:VERGIDANO,"
+                                  ":GONDERENID"));
+  st.text(QStringLiteral("CARIKOD"), QStringLiteral("BAYI01"))
+      .text(QStringLiteral("PLASIYERMI"), QStringLiteral("H"))
+      .text(QStringLiteral("PLASIYERKODU"), QString())
+      .integer(QStringLiteral("TERMINALNO"), 1)
+      .integer(QStringLiteral("TUMU"), 0)
+      .text(QStringLiteral("GONDERENID"), QStringLiteral("BAYI01"));
+  for (const char *bos :
+       {"SIPARISNOT", "ODEMESEKLI", "SEVKFIRMA", "EKSIPNO", "CARIISIM", "ADRES", "ILCEIL", "VERGIDANO"})
+    st.text(QLatin1String(bos), QString());
+  st.open();
+  return saat.nsecsElapsed() / 1e6;
+}
+
+// Before and after the row checks, in turns: the same searches and basket rounds on the
+// owner's connection (which the checks pass over, as before there were any) and on the
+// dealer's session, one after the other, so that the machine's ups and downs hit both.
+struct Karsilastirma {
+  Dagilim arama, aramaDenetimsiz, sepet, sepetDenetimsiz;
+};
+
+Karsilastirma denetimKarsilastir(Connection &sahip, Connection &oturum, int tekrar) {
+  const QList<Arama> liste = aramalar(oturum);
+  QVector<double> arama, aramaDenetimsiz, sepet, sepetDenetimsiz;
+  const auto sure = [](Connection &db, const Arama &a) {
+    QElapsedTimer saat;
+    saat.start();
+    apListe(db, a);
+    return saat.nsecsElapsed() / 1e6;
+  };
+  for (const Arama &a : liste) {
+    sure(sahip, a); // the first runs fill the server's cache
+    sure(oturum, a);
+    for (int i = 0; i < tekrar; ++i) {
+      aramaDenetimsiz.append(sure(sahip, a));
+      arama.append(sure(oturum, a));
+    }
+  }
+  const ResultSet parcalar =
+      Statement(oturum, QStringLiteral("SELECT stok_kodu FROM tb_stoksabit ORDER BY stok_id LIMIT 3")).open();
+  sepetTuru(sahip, parcalar);
+  sepetTuru(oturum, parcalar);
+  for (int t = 0; t < tekrar * 3; ++t) {
+    sepetDenetimsiz.append(sepetTuru(sahip, parcalar));
+    sepet.append(sepetTuru(oturum, parcalar));
+  }
+  const Karsilastirma k{Dagilim::of(arama), Dagilim::of(aramaDenetimsiz), Dagilim::of(sepet),
+                        Dagilim::of(sepetDenetimsiz)};
+  cikti() << QStringLiteral("== postgres, satır denetimiyle ve denetimsiz, sırayla ==\n");
+  const auto satir = [](const QString &ad, const Dagilim &d, qsizetype olcum) {
+    cikti() << QStringLiteral("%1 ortanca %2 ms, p95 %3 ms (%4 ölçüm)\n")
+                   .arg(ad, -36)
+                   .arg(d.p50, 0, 'f', 2)
+                   .arg(d.p95, 0, 'f', 2)
+                   .arg(olcum);
+  };
+  satir(QStringLiteral("ap_Liste duvar, BAYI01 oturumu"), k.arama, arama.size());
+  satir(QStringLiteral("ap_Liste duvar, sahip (denetimsiz)"), k.aramaDenetimsiz, aramaDenetimsiz.size());
+  satir(QStringLiteral("sepet turu, BAYI01 oturumu"), k.sepet, sepet.size());
+  satir(QStringLiteral("sepet turu, sahip (denetimsiz)"), k.sepetDenetimsiz, sepetDenetimsiz.size());
+  cikti() << u'\n';
+  cikti().flush();
+  return k;
+}
 
 struct Ozet {
   QString motor;
@@ -461,6 +551,7 @@ bool sunucuKatalogu(const ConnectionSettings &sahipAyari, int parca) {
 struct Boyut {
   int parca = 0;
   Ozet gomulu, sunucu;
+  Karsilastirma denetim;
   bool gomuluVar = false, sunucuVar = false;
 };
 
@@ -486,9 +577,10 @@ struct SunucuSecimi {
 };
 
 // The server engine on one catalogue: copied there (or kept from an earlier run), with the
-// pg_trgm reference beside it, measured as the workstation role.
-Ozet sunucuOlcumu(const SunucuSecimi &s, const QString &katalog, int parca, int tekrar) {
-  if (!s.sakla || !sunucuKatalogu(sunucuAyari(s.sunucu, s.port, s.yonetici, SunucuVeritabani), parca)) {
+// pg_trgm reference beside it, measured as the workstation role bound to the dealer
+// BAYI01's session, then the row checks' cost against the owner's connection.
+void sunucuOlcumu(const SunucuSecimi &s, const QString &katalog, int tekrar, Boyut &b) {
+  if (!s.sakla || !sunucuKatalogu(sunucuAyari(s.sunucu, s.port, s.yonetici, SunucuVeritabani), b.parca)) {
     QElapsedTimer saat;
     saat.start();
     SunucuyaKopya::veritabaniHazirla(sunucuAyari(s.sunucu, s.port, s.yonetici, QString()), SunucuVeritabani,
@@ -510,6 +602,7 @@ Ozet sunucuOlcumu(const SunucuSecimi &s, const QString &katalog, int parca, int 
   Connection db(QStringLiteral("bench-sunucu"));
   db.configure(sunucuAyari(s.sunucu, s.port, SunucuIstasyonRolu, SunucuVeritabani));
   db.open();
+  BenchOturumu::bagla(db, BenchOturumu::ac(yonetici, 0, QStringLiteral("BAYI01"), QStringLiteral("BAYI01"), 1), 1);
   Connection referans(QStringLiteral("bench-referans"));
   referans.configure(sunucuAyari(s.sunucu, s.port, SunucuIstasyonRolu, SunucuVeritabani));
   referans.open();
@@ -519,7 +612,8 @@ Ozet sunucuOlcumu(const SunucuSecimi &s, const QString &katalog, int parca, int 
   ek.arama = {sure.var() ? &sure : nullptr, aramaIslemcisi.var() ? &aramaIslemcisi : nullptr};
   ek.referans = &referans;
   ek.referansOlceri = {ek.arama.sure, referansIslemcisi.var() ? &referansIslemcisi : nullptr};
-  return olcum(db, QStringLiteral("postgres"), tekrar, ek);
+  b.sunucu = olcum(db, QStringLiteral("postgres, BAYI01 oturumuyla"), tekrar, ek);
+  b.denetim = denetimKarsilastir(yonetici, db, tekrar);
 }
 
 QString oran(double referans, double arama) { return QString::number(referans / arama, 'f', 1); }
@@ -563,6 +657,16 @@ QString ozetSatiri(const Boyut &b) {
     ekle(QStringLiteral("trgm_wall_p95_ms"), o.trgm.p95);
     alanlar << QStringLiteral("trgm_oran=") + oran(o.trgm.p50, o.duvar.p50)
             << QStringLiteral("trgm_p95_oran=") + oran(o.trgm.p95, o.duvar.p95);
+    const Karsilastirma &k = b.denetim;
+    ekle(QStringLiteral("pg_denetimli_p50_ms"), k.arama.p50);
+    ekle(QStringLiteral("pg_denetimsiz_p50_ms"), k.aramaDenetimsiz.p50);
+    ekle(QStringLiteral("pg_sepet_p50_ms"), k.sepet.p50);
+    ekle(QStringLiteral("pg_sepet_denetimsiz_p50_ms"), k.sepetDenetimsiz.p50);
+    // The session's row checks over none: above 1 they cost that much.
+    alanlar << QStringLiteral("pg_denetim_oran=") + oran(k.arama.p50, k.aramaDenetimsiz.p50)
+            << QStringLiteral("pg_denetim_p95_oran=") + oran(k.arama.p95, k.aramaDenetimsiz.p95)
+            << QStringLiteral("pg_sepet_denetim_oran=") + oran(k.sepet.p50, k.sepetDenetimsiz.p50)
+            << QStringLiteral("pg_sepet_denetim_p95_oran=") + oran(k.sepet.p95, k.sepetDenetimsiz.p95);
     if (b.gomuluVar)
       alanlar << QStringLiteral("pg_oran=") + oran(o.duvar.p50, b.gomulu.duvar.p50)
               << QStringLiteral("pg_p95_oran=") + oran(o.duvar.p95, b.gomulu.duvar.p95);
@@ -660,7 +764,7 @@ int main(int argc, char *argv[]) {
         b.gomuluVar = true;
       }
       if (secim != QLatin1String("sqlite")) {
-        b.sunucu = sunucuOlcumu(sunucuSecimi, katalog, n, r);
+        sunucuOlcumu(sunucuSecimi, katalog, r, b);
         b.sunucuVar = true;
       }
       sonuclar << b;

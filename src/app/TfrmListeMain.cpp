@@ -2,16 +2,19 @@
 
 #include "AnalizSayfalari.h"
 #include "Ayarlar.h"
+#include "Dialogs.h"
 #include "DovizKuru.h"
 #include "Giris.h"
 #include "GirisYardimcilari.h"
 #include "GridExceleAktar.h"
 #include "Guncelleme.h"
 #include "HataYakala.h"
+#include "Hatalar.h"
 #include "KapanisSorusu.h"
 #include "Kataloglar.h"
 #include "MusteriYukle.h"
 #include "OemArama.h"
+#include "Oturum.h"
 #include "PencereDialogs.h"
 #include "Reklamlar.h"
 #include "Renk.h"
@@ -59,6 +62,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -87,10 +91,24 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
   FormCreate();
   preloader_ = new TfrmPreloader(this);
   giris_ = std::make_unique<TGiris>(*veri_, *ayarlar_, kullanici_);
+  // A lost connection is opened again behind the wait window, which stays painted while
+  // the attempts wait for the server.
+  veri_->dbSirket.setReconnectHooks({[this](bool bekliyor) {
+                                       if (bekliyor)
+                                         preloader_->Goster(TfrmPreloader::YenidenBaglanmaMetni());
+                                       else
+                                         preloader_->Gizle();
+                                     },
+                                     [this](std::chrono::milliseconds sure) { preloader_->Bekle(sure); }});
 
   // The presence channel announces the workstation from program start, before the login.
   kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
   connect(&veri_->tmrKontrol, &QTimer::timeout, kanal_, &TVarlikKanali::CanliTut);
+  // The same minute keeps the user's session alive on the server.
+  connect(&veri_->tmrKontrol, &QTimer::timeout, this, [this] {
+    if (bayraklar_.girisYapildi && !kapandi_)
+      Oturum::CanliTut(veri_->dbSirket, kullanici_);
+  });
   veri_->tmrKontrol.start();
 }
 
@@ -110,17 +128,19 @@ void TfrmListeMain::FormCreate() {
       logDosyasi,
       VeriKlasoru() + QLatin1Char('/') + QFileInfo(logDosyasi).fileName(),
       [this] { return BaglantiKontrol(); },
-      // A search cut off by a lost connection runs again once the connection is back.
+      [this] { OkumayiTekrarla(); },
+      // An error met during a reconnect's pauses leaves the reconnect's wait window up.
       [this] {
-        if (sayfalar_->currentWidget() == aramaSayfasi_)
-          aramaSayfasi_->Bul();
+        if (!veri_->dbSirket.reconnecting())
+          preloader_->Gizle();
       },
-      [this] { preloader_->Gizle(); },
       [this](const HataBilgisi &bilgi) { return HataPenceresiGoster(bilgi); },
       [this] { programiBitir(); },
       [this] { return windowTitle(); },
       VersiyonAl(QCoreApplication::applicationFilePath()),
       [this] { return Sirlar(); },
+      [this] { YenidenGiris(); },
+      [this](const QString &mesaj) { giris_->BaglantiKoptu(*dialogs_, [this] { programiBitir(); }, mesaj); },
   });
 
   ZamanlayicilariKur();
@@ -329,6 +349,11 @@ void TfrmListeMain::SepetSayfasiniKur() {
   connect(aramaSayfasi_, &TfrmArama::takipListesineEkle, sepetSayfasi_, &TfrmSepet::TakipListesineEkle);
   connect(aramaSayfasi_, &TfrmArama::kolonAyarlariUygulandi, sepetSayfasi_, &TfrmSepet::KolonAyarlariniUygula);
   connect(sepetSayfasi_, &TfrmSepet::excelAktar, this, &TfrmListeMain::exceleAktar);
+  // The quick order belongs to the basket page; it opens from every page.
+  QAction *hizliSiparis = tbSayfalar_->addAction(QStringLiteral("Hızlı Sipariş"));
+  tbSayfalar_->widgetForAction(hizliSiparis)->setObjectName(QStringLiteral("btnHizliSiparis"));
+  connect(hizliSiparis, &QAction::triggered, sepetSayfasi_, &TfrmSepet::HizliSiparis);
+  connect(sepetSayfasi_, &TfrmSepet::sepetiGoster, this, &TfrmListeMain::SepetiGoster);
   SepetGeriBildiriminiKur();
 }
 
@@ -352,6 +377,8 @@ void TfrmListeMain::SiparisSayfasiniKur() {
   sayfalar_->addWidget(siparisSayfasi_);
   sayfaDugmesi(QStringLiteral("Sipariş"), siparisSayfasi_);
   connect(siparisSayfasi_, &TfrmSiparisler::excelAktar, this, &TfrmListeMain::exceleAktar);
+  connect(siparisSayfasi_, &TfrmSiparisler::tekrarSiparis, sepetSayfasi_,
+          [this](qint64 siparisNo) { sepetSayfasi_->TekrarSiparisVer(siparisNo); });
 }
 
 void TfrmListeMain::PlasiyerSayfasiniKur() {
@@ -552,20 +579,25 @@ void TfrmListeMain::GorunumAyarla() {
                RenkCevir(p.FP_NameBarTextColor).name()));
 }
 
-void TfrmListeMain::baslat() {
-  setWindowTitle(ayarlar_->Company);
-
+void TfrmListeMain::GirisEkraniAc(const QString &sabitKod) {
   GirisBaglami baglam{*ayarlar_,
                       kullanici_,
                       bayraklar_,
                       *giris_,
                       *dialogs_,
                       *preloader_,
-                      [this] { return GuncellemeVarsaCalistir(); },
+                      [this, sabitKod] { return sabitKod.isEmpty() && GuncellemeVarsaCalistir(); },
                       [this](const QString &kod) { MusteriYukle(kod); },
-                      [this] { programiBitir(); }};
+                      [this] { programiBitir(); },
+                      sabitKod};
   TfrmGirisEkrani girisEkrani(std::move(baglam), this);
   girisEkrani.exec();
+}
+
+void TfrmListeMain::baslat() {
+  setWindowTitle(ayarlar_->Company);
+
+  GirisEkraniAc();
   if (!bayraklar_.girisYapildi)
     return;
 
@@ -700,10 +732,10 @@ void TfrmListeMain::SiparisAc(qint64 siparisNo) {
   // Printed ERP documents are kept with the user's data, as PDF files.
   const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
   const auto yaslandirma = [this](const QString &cari, double borc) { finansSayfasi_->YaslandirmaYazdir(cari, borc); };
-  TFrmSiparisDetay pencere(
-      SiparisDetayBaglami{db, *dialogs_, aktarim, ayar_.Yaslandirma,
-                          [&db, belgeKlasoru] { return std::make_unique<SirketErp>(db, belgeKlasoru); }, yaslandirma},
-      siparisNo, this);
+  const auto erp = [&db, belgeKlasoru] { return std::make_unique<SirketErp>(db, belgeKlasoru); };
+  const auto tekrar = [this](qint64 no, const QString &cari) { sepetSayfasi_->TekrarSiparisVer(no, cari); };
+  TFrmSiparisDetay pencere(SiparisDetayBaglami{db, *dialogs_, aktarim, ayar_.Yaslandirma, erp, yaslandirma, tekrar},
+                           siparisNo, this);
   pencere.exec();
 }
 
@@ -724,6 +756,23 @@ bool TfrmListeMain::BaglantiKontrol() {
     return false;
   kanal_->AppUserKontrol();
   return true;
+}
+
+// Only reads are repeated: the search the lost connection cut off, or the list on screen.
+// A write the user confirmed is never sent again behind his back; the page read again
+// shows whether it went through.
+void TfrmListeMain::OkumayiTekrarla() {
+  if (!bayraklar_.girisYapildi || kapandi_)
+    return;
+  QWidget *sayfa = sayfalar_->currentWidget();
+  if (sayfa == aramaSayfasi_)
+    aramaSayfasi_->KesilenAramayiTekrarla();
+  else if (sayfa == sepetSayfasi_)
+    sepetSayfasi_->actSepetOpen();
+  else if (sayfa == teklifSayfasi_)
+    teklifSayfasi_->Yukle();
+  else if (sayfa == satisDestekSayfasi_ && satisDestekSayfasi_->currentWidget() == siparisOnaySayfasi_)
+    siparisOnaySayfasi_->Yenile();
 }
 
 void TfrmListeMain::sifreDegistir(bool zorunlu) {
@@ -763,11 +812,43 @@ void TfrmListeMain::ProgramClose() {
   for (QTimer *t :
        {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_, tmrFooter_, tmrAktif_})
     t->stop();
+  Oturum::Kapat(veri_->dbSirket, kullanici_);
   if (veri_->dbSirket.isOpen())
     veri_->dbSirket.close();
   QSettings tercihler(QStringLiteral("NUV"), ayarlar_->FCompanyBr);
   tercihler.setValue(QStringLiteral("AnaPencere/Geometri"), saveGeometry());
   tercihler.setValue(QStringLiteral("Arama/Kolonlar"), aramaSayfasi_->GridDurumu());
+}
+
+void TfrmListeMain::YenidenGiris() {
+  if (kapandi_ || yenidenGirisSuruyor_ || !bayraklar_.girisYapildi)
+    return;
+  yenidenGirisSuruyor_ = true;
+  const auto bitince = qScopeGuard([this] { yenidenGirisSuruyor_ = false; });
+  // While the user logs in again nothing else asks the server for anything.
+  QList<QTimer *> calisan;
+  for (QTimer *t : {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_, tmrFooter_,
+                    &veri_->tmrKontrol})
+    if (t->isActive()) {
+      calisan.append(t);
+      t->stop();
+    }
+  kullanici_.OturumAnahtari.clear();
+  bayraklar_.girisYapildi = false;
+  GirisEkraniAc(kullanici_.KullaniciKodu);
+  if (!bayraklar_.girisYapildi)
+    return;
+  for (QTimer *t : calisan)
+    t->start();
+  // A salesman goes on for the customer he was working for; a dealer's own customer was
+  // loaded by the login. This runs inside the exception handler: a failure is said here.
+  if (kullanici_.plasiyer() && !kullanici_.CariKodu.isEmpty()) {
+    try {
+      MusteriYukle(kullanici_.CariKodu);
+    } catch (const ProgramHatasi &hata) {
+      dialogs_->MesajGoster(hata.mesaj(), Dikkat);
+    }
+  }
 }
 
 void TfrmListeMain::programiBitir() {

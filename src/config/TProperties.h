@@ -82,6 +82,10 @@ public:
   // The build's plain values, deciphered on demand and never stored.
   QString VeritabaniKullanicisi() const;
   QString VeritabaniSifresi() const;
+  // The virtual POS's merchant key (FPOSKey) and the error-report mailbox's password
+  // (FEmailPass), enciphered like the other secrets of the build.
+  QString PosAnahtari() const;
+  QString EpostaSifresi() const;
   // The workstation's [Connect] Veritabani where it names one, else the build's name.
   QString VeritabaniAdi() const;
   // The workstation's [Connect] Motor where it names one, else the build's engine:
@@ -101,7 +105,14 @@ public:
   QString OemWebAdresi() const { return yerlesik_.OemWebAdresi; }
   QString AyarKlasoru() const { return ayarKlasoru_; }
 
+  // How long a lost database connection is tried again before the program gives up:
+  // [Connect] YenidenBaglanma in seconds, 30 when missing or not a number.
+  int YenidenBaglanmaSuresi() const;
+
 private:
+  // A value of [Connect] deciphered; names the file and the key when it cannot be.
+  QString baglantiDegeri(const QString &anahtar, const QString &varsayilan) const;
+
   YerlesikDegerler yerlesik_;
   QString ayarKlasoru_;
   bool FLocalConnection = false;

@@ -6,20 +6,36 @@
 #include "StatementCache.h"
 
 namespace {
+StatementCapture statementCapture = nullptr;
+
 // The call the procedure runner takes over; an empty name when the engine runs the text.
 ProcedureCall runnerCall(const Connection &db, const QString &statement) {
   return db.dialect().runsProceduresItself() ? ProcedureCall::parse(statement) : ProcedureCall{};
 }
 
-ResultSet resultOf(Connection &db, QSqlQuery &query) {
-  // A procedure on SQL Server may report row counts before the rows it returns.
+ResultSet resultOf(Connection &db, const QString &statement, QSqlQuery &query) {
+  // A procedure run by the server gives its named output values in a one-row result set
+  // after its rows, as the procedure runner's scripts give them after "-- OUTPUT".
+  if (!ProcedureCall::parse(statement).name.isEmpty())
+    return readCallResult(db, query);
+  // A statement may report row counts before the rows it returns.
   while (!query.isSelect() && query.nextResult()) {
   }
   return query.isSelect() ? readResult(db, query) : ResultSet();
 }
 } // namespace
 
-Statement::Statement(Connection &db, QStringList lines) : db_(db), lines_(std::move(lines)) {}
+void setStatementCapture(StatementCapture capture) { statementCapture = capture; }
+
+Statement::Statement(Connection &db, QStringList lines, std::source_location yer)
+    : db_(db), lines_(std::move(lines)), yer_(yer) {}
+
+// Once the engine took the statement: one it refused is not one the program relies on (the
+// tests send broken ones on purpose, to see the refusal handled).
+void Statement::capture(const QString &sql) const {
+  if (statementCapture)
+    statementCapture(db_, sql, yer_);
+}
 
 // A text is always a value: an empty one must not reach the engine as NULL (the drivers
 // send a null QString as NULL). A NULL is asked for with null().
@@ -60,26 +76,37 @@ Statement &Statement::bind(const QString &name, QMetaType::Type type, QVariant v
 }
 
 ResultSet Statement::open() {
+  // A lost connection opens again before anything is prepared on it.
+  db_.ensureOpen();
   const QString statement = sql();
   const ProcedureCall call = runnerCall(db_, statement);
-  if (!call.name.isEmpty())
-    return db_.procedureRunner()->run(call.name, call.arguments, parameters_);
-  const QString sql = db_.dialect().rewrite(statement);
-  if (StatementCache *cache = db_.statementCache())
-    return resultOf(db_, cache->run(sql, parameters_));
-  QSqlQuery query = runSql(db_, sql, parameters_);
-  return resultOf(db_, query);
+  ResultSet result;
+  if (!call.name.isEmpty()) {
+    result = db_.procedureRunner()->run(call.name, call.arguments, parameters_);
+  } else {
+    const QString sql = db_.dialect().rewrite(statement);
+    if (StatementCache *cache = db_.statementCache()) {
+      result = resultOf(db_, statement, cache->run(sql, parameters_));
+    } else {
+      QSqlQuery query = runSql(db_, sql, parameters_);
+      result = resultOf(db_, statement, query);
+    }
+  }
+  capture(statement);
+  return result;
 }
 
 int Statement::execute() {
+  db_.ensureOpen();
   const QString statement = sql();
   const ProcedureCall call = runnerCall(db_, statement);
-  if (!call.name.isEmpty()) {
+  int changed = -1; // what a procedure with NOCOUNT reports on SQL Server
+  if (!call.name.isEmpty())
     db_.procedureRunner()->run(call.name, call.arguments, parameters_);
-    return -1; // what a procedure with NOCOUNT reports on SQL Server
-  }
-  const QString sql = db_.dialect().rewrite(statement);
-  if (StatementCache *cache = db_.statementCache())
-    return cache->run(sql, parameters_).numRowsAffected();
-  return runSql(db_, sql, parameters_).numRowsAffected();
+  else if (StatementCache *cache = db_.statementCache())
+    changed = cache->run(db_.dialect().rewrite(statement), parameters_).numRowsAffected();
+  else
+    changed = runSql(db_, db_.dialect().rewrite(statement), parameters_).numRowsAffected();
+  capture(statement);
+  return changed;
 }

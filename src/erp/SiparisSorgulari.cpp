@@ -38,4 +38,11 @@ ResultSet satirlar(Connection &db, qint64 siparisNo) {
       .open();
 }
 
+bool bekliyorsaAl(Connection &db, qint64 siparisNo) {
+  return Statement(db, QStringLiteral("UPDATE tb_siparis SET onaylanmis = onaylanmis WHERE siparis_no = :siparis_no "
+                                      "AND onaylanmis = 'H'"))
+             .integer(QStringLiteral("siparis_no"), siparisNo)
+             .execute() > 0;
+}
+
 } // namespace SiparisSorgulari

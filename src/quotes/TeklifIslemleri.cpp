@@ -10,6 +10,10 @@
 namespace {
 constexpr double KdvOrani = 0.18;
 
+// What a command that found the quotation saved or deleted elsewhere tells the user; the
+// page is read again after it.
+const QString DegismisTeklifMesaji = QStringLiteral("Teklif bu arada kaydedilmiş/silinmiş; değişiklik yapılmadı.");
+
 TeklifToplamlari toplamlariOku(Connection &db, int teklifId) {
   const ResultSet sonuc = Statement(db, QStringLiteral("SELECT SUM(FIYAT*MIKTAR) as BRUT,SUM(MIKTAR*(FIYAT*(1-ISKONTO/"
                                                        "100))) as NET FROM TB_TEKLIFDETAY WHERE TEKLIFID=:TEKLIFID"))
@@ -160,16 +164,20 @@ template <typename F> void TTeklifIslemleri::yukleyerek(F &&islem) {
 void TTeklifIslemleri::SatirSil(int satirId) {
   if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))
     return;
+  bool silindi = true;
   yukleyerek([&] {
     // A line of a quotation saved elsewhere in the meantime stays: it is part of that
     // quotation's stored totals.
     transactionIcinde(db_, [&] {
-      if (satirinTeklifiniKilitle(db_, satirId))
+      silindi = satirinTeklifiniKilitle(db_, satirId);
+      if (silindi)
         Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIFDETAY where ID=:ID"))
             .integer(QStringLiteral("ID"), satirId)
             .execute();
     });
   });
+  if (!silindi)
+    dialogs_.MesajGoster(DegismisTeklifMesaji, Dikkat);
 }
 
 void TTeklifIslemleri::TeklifKaydet(const QDate &tarih, const QString &notlar) {
@@ -204,19 +212,21 @@ void TTeklifIslemleri::TeklifKaydet(const QDate &tarih, const QString &notlar) {
     });
   });
   if (!kaydedildi)
-    dialogs_.MesajGoster(QStringLiteral("Teklif başka bir yerden kaydedilmiş ya da silinmiş."), Dikkat);
+    dialogs_.MesajGoster(DegismisTeklifMesaji, Dikkat);
 }
 
 void TTeklifIslemleri::TeklifSil() {
   if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Teklif silinecek eminmisiniz...")))
     return;
   const int id = teklifId_;
+  bool silindi = true;
   yukleyerek([&] {
     // Both or neither: a header left without its lines, or lines without their header,
     // would be a quotation nobody can see or remove.
     // A quotation saved elsewhere in the meantime keeps its lines.
     transactionIcinde(db_, [&] {
-      if (!acikTeklifiKilitle(db_, id))
+      silindi = acikTeklifiKilitle(db_, id);
+      if (!silindi)
         return;
       Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIFDETAY where TEKLIFID=:ID"))
           .integer(QStringLiteral("ID"), id)
@@ -226,6 +236,8 @@ void TTeklifIslemleri::TeklifSil() {
           .execute();
     });
   });
+  if (!silindi)
+    dialogs_.MesajGoster(DegismisTeklifMesaji, Dikkat);
 }
 
 ResultSet TTeklifIslemleri::OncekiTeklifler(Connection &db, const std::optional<QString> &cariKodu) {

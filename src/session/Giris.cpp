@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "GirisYardimcilari.h"
 #include "Hatalar.h"
+#include "Oturum.h"
 #include "SchemaMigrator.h"
 #include "Sifreleme.h"
 #include "Statement.h"
@@ -32,6 +33,16 @@ QString GirisSonucMesaji(int sonuc) {
 
 bool GirisTekrarDenenebilir(int sonuc) { return sonuc == BaglantiKurulamadi || sonuc == SifreYanlis; }
 
+TGiris::TGiris(TDataListeModul &veri, const TProperties &ayarlar, TProgramUser &kullanici)
+    : veri_(veri), ayarlar_(ayarlar), kullanici_(kullanici),
+      baglayan_(veri.dbSirket.addOpenedListener([this](Connection &db, bool yeniden) {
+        // A first opening is the login's, which binds after checking the user.
+        if (yeniden)
+          Oturum::Bagla(db, kullanici_);
+      })) {}
+
+TGiris::~TGiris() { veri_.dbSirket.removeOpenedListener(baglayan_); }
+
 int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli) {
   Connection &db = veri_.dbSirket;
   // The connection is rebuilt on every try, so a corrected code or password is used.
@@ -54,6 +65,8 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
       throw;
     return BaglantiKurulamadi;
   }
+  if (db.engine() == Engine::SqlServer)
+    SchemaMigrator::requireInstalled(db);
 
   const bool plasiyerIstasyonu = girisSekli == 0;
   const ResultSet sonuc =
@@ -74,36 +87,53 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
     kullanici_.Durumu = satir.text(QStringLiteral("CARIDURUM"));
     kullanici_.Plasiyermi = QStringLiteral("H");
     kullanici_.PlasiyerKodu.clear();
-    return kodSonucu;
+  } else {
+    kullanici_.TicarisetUser = satir.text(QStringLiteral("NETSISADI"));
+    kullanici_.TicarisetPassword = KodCoz(satir.text(QStringLiteral("NETSISFIFRE")));
+    kullanici_.Plasiyermi = QStringLiteral("E");
+    kullanici_.PlasiyerKodu = kod;
+    kullanici_.TerninalNo = 1;
+    kullanici_.KullaniciTipi = int(satir.integer(QStringLiteral("KULLANICITIPI")));
+    kullanici_.PlasiyerCariKisit.append(satir.text(QStringLiteral("PLSKISIT")));
+    kullanici_.CariPlasiyerKodu = satir.text(QStringLiteral("PLSKODU"));
   }
-  kullanici_.TicarisetUser = satir.text(QStringLiteral("NETSISADI"));
-  kullanici_.TicarisetPassword = KodCoz(satir.text(QStringLiteral("NETSISFIFRE")));
-  kullanici_.Plasiyermi = QStringLiteral("E");
-  kullanici_.PlasiyerKodu = kod;
-  kullanici_.TerninalNo = 1;
-  kullanici_.KullaniciTipi = int(satir.integer(QStringLiteral("KULLANICITIPI")));
-  kullanici_.PlasiyerCariKisit.append(satir.text(QStringLiteral("PLSKISIT")));
-  kullanici_.CariPlasiyerKodu = satir.text(QStringLiteral("PLSKODU"));
+  // From here on the connection works within the session the server opened for the user.
+  // A login procedure that opens none (the embedded database's, a distributor's own older
+  // one) leaves the connection as it is.
+  kullanici_.OturumAnahtari = satir.has(QStringLiteral("OTURUM")) ? satir.text(QStringLiteral("OTURUM")) : QString();
+  if (kodSonucu == GirisBasarili)
+    Oturum::Bagla(db, kullanici_);
   return kodSonucu;
 }
 
 bool TGiris::BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &programiBitir) {
   Connection &db = veri_.dbSirket;
+  if (db.reconnecting())
+    return false;
   // A healthy connection is kept, with what it has prepared and cached; only a lost one
   // is opened again.
   if (db.answers())
     return true;
-  db.close();
   try {
-    db.open();
+    // Binding the reopened connection to the user's session is the opened listener's
+    // (constructor): a statement that finds the connection lost reopens it too.
+    db.reconnect();
+  } catch (const OturumSonaErdiHatasi &) {
+    // The connection is back but the server no longer knows the session: the user logs
+    // in again (the exception handler takes him there).
+    throw;
   } catch (const VeritabaniHatasi &hata) {
-    // The embedded database has no server to lose: its file went missing or was damaged.
-    dialogs.MesajGoster(db.engine() == Engine::Sqlite
-                            ? hata.mesaj()
-                            : QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"),
-                        Dikkat);
-    programiBitir();
+    BaglantiKoptu(dialogs, programiBitir, hata.mesaj());
     return false;
   }
   return true;
+}
+
+void TGiris::BaglantiKoptu(Dialogs &dialogs, const std::function<void()> &programiBitir, const QString &hata) {
+  // The embedded database has no server to lose: its file went missing or was damaged.
+  dialogs.MesajGoster(veri_.dbSirket.engine() == Engine::Sqlite
+                          ? hata
+                          : QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"),
+                      Dikkat);
+  programiBitir();
 }

@@ -61,8 +61,8 @@ private slots:
     QCOMPARE(ayarlar.VeritabaniSifresi(), QStringLiteral("parola, virgullu"));
     QCOMPARE(ayarlar.VeritabaniAdi(), QStringLiteral("test.sqlite"));
     QCOMPARE(KodCoz(ayarlar.FProgramKey), QStringLiteral("TestAnahtar1"));
-    QCOMPARE(KodCoz(ayarlar.FEmailPass), QStringLiteral("posta"));
-    QCOMPARE(ayarlar.FPOSKey, QStringLiteral("POS1234"));
+    QCOMPARE(ayarlar.EpostaSifresi(), QStringLiteral("posta"));
+    QCOMPARE(ayarlar.PosAnahtari(), QStringLiteral("POS1234"));
     QCOMPARE(ayarlar.FCompanyWeb, QStringLiteral("https://www.example.com/"));
     QCOMPARE(ayarlar.Motor(), QStringLiteral("sqlite"));
     QCOMPARE(ayarlar.GuncellemeSunucusu(), QString());
@@ -115,6 +115,25 @@ private slots:
     QCOMPARE(ayarlar.HostName(), QStringLiteral("127.0.0.1"));
     QCOMPARE(IniOku(klasor.path(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), {}),
              QStringLiteral("B-7"));
+  }
+
+  // A settings file that cannot be read as one is not overwritten by the provisioning
+  // either: the installer is told which file and why.
+  void bozukAyarDosyasiKorunur() {
+    QTemporaryDir klasor;
+    const YerlesikDegerler degerler = YerlesikDegerleriUret(DosyaYaz(klasor, QStringLiteral("duz.ini"), kDuzDegerler));
+    const QByteArray bozuk("\xff\xfe[\0C\0]\0", 8);
+    DosyaYaz(klasor, AyarDosyasi, bozuk);
+    try {
+      AyarDosyasiHazirla(degerler,
+                         {klasor.path(), IsIstasyonu{1, 1}, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+      QFAIL("the file was overwritten");
+    } catch (const AyarHatasi &hata) {
+      QVERIFY2(hata.mesaj().contains(klasor.filePath(AyarDosyasi)), qPrintable(hata.mesaj()));
+    }
+    QFile dosya(klasor.filePath(AyarDosyasi));
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    QCOMPARE(dosya.readAll(), bozuk);
   }
 
   void gecersizGirdi_data() {

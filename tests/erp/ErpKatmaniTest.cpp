@@ -77,7 +77,7 @@ private slots:
 
   void sirketErpKullanicisiniDenetler() {
     TestVeritabani v;
-    kullaniciEkle(v.db());
+    kullaniciEkle(v.sahip());
     SirketErp erp(v.db(), QString());
     QVERIFY(erp.sirketAc(0, QStringLiteral("DEMO"), QStringLiteral("TEMELSET"), QString(), QStringLiteral("netsis"),
                          QStringLiteral("erp123"), 0));
@@ -152,7 +152,7 @@ private slots:
   // The header and lines land where the open-balance and delivery-note queries look.
   void belgeBakiyeSorgusununOkuduguGibiYazilir() {
     TestVeritabani v;
-    kullaniciEkle(v.db());
+    kullaniciEkle(v.sahip());
     QTemporaryDir pdf;
     SirketErp erp(v.db(), pdf.path());
     auto sirket =

@@ -25,23 +25,24 @@ class FaturaDetayTest : public QObject {
 private slots:
   void init() {
     v = std::make_unique<TestVeritabani>();
-    Connection &db = v->db();
-    cari(db, QStringLiteral("C1"), QStringLiteral("Örnek Oto"));
-    cari(db, QStringLiteral("C2"), QStringLiteral("Başka"));
-    stok(db, QStringLiteral("S1"), QStringLiteral("Fren balatası"));
-    stok(db, QStringLiteral("S2"), QStringLiteral("Yağ filtresi"));
-    fatura(db, Fatura{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, QDate(2026, 5, 10), 1200, 100, 190.75,
-                      1250.50, 10, 50});
-    faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 2, QStringLiteral("S2"),
-                                  QStringLiteral("C"), QStringLiteral("F"), 4, 50, 45, 0.0001});
-    faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 1, QStringLiteral("S1"),
-                                  QStringLiteral("C"), QStringLiteral("F"), 2, 500, 450, 0.00025});
-    faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 3, QStringLiteral("S1"),
-                                  QStringLiteral("C"), QStringLiteral("I"), 9, 1, 1, 0});
-    faturaEki(db, 0, 1, QStringLiteral("F0001"), QStringLiteral("C1"), QStringLiteral("3"), QStringLiteral("Yurtiçi"));
-    fatura(db, Fatura{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, QDate(2026, 5, 11), 100, 0, 18, 118});
-    faturaSatiri(db, FaturaSatiri{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, 1, QStringLiteral("S1"),
-                                  QStringLiteral("C"), QStringLiteral("I"), 1, 100, 100, 0});
+    cari(v->sahip(), QStringLiteral("C1"), QStringLiteral("Örnek Oto"));
+    cari(v->sahip(), QStringLiteral("C2"), QStringLiteral("Başka"));
+    stok(v->sahip(), QStringLiteral("S1"), QStringLiteral("Fren balatası"));
+    stok(v->sahip(), QStringLiteral("S2"), QStringLiteral("Yağ filtresi"));
+    fatura(v->sahip(), Fatura{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, QDate(2026, 5, 10), 1200, 100,
+                              190.75, 1250.50, 10, 50});
+    faturaSatiri(v->sahip(), FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 2, QStringLiteral("S2"),
+                                          QStringLiteral("C"), QStringLiteral("F"), 4, 50, 45, 0.0001});
+    faturaSatiri(v->sahip(), FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 1, QStringLiteral("S1"),
+                                          QStringLiteral("C"), QStringLiteral("F"), 2, 500, 450, 0.00025});
+    faturaSatiri(v->sahip(), FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 3, QStringLiteral("S1"),
+                                          QStringLiteral("C"), QStringLiteral("I"), 9, 1, 1, 0});
+    faturaEki(v->sahip(), 0, 1, QStringLiteral("F0001"), QStringLiteral("C1"), QStringLiteral("3"),
+              QStringLiteral("Yurtiçi"));
+    fatura(v->sahip(),
+           Fatura{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, QDate(2026, 5, 11), 100, 0, 18, 118});
+    faturaSatiri(v->sahip(), FaturaSatiri{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, 1, QStringLiteral("S1"),
+                                          QStringLiteral("C"), QStringLiteral("I"), 1, 100, 100, 0});
   }
   void cleanup() { v.reset(); }
 

@@ -120,12 +120,37 @@ private slots:
     const int ilk = t.islemler.TeklifId();
     t.islemler.GirdiHazirla(t.o.stok, QStringLiteral("ALTI"));
     QVERIFY(!t.o.stok.Yeni);
-    Statement(t.o.db(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
+    Statement(t.o.veritabani().sahip(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
     t.islemler.GirdiKaydet(t.o.stok, {7, 95, 0});
     t.islemler.Yukle();
     QVERIFY(t.islemler.TeklifId() != ilk);
     QCOMPARE(t.satirlar(), (QStringList{QStringLiteral("%1|K|ALTI|2|100|10|PLS01").arg(ilk),
                                         QStringLiteral("%1|A|ALTI|7|95|0|PLS01").arg(t.islemler.TeklifId())}));
+  }
+
+  // The page was loaded before the quotation was saved elsewhere: deleting a line or the
+  // quotation changes nothing of the saved one and says so; the page is read again.
+  void kapananTeklifSilinmez_data() {
+    QTest::addColumn<bool>("tumu");
+    QTest::newRow("satır") << false;
+    QTest::newRow("teklif") << true;
+  }
+  void kapananTeklifSilinmez() {
+    QFETCH(bool, tumu);
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    const QStringList once = t.satirlar();
+    Statement(t.o.db(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
+    const QStringList kapali{QString(once.first()).replace(QStringLiteral("|A|"), QStringLiteral("|K|"))};
+    t.o.dialogs.answers = {true};
+    if (tumu)
+      t.islemler.TeklifSil();
+    else
+      t.islemler.SatirSil(int(t.islemler.Satirlar().first().integer(QStringLiteral("ID"))));
+    QCOMPARE(t.satirlar(), kapali);
+    QCOMPARE(t.o.dialogs.messages.last().first,
+             QStringLiteral("Teklif bu arada kaydedilmiş/silinmiş; değişiklik yapılmadı."));
+    QVERIFY(!t.islemler.TeklifVar());
   }
 
   // The procedure itself never doubles a line, whatever the caller thought it was adding.
@@ -264,6 +289,7 @@ private slots:
       Connection baglanti(QStringLiteral("teklif_kaydeden"));
       baglanti.configure(ayar);
       baglanti.open();
+      t.o.veritabani().oturumaBagla(baglanti);
       ScriptedDialogs d;
       TTeklifIslemleri islemler(baglanti, t.kullanici, d);
       islemler.Yukle();
@@ -299,6 +325,7 @@ private slots:
       Connection baglanti(QStringLiteral("teklif_degistiren"));
       baglanti.configure(ayar);
       baglanti.open();
+      t.o.veritabani().oturumaBagla(baglanti);
       ScriptedDialogs d;
       TStok stok;
       TTeklifIslemleri islemler(baglanti, t.kullanici, d);
@@ -338,21 +365,23 @@ private slots:
   void yazdirma() {
     Teklif t;
     const QString uzunAd = QStringLiteral("YAG FILTRESI UZUN OMURLU SENTETIK YAG ICIN BYPASS VALFLI METAL GOVDELI");
-    Statement(t.o.db(), QStringLiteral("UPDATE tb_carisabit SET adres1 = 'Sanayi Sitesi 4. Blok', ilce = 'Nilüfer', "
-                                       "il = 'Bursa' WHERE cari_kod = 'BAYI01'"))
+    Connection &sahip = t.o.veritabani().sahip();
+    Statement(sahip, QStringLiteral("UPDATE tb_carisabit SET adres1 = 'Sanayi Sitesi 4. Blok', ilce = 'Nilüfer', "
+                                    "il = 'Bursa' WHERE cari_kod = 'BAYI01'"))
         .execute();
-    Statement(t.o.db(), QStringLiteral("UPDATE tb_stoksabit SET stok_adi = :ad WHERE stok_kodu = 'TEK'"))
+    Statement(sahip, QStringLiteral("UPDATE tb_stoksabit SET stok_adi = :ad WHERE stok_kodu = 'TEK'"))
         .text(QStringLiteral("ad"), uzunAd)
         .execute();
-    Statement(t.o.db(), QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('ALTI', 'a.png', :b1), "
-                                       "('ALTI', 'b.png', :b2)"))
+    Statement(sahip, QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('ALTI', 'a.png', :b1), "
+                                    "('ALTI', 'b.png', :b2)"))
         .bytes(QStringLiteral("b1"), pngResmi(Qt::red))
         .bytes(QStringLiteral("b2"), pngResmi(Qt::blue))
         .execute();
     t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
     t.ekle(QStringLiteral("TEK"), 1, 50, 0);
-    Statement(t.o.db(), QStringLiteral("INSERT INTO TB_TEKLIFDETAY (TEKLIFID, STOK_KODU, CARI_KODU, MIKTAR, FIYAT) "
-                                       "VALUES (:id, 'ESKI', 'BAYI01', 1, 10)"))
+    Statement(t.o.veritabani().sahip(),
+              QStringLiteral("INSERT INTO TB_TEKLIFDETAY (TEKLIFID, STOK_KODU, CARI_KODU, MIKTAR, FIYAT) "
+                             "VALUES (:id, 'ESKI', 'BAYI01', 1, 10)"))
         .integer(QStringLiteral("id"), t.islemler.TeklifId())
         .execute();
     t.islemler.Yukle();

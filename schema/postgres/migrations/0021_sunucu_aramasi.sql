@@ -34,8 +34,10 @@ LANGUAGE sql AS $$
   ORDER BY y.normal, r.inckeyno;
 $$;
 
+-- The office changes the dictionary as the workstation role: the lookup is written with
+-- the owner's rights, still held by the office session's policies.
 CREATE FUNCTION tf_robot_kelime() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
   PERFORM af_RobotKelimeYenile();
   RETURN NULL;
@@ -46,6 +48,23 @@ CREATE TRIGGER tr_robot_kelime AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON t
 FOR EACH STATEMENT EXECUTE FUNCTION tf_robot_kelime();
 
 SELECT af_RobotKelimeYenile();
+
+-- The search rows and the dictionary's lookup are the same for every customer: every
+-- connection reads them (through their indexes, which a row check would switch off), only
+-- the office changes them. The partitions are reached only through their table, whose
+-- policies hold for them; read on their own they show nothing.
+CREATE FUNCTION af_HerkeseAcikTablo(tablo text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', tablo);
+  EXECUTE format('ALTER TABLE %I FORCE ROW LEVEL SECURITY', tablo);
+  EXECUTE format('CREATE POLICY okuma ON %I FOR SELECT USING (true)', tablo);
+  EXECUTE format('CREATE POLICY merkez_ekleme ON %I FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()))', tablo);
+  EXECUTE format('CREATE POLICY merkez_degisiklik ON %I FOR UPDATE USING ((SELECT af_OturumMerkez()))', tablo);
+  EXECUTE format('CREATE POLICY merkez_silme ON %I FOR DELETE USING ((SELECT af_OturumMerkez()))', tablo);
+END
+$$;
+SELECT af_HerkeseAcikTablo('tb_robot_kelime');
 
 -- The same plan of a search as before, with the dictionary read through its lookup table.
 CREATE OR REPLACE FUNCTION af_AramaSorgusu(aranan text, marka text, anagrup text, altgrup1 text, aracmarka text,
@@ -157,6 +176,16 @@ SELECT e.stok_id, e.kod, e.ad, e.etiket, s.stok_kodu, s.stok_adi, s.arama_kodu, 
 FROM tb_stokarama_eski e
 JOIN tb_stoksabit s ON s.stok_id = e.stok_id;
 DROP TABLE tb_stokarama_eski;
+SELECT af_HerkeseAcikTablo('tb_stokarama');
+DO $$
+BEGIN
+  FOR parca IN 0..7 LOOP
+    EXECUTE format('ALTER TABLE tb_stokarama_%s ENABLE ROW LEVEL SECURITY', parca);
+    EXECUTE format('ALTER TABLE tb_stokarama_%s FORCE ROW LEVEL SECURITY', parca);
+  END LOOP;
+END
+$$;
+DROP FUNCTION af_HerkeseAcikTablo(text);
 -- The codes' indexes give the codes beginning with a text in their order, and a
 -- manufacturer's number.
 CREATE INDEX ix_stokarama_kod ON tb_stokarama (arama_kodu, stok_id);
@@ -168,7 +197,7 @@ CREATE INDEX ix_stokarama_metin ON tb_stokarama USING gin ((kod || ' ' || ad) gi
 CREATE INDEX ix_stokarama_etiket ON tb_stokarama USING gin (etiket);
 ANALYZE tb_stokarama;
 
-CREATE OR REPLACE VIEW vw_stokarama AS
+CREATE OR REPLACE VIEW vw_stokarama WITH (security_invoker = true) AS
 SELECT s.stok_id AS stok_id,
        s.arama_kodu || ' ' || s.arama_uretici || ' ' || s.arama_oem AS kod,
        s.arama_adi AS ad,
@@ -238,6 +267,9 @@ FOR EACH ROW EXECUTE FUNCTION tf_stok_yenile('arama', 'stok_kodu');
 CREATE OR REPLACE FUNCTION af_KatalogIndeksiYenile() RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET maintenance_work_mem = '256MB' AS $$
 BEGIN
+  IF NOT af_OturumMerkez() THEN
+    RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'Katalog dizinini yalnızca merkez yeniler.';
+  END IF;
   DROP INDEX IF EXISTS ix_stokarama_metin;
   DROP INDEX IF EXISTS ix_stokarama_etiket;
   DELETE FROM tb_stokarama;
