@@ -26,13 +26,24 @@ bool isDamaged(Engine engine, const QString &code) {
   return engine == Engine::Sqlite && number && ((value & 0xff) == 11 || (value & 0xff) == 26);
 }
 
+// The ODBC driver joins the codes of a batch's messages with ';'.
+bool hasSqlServerCode(const QString &code, QLatin1StringView wanted) {
+  return code.split(u';', Qt::SkipEmptyParts).contains(wanted);
+}
+
 // The server's refusals: a session that ended or never was (the program's own code,
-// raised by the session functions), and a right or a row the session does not have.
+// raised by the session functions and procedures), and a right or a row the session does
+// not have.
 bool isSessionEnded(Engine engine, const QString &code) {
+  if (engine == Engine::SqlServer)
+    return hasSqlServerCode(code, QLatin1StringView("51001"));
   return engine == Engine::Postgres && code == QLatin1String("B2B01");
 }
 
 bool isRefused(Engine engine, const QString &code) {
+  if (engine == Engine::SqlServer) // the program's own refusal, or a permission denied (229, 230)
+    return hasSqlServerCode(code, QLatin1StringView("51002")) || hasSqlServerCode(code, QLatin1StringView("229")) ||
+           hasSqlServerCode(code, QLatin1StringView("230"));
   return engine == Engine::Postgres && code == QLatin1String("42501"); // insufficient_privilege
 }
 

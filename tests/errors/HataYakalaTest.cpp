@@ -262,6 +262,34 @@ private Q_SLOTS:
     QVERIFY(!QFile::exists(log));
   }
 
+  // The connection comes back to a server that no longer knows the session (it ran out
+  // while the server was away): the handler sends the user to the login instead of letting
+  // the session's error escape the handler.
+  void geriGelenBaglantidaOturumBitmis() {
+    QTemporaryDir klasor;
+    const QString log = klasor.filePath(QStringLiteral("hata.log"));
+    ScriptedDialogs dialogs;
+    int arama = 0, giris = 0;
+    HataYakalayici yakalayici({dialogs,
+                               log,
+                               log,
+                               []() -> bool { throw OturumSonaErdiHatasi(QStringLiteral("B2B01")); },
+                               [&] { ++arama; },
+                               {},
+                               {},
+                               {},
+                               {},
+                               {},
+                               {},
+                               [&] { ++giris; }});
+    yakalayici.HataYakala(QString(), HataOlayiOlustur(BaglantiKoptuHatasi(QString()), nullptr));
+    QCOMPARE(giris, 1);
+    QCOMPARE(arama, 0);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.first().first, QStringLiteral("Oturumunuz sona erdi, lütfen yeniden giriş yapınız."));
+    QVERIFY(!QFile::exists(log));
+  }
+
   void baglantiKopmasiPencereAcmazLoglamaz() {
     QTemporaryDir klasor;
     const QString log = klasor.filePath(QStringLiteral("hata.log"));

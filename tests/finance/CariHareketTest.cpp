@@ -250,9 +250,9 @@ private slots:
   // side, and its totals end on the balance of its last movement; a year without
   // movements still shows what was carried. The screen is left alone.
   void oncekiSene() {
-    hareket(v->db(), QStringLiteral("C1"), QDate(2024, 5, 5), QDate(2024, 5, 5), QStringLiteral("F0"),
+    hareket(v->sahip(), QStringLiteral("C1"), QDate(2024, 5, 5), QDate(2024, 5, 5), QStringLiteral("F0"),
             QStringLiteral("B"), 250, 0);
-    hareket(v->db(), QStringLiteral("C2"), QDate(2024, 8, 8), QDate(2024, 8, 8), QStringLiteral("T0"),
+    hareket(v->sahip(), QStringLiteral("C2"), QDate(2024, 8, 8), QDate(2024, 8, 8), QStringLiteral("T0"),
             QStringLiteral("D"), 0, 75.5);
     TfrmCariHareket sayfa(baglam());
     sayfa.btnCariHesapGetirClick();

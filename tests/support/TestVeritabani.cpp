@@ -96,6 +96,11 @@ TestVeritabani::TestVeritabani() {
   db_ = std::make_unique<Connection>(yeniBaglantiAdi());
   db_->configure(settings());
   db_->open();
+  // As the program's login does: a reopened connection is bound to the session again.
+  db_->addOpenedListener([this](Connection &c, bool yeniden) {
+    if (yeniden)
+      oturumaBagla(c);
+  });
   oturumAc(2, QStringLiteral("MERKEZ"));
 }
 
