@@ -220,21 +220,21 @@ private Q_SLOTS:
   // followed at once: the search finds the new part, and no longer the old one.
   void tasinanIzlenir() {
     TestVeritabani degisen;
-    KatalogFikstur::doldur(degisen.db());
+    KatalogFikstur::doldur(degisen.sahip());
     Connection &db = degisen.db();
-    Statement(db, "UPDATE TB_STOKARAC SET STOK_KODU = 'DLF-401' WHERE STOK_KODU = 'KVB-1001'").execute();
+    Statement(degisen.sahip(), "UPDATE TB_STOKARAC SET STOK_KODU = 'DLF-401' WHERE STOK_KODU = 'KVB-1001'").execute();
     Kriter fiesta;
     fiesta.aracMarka = "FORD";
     fiesta.aracModel = "FIESTA";
     QCOMPARE(kodlar(ara(db, fiesta)), QStringList{"DLF-401"});
     QCOMPARE(ara(db, fiesta).first().text("arac_marka"), QString("FORD"));
 
-    Statement(db, "UPDATE TB_KAMPANYA SET STOK_KODU = 'KVB-100' WHERE STOK_KODU = 'TRX-300'").execute();
+    Statement(degisen.sahip(), "UPDATE TB_KAMPANYA SET STOK_KODU = 'KVB-100' WHERE STOK_KODU = 'TRX-300'").execute();
     Kriter kampanya;
     kampanya.kampanya = true;
     QCOMPARE(sirali(kodlar(ara(db, kampanya))), (QStringList{"ANK-200", "KVB-100"}));
 
-    Statement(db, "UPDATE tb_robot SET y_kelime = 'BALATE, BALATTA' WHERE d_kelime = 'BALATA'").execute();
+    Statement(degisen.sahip(), "UPDATE tb_robot SET y_kelime = 'BALATE, BALATTA' WHERE d_kelime = 'BALATA'").execute();
     QCOMPARE(sirali(kodlar(ara(db, metinle("balatta")))), (QStringList{"KVB-100", "KVB-1001"}));
     QVERIFY(kodlar(ara(db, metinle("blata"))).isEmpty());
   }
