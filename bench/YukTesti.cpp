@@ -205,7 +205,7 @@ void gonderen(Connection &db, Rol rol, int istasyon, int tur, const QString &car
     };
     gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
     const bool gitti = gonderme.HemenSiparis(
-        {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam(), false, QStringLiteral("yük testi")});
+        {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam().tl(), false, QStringLiteral("yük testi")});
     cikti() << QStringLiteral("SIPARIS %1\n").arg(gitti ? 1 : 0);
     cikti().flush();
   }

@@ -1,5 +1,6 @@
 #include "BelgeYazdirma.h"
 
+#include "BelgeTutarlari.h"
 #include "Bicim.h"
 #include "ErpArayuzleri.h"
 #include "IrsaliyeYazdirma.h"
@@ -22,7 +23,7 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
   if (belgeTuru != MusteriSiparisi)
     throw ErpHatasi(QStringLiteral("Bu belge türü yazdırılamıyor: %1").arg(belgeTuru));
   const ResultSet baslik =
-      Statement(db, QStringList{QStringLiteral("SELECT TARIH, ACIKLAMA, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM"),
+      Statement(db, QStringList{QStringLiteral("SELECT TARIH, ACIKLAMA, %1").arg(BelgeTutarlari::BaslikKolonlari),
                                 QStringLiteral("FROM TBLSIPAMAS WHERE SUBE_KODU = :sube AND FTIRSIP = '6'"),
                                 QStringLiteral("  AND FATIRS_NO = :no AND CARI_KODU = :cari")})
           .integer(QStringLiteral("sube"), subeKodu)
@@ -32,9 +33,10 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
   if (baslik.isEmpty())
     throw ErpHatasi(QStringLiteral("Belge bulunamadı: %1 / %2").arg(belgeNo, cariKodu));
   const ResultSet satirlar =
-      Statement(db, QStringList{QStringLiteral("SELECT STOK_KODU, STHAR_GCMIK, STHAR_BF, STHAR_NF FROM TBLSIPATRA"),
-                                QStringLiteral("WHERE SUBE_KODU = :sube AND STHAR_FTIRSIP = '6' AND FISNO = :no"),
-                                QStringLiteral("ORDER BY STRA_SIPKONT")})
+      Statement(db,
+                QStringList{QStringLiteral("SELECT STOK_KODU, %1 FROM TBLSIPATRA").arg(BelgeTutarlari::SatirKolonlari),
+                            QStringLiteral("WHERE SUBE_KODU = :sube AND STHAR_FTIRSIP = '6' AND FISNO = :no"),
+                            QStringLiteral("ORDER BY STRA_SIPKONT")})
           .integer(QStringLiteral("sube"), subeKodu)
           .text(QStringLiteral("no"), belgeNo)
           .open();
@@ -49,17 +51,15 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
   r.kolonlar = {{QStringLiteral("Stok Kodu"), 4},
                 {QStringLiteral("Miktar"), 2, true},
                 {QStringLiteral("Brüt Fiyat"), 2, true},
-                {QStringLiteral("Net Fiyat"), 2, true}};
+                {QStringLiteral("Net Fiyat"), 2, true},
+                {QStringLiteral("Tutar"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
-    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))),
-                       Bicim::tutar(s.real(QStringLiteral("STHAR_BF"))),
-                       Bicim::tutar(s.real(QStringLiteral("STHAR_NF")))});
+    r.satirlar.append(
+        QStringList{s.text(QStringLiteral("STOK_KODU")), Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK")))} +
+        BelgeTutarlari::satirHucreleri(s));
   }
-  r.toplamlar = {{QStringLiteral("Brüt :"), Bicim::tutar(b.real(QStringLiteral("BRUTTUTAR")))},
-                 {QStringLiteral("İskonto :"), Bicim::tutar(b.real(QStringLiteral("SAT_ISKT")))},
-                 {QStringLiteral("KDV :"), Bicim::tutar(b.real(QStringLiteral("KDV")))},
-                 {QStringLiteral("Genel Toplam :"), Bicim::tutar(b.real(QStringLiteral("GENELTOPLAM")))}};
+  r.toplamlar = BelgeTutarlari::toplamlar(b);
   raporPdfYaz(r, klasor, dosyaYolu(klasor, belgeTuru, belgeNo));
 }
 

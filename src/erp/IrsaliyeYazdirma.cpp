@@ -1,5 +1,6 @@
 #include "IrsaliyeYazdirma.h"
 
+#include "BelgeTutarlari.h"
 #include "Bicim.h"
 #include "ErpArayuzleri.h"
 #include "IrsaliyeKaydi.h"
@@ -7,7 +8,7 @@
 
 Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belgeNo, const QString &cariKodu) {
   const ResultSet baslik =
-      Statement(db, QStringList{QStringLiteral("SELECT TARIH, PLA_KODU, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM"),
+      Statement(db, QStringList{QStringLiteral("SELECT TARIH, PLA_KODU, %1").arg(BelgeTutarlari::BaslikKolonlari),
                                 QStringLiteral("FROM TBLFATUIRS WHERE SUBE_KODU = :sube AND FTIRSIP = :tur"),
                                 QStringLiteral("  AND FATIRS_NO = :no AND CARI_KODU = :cari")})
           .integer(QStringLiteral("sube"), subeKodu)
@@ -18,9 +19,10 @@ Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belge
   if (baslik.isEmpty())
     throw ErpHatasi(QStringLiteral("İrsaliye bulunamadı: %1 / %2").arg(belgeNo, cariKodu));
   const ResultSet satirlar =
-      Statement(db, QStringList{QStringLiteral("SELECT STOK_KODU, STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_SIPNUM"),
-                                QStringLiteral("FROM TBLSTHAR WHERE SUBE_KODU = :sube AND STHAR_FTIRSIP = :tur"),
-                                QStringLiteral("  AND FISNO = :no AND STHAR_CARIKOD = :cari ORDER BY SIRA")})
+      Statement(db,
+                QStringList{QStringLiteral("SELECT STOK_KODU, STHAR_SIPNUM, %1").arg(BelgeTutarlari::SatirKolonlari),
+                            QStringLiteral("FROM TBLSTHAR WHERE SUBE_KODU = :sube AND STHAR_FTIRSIP = :tur"),
+                            QStringLiteral("  AND FISNO = :no AND STHAR_CARIKOD = :cari ORDER BY SIRA")})
           .integer(QStringLiteral("sube"), subeKodu)
           .integer(QStringLiteral("tur"), IrsaliyeKaydi::SatisIrsaliyesi)
           .text(QStringLiteral("no"), belgeNo)
@@ -34,21 +36,15 @@ Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belge
                   {QStringLiteral("Tarih :"),
                    b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy"))},
                   {QStringLiteral("Plasiyer :"), b.text(QStringLiteral("PLA_KODU"))}};
-  r.kolonlar = {{QStringLiteral("Sipariş No"), 3},
-                {QStringLiteral("Stok Kodu"), 4},
-                {QStringLiteral("Miktar"), 2, true},
-                {QStringLiteral("Brüt Fiyat"), 2, true},
-                {QStringLiteral("Net Fiyat"), 2, true}};
+  r.kolonlar = {{QStringLiteral("Sipariş No"), 3},      {QStringLiteral("Stok Kodu"), 4},
+                {QStringLiteral("Miktar"), 2, true},    {QStringLiteral("Brüt Fiyat"), 2, true},
+                {QStringLiteral("Net Fiyat"), 2, true}, {QStringLiteral("Tutar"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
-    r.satirlar.append({s.text(QStringLiteral("STHAR_SIPNUM")), s.text(QStringLiteral("STOK_KODU")),
-                       Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))),
-                       Bicim::tutar(s.real(QStringLiteral("STHAR_BF"))),
-                       Bicim::tutar(s.real(QStringLiteral("STHAR_NF")))});
+    r.satirlar.append(QStringList{s.text(QStringLiteral("STHAR_SIPNUM")), s.text(QStringLiteral("STOK_KODU")),
+                                  Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK")))} +
+                      BelgeTutarlari::satirHucreleri(s));
   }
-  r.toplamlar = {{QStringLiteral("Brüt :"), Bicim::tutar(b.real(QStringLiteral("BRUTTUTAR")))},
-                 {QStringLiteral("İskonto :"), Bicim::tutar(b.real(QStringLiteral("SAT_ISKT")))},
-                 {QStringLiteral("KDV :"), Bicim::tutar(b.real(QStringLiteral("KDV")))},
-                 {QStringLiteral("Genel Toplam :"), Bicim::tutar(b.real(QStringLiteral("GENELTOPLAM")))}};
+  r.toplamlar = BelgeTutarlari::toplamlar(b);
   return r;
 }
