@@ -27,7 +27,8 @@ bool SanalPos::tarayiciyaVerilebilir(const QUrl &adres) {
 Rapor SanalPos::makbuz(const Row &o, const QString &firma, const QString &adres) {
   Rapor r;
   r.baslik = QStringLiteral("Kredi Kartı Makbuzu");
-  const QString tutar = Bicim::tutar(o.real(QStringLiteral("TUTAR")));
+  // What the card was charged, commission included: the amount the receipt list shows.
+  const QString tutar = Bicim::tutar(o.real(QStringLiteral("KOMISYONLUTUTAR")));
   r.solAlanlar = {{QString(), firma},
                   {QString(), adres},
                   {QStringLiteral("TARİH :"),

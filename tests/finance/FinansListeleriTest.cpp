@@ -239,7 +239,8 @@ private slots:
     QCOMPARE(cari(), QStringLiteral("C2"));
   }
 
-  // The receipt prints the focused payment; an empty list prints nothing.
+  // The receipt prints the focused payment, at the amount charged to the card as the list
+  // shows it (1234.50 and 2 % commission); an empty list prints nothing.
   void makbuzBaskisi() {
     TfrmFinans sayfa(baglam());
     sayfa.SanalPosMakbuz();
@@ -249,8 +250,8 @@ private slots:
     sayfa.SanalPosMakbuz();
     QCOMPARE(raporlar.size(), 1);
     const QString yazi = RaporDizgisi::diz(raporlar.first()).first().metin();
-    for (const char *parca : {"Kredi Kartı Makbuzu", "N7", "AHMET YILMAZ", "1.234,50 TL", "4543 **** **** 1234",
-                              "Bu işlem ile 1.234,50 TL lik tutar 3 Taksit ile", "10.0.0.5 Ip Adresinden"})
+    for (const char *parca : {"Kredi Kartı Makbuzu", "N7", "AHMET YILMAZ", "1.259,19 TL", "4543 **** **** 1234",
+                              "Bu işlem ile 1.259,19 TL lik tutar 3 Taksit ile", "10.0.0.5 Ip Adresinden"})
       QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
   }
 
