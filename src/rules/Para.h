@@ -89,7 +89,6 @@ public:
   // A value read from a real column: the decimal the real shows to 15 significant digits,
   // rounded to 8 places. Throws ProgramHatasi for a value that is no number or too large.
   static Ondalik dbden(double deger);
-  static Ondalik kurustan(Kurus k) { return ham(k.kurus() * (Olcek / 100)); }
 
   constexpr qint64 olcekli() const { return v_; }
   // The real nearest the decimal, for a real column of the database.
