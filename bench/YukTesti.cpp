@@ -4,16 +4,26 @@
 // what must hold under that load, and the search latencies are compared with those of a
 // single user.
 //
-//   b2b-bench-yuk [--istasyon N] [--tur R] [--sunucu HOST] [--port P] [--kullanici ROLE]
+//   b2b-bench-yuk [--istasyonlar N] [--tur R] [--sunucu HOST] [--port P] [--kullanici ROLE]
+//                 [--kesinti [--kapali SN]]
 //
 // The parent prepares a fresh database, measures one user's searches alone, then starts
 // N copies of itself (--istasyon K), one per workstation, each with its own connection as
 // the workstation role. Each child writes what it did as lines on its standard output;
-// the parent reads them and checks them against the database.
+// the parent reads them as they come and checks them against the database.
+//
+// A workstation meets a lost connection as the program does: the login's connection check
+// reopens it (trying again for the connection's waiting time), a read runs again, a write
+// is never repeated and its outcome is left for the database to tell. With --kesinti the
+// parent cuts the server off during the run itself: it ends every workstation's session
+// (pg_terminate_backend) after a fifth and after three fifths of the sends, and stops the
+// server for --kapali seconds (5, at most 10) after two fifths. The cluster must be one this
+// program may restart, on this machine (the README's scripts/pg-kume.sh makes such a one).
 
 #include "AramaListesi.h"
 #include "Connection.h"
 #include "Dialogs.h"
+#include "Giris.h"
 #include "Hatalar.h"
 #include "KatalogArama.h"
 #include "SepetIslemleri.h"
@@ -23,10 +33,13 @@
 #include "SiparisEkleme.h"
 #include "SiparisGonderme.h"
 #include "SiparisOnay.h"
+#include "SiparisSorgulari.h"
 #include "SirketErp.h"
 #include "Statement.h"
+#include "SunucuKesintisi.h"
 #include "SunucuyaKopya.h"
 #include "TAyar.h"
+#include "TDataListeModul.h"
 #include "TProgramUser.h"
 #include "TProperties.h"
 #include "TStok.h"
@@ -34,13 +47,13 @@
 
 #include <QCommandLineParser>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -49,7 +62,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -65,12 +81,26 @@ QTextStream &cikti() {
   return akis;
 }
 
-// Every question is answered yes, as a user who means to go on would; messages are
-// counted, not shown.
+void satirYaz(const QString &satir) {
+  cikti() << satir << '\n';
+  cikti().flush();
+}
+
+// Every question is answered yes, as a user who means to go on would. Warnings are not
+// shown; those the run does not expect are kept, so that an office workstation can fail
+// with them instead of passing over an order it could not post.
 class EvetDiyen : public Dialogs {
 public:
-  void MesajGoster(const QString &, int) override {}
+  explicit EvetDiyen(QStringList beklenenler = {}) : beklenenler_(std::move(beklenenler)) {}
+  void MesajGoster(const QString &metin, int tur) override {
+    if (tur != Bilgi && !beklenenler_.contains(metin))
+      beklenmeyenler << metin;
+  }
   bool OnayAl(const QString &) override { return true; }
+  QStringList beklenmeyenler;
+
+private:
+  QStringList beklenenler_;
 };
 
 // The searches a workstation cycles through: name words, code starts, brands' texts.
@@ -154,6 +184,77 @@ TProgramUser kullanici(Rol rol, int istasyon, const QString &cari) {
   return k;
 }
 
+// One workstation's program objects: the data module with the company connection, the
+// settings, the session user and the login's connection check, which reopens a lost
+// connection as the program does.
+class Istasyon {
+public:
+  Istasyon(const Baglanti &b, const QString &klasor, TProgramUser k, QStringList beklenenUyarilar = {})
+      : dialogs(std::move(beklenenUyarilar)), ayarlar_(YerlesikDegerler{}, klasor), kullanici_(std::move(k)),
+        giris_(veri_, ayarlar_, kullanici_) {
+    veri_.dbSirket.configure(ayar(b, Veritabani, IstasyonRolu));
+    // Every reopening is announced there, whoever reopened the connection: the check, or
+    // a statement that found it lost.
+    veri_.dbSirket.addOpenedListener([](Connection &, bool yeniden) {
+      if (yeniden)
+        satirYaz(QStringLiteral("YENIDEN %1").arg(QDateTime::currentMSecsSinceEpoch()));
+    });
+    veri_.dbSirket.open();
+  }
+
+  Connection &db() { return veri_.dbSirket; }
+  const TProgramUser &kullanici() const { return kullanici_; }
+  const TProperties &ayarlar() const { return ayarlar_; }
+
+  // The check the search runs first, and the handler's part after a lost connection. A
+  // connection that stays away for the whole waiting time ends the workstation.
+  bool kontrol() {
+    bool bitti = false;
+    const bool tamam = giris_.BaglantiKontrol(dialogs, [&bitti] { bitti = true; });
+    if (bitti)
+      throw ProgramHatasi(QStringLiteral("Sunucuya yeniden bağlanılamadı"));
+    return tamam;
+  }
+
+  // A read runs again once the connection is back, as the program repeats a search.
+  template <typename F> auto oku(F &&okuma) {
+    for (int deneme = 1;; ++deneme) {
+      try {
+        return okuma();
+      } catch (const BaglantiKoptuHatasi &hata) {
+        koptu(hata, deneme);
+      }
+    }
+  }
+
+  // A write is never sent again: false when the connection was lost under it and its
+  // outcome is unknown.
+  template <typename F> bool yaz(F &&yazma) {
+    try {
+      yazma();
+      return true;
+    } catch (const BaglantiKoptuHatasi &hata) {
+      koptu(hata, 1);
+      return false;
+    }
+  }
+
+  EvetDiyen dialogs;
+
+private:
+  void koptu(const BaglantiKoptuHatasi &hata, int deneme) {
+    constexpr int EnCokDeneme = 5;
+    if (hata.vazgecildi() || deneme > EnCokDeneme)
+      throw ProgramHatasi(QStringLiteral("Sunucuya yeniden bağlanılamadı: %1").arg(hata.mesaj()));
+    kontrol();
+  }
+
+  TDataListeModul veri_;
+  TProperties ayarlar_;
+  TProgramUser kullanici_;
+  TGiris giris_;
+};
+
 // One search through the search operation, timed as the user waits for it.
 double ara(TKatalogArama &arama, const QString &metin, ResultSet *sonuc) {
   AramaKriterleri kriterler;
@@ -164,91 +265,128 @@ double ara(TKatalogArama &arama, const QString &metin, ResultSet *sonuc) {
   return saat.nsecsElapsed() / 1e6;
 }
 
-// A dealer's or salesman's rounds: search, put up to three of the found parts into the
-// basket (the pair sharing a basket take alternate rows, so neither changes the
-// other's lines), tick everything and send. Lines carry a note naming them, which the
-// order keeps, so the parent can follow each line into its order.
-void gonderen(Connection &db, Rol rol, int istasyon, int tur, const QString &cari, const QString &ayarKlasoru) {
-  EvetDiyen dialogs;
-  const TProgramUser k = kullanici(rol, istasyon, cari);
+// Up to three of the found parts into the basket (the pair sharing a basket take
+// alternate rows, so neither changes the other's lines). A line carries a note naming it,
+// which the order keeps, so the parent can follow each line into its order; "SATIR?" comes
+// before the write, "SATIR" once it went through.
+void sepeteKoy(Istasyon &ist, Rol rol, const ResultSet &bulunan, const QString &onEk) {
   TAyar tayar;
-  TProperties ayarlar(YerlesikDegerler{}, ayarKlasoru);
-  TKatalogArama arama(db, k, dialogs, AramaBaglami{[] { return true; }, [] { return 0; }});
-  for (int t = 0; t < tur; ++t) {
-    ResultSet bulunan;
-    cikti() << QStringLiteral("ARAMA %1\n").arg(ara(arama, Aramalar.at((istasyon + t) % Aramalar.size()), &bulunan));
-    int eklenen = 0;
-    for (int i = rol == Rol::Bayi ? 0 : 1; i < bulunan.size() && eklenen < 3; i += 2) {
-      TStok stok;
-      const QString kod = bulunan.row(i).text(QStringLiteral("stok_kodu"));
-      if (!SepeteEklemeHazirla(db, k, tayar, dialogs, stok, kod, GonderimListe))
-        continue;
-      TSiparisEkleme ekleme(db, k, dialogs, stok);
+  int eklenen = 0;
+  for (int i = rol == Rol::Bayi ? 0 : 1; i < bulunan.size() && eklenen < 3; i += 2) {
+    TStok stok;
+    TSiparisEkleme ekleme(ist.db(), ist.kullanici(), ist.dialogs, stok);
+    const QString kod = bulunan.row(i).text(QStringLiteral("stok_kodu"));
+    const bool yeni = ist.oku([&] {
+      stok = TStok();
+      if (!SepeteEklemeHazirla(ist.db(), ist.kullanici(), tayar, ist.dialogs, stok, kod, GonderimListe))
+        return false;
       ekleme.SepetKontrol();
       // A part already in the customer's basket would replace the partner's line (one
       // line per part): the pair leave each other's lines alone.
-      if (!stok.Yeni)
-        continue;
-      const QString etiket = QStringLiteral("Y%1-%2-%3").arg(istasyon).arg(t).arg(eklenen);
-      const SiparisGirdisi girdi{double(std::max(1, stok.MinSiparis)), 0, etiket, false};
-      if (ekleme.Onayla(girdi) != SiparisKurali::Uygun)
-        continue;
-      cikti() << QStringLiteral("SATIR %1\n").arg(etiket);
-      ++eklenen;
+      return stok.Yeni;
+    });
+    if (!yeni)
+      continue;
+    const QString etiket = QStringLiteral("%1-%2").arg(onEk).arg(eklenen);
+    const SiparisGirdisi girdi{double(std::max(1, stok.MinSiparis)), 0, etiket, false};
+    satirYaz(QStringLiteral("SATIR? %1").arg(etiket));
+    SiparisKurali kural = SiparisKurali::MiktarSifir;
+    if (!ist.yaz([&] { kural = ekleme.Onayla(girdi); }) || kural != SiparisKurali::Uygun)
+      continue;
+    satirYaz(QStringLiteral("SATIR %1").arg(etiket));
+    ++eklenen;
+  }
+}
+
+// A dealer's or salesman's rounds: search, fill the basket, tick everything and send.
+void gonderen(Istasyon &ist, Rol rol, int istasyon, int tur) {
+  TKatalogArama arama(ist.db(), ist.kullanici(), ist.dialogs,
+                      AramaBaglami{[&ist] { return ist.kontrol(); }, [] { return 0; }});
+  for (int t = 0; t < tur; ++t) {
+    ResultSet bulunan;
+    const QString metin = Aramalar.at((istasyon + t) % Aramalar.size());
+    satirYaz(QStringLiteral("ARAMA %1").arg(ist.oku([&] { return ara(arama, metin, &bulunan); })));
+    sepeteKoy(ist, rol, bulunan, QStringLiteral("Y%1-%2").arg(istasyon).arg(t));
+    TSepetIslemleri sepet(ist.db(), ist.kullanici(), ist.dialogs);
+    if (!ist.yaz([&] { sepet.TumunuSec(true, false); })) {
+      satirYaz(QStringLiteral("SIPARIS 0"));
+      continue;
     }
-    TSepetIslemleri sepet(db, k, dialogs);
-    sepet.TumunuSec(true, false);
-    const SepetGorunumu gorunum = sepet.SepetAc(false);
-    TSiparisGonderme gonderme(db, k, ayarlar, dialogs);
+    const SepetGorunumu gorunum = ist.oku([&] { return sepet.SepetAc(false); });
+    TSiparisGonderme gonderme(ist.db(), ist.kullanici(), ist.ayarlar(), ist.dialogs);
     gonderme.SiparisBilgiAl = [] {
       return SiparisBilgisi{QStringLiteral("ARAS KARGO"), QStringLiteral("PEŞİN"), QStringLiteral("YUK")};
     };
     gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
-    const bool gitti = gonderme.HemenSiparis(
-        {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam().tl(), false, QStringLiteral("yük testi")});
-    cikti() << QStringLiteral("SIPARIS %1\n").arg(gitti ? 1 : 0);
-    cikti().flush();
+    bool gitti = false;
+    const bool bilinen = ist.yaz([&] {
+      gitti = gonderme.HemenSiparis(
+          {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam().tl(), false, QStringLiteral("yük testi")});
+    });
+    satirYaz(QStringLiteral("SIPARIS %1")
+                 .arg(!bilinen ? QStringLiteral("?")
+                      : gitti  ? QStringLiteral("1")
+                               : QStringLiteral("0")));
   }
 }
 
-// An office user: reads the waiting orders, opens each as the order window does,
-// approves it and posts it. Both office users see the same list, so they race for the
-// same orders; it goes on until the senders are done and nothing waits.
-void ofis(Connection &db, int istasyon, const QString &bitti, const QString &pdfKlasoru) {
-  EvetDiyen dialogs;
-  const TProgramUser k = kullanici(Rol::Ofis, istasyon, QString());
+// What an office user may be told while racing another for the same orders.
+QStringList ofisinBekledigiUyarilar() {
+  return {QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."), SiparisSorgulari::DegismisSiparisMesaji,
+          VeritabaniMesgulHatasi().mesaj()};
+}
+
+// One waiting order as the order window handles it: opened, approved and posted.
+bool siparisiAktar(Istasyon &ist, const AktarimAyarlari &aa, qint64 no, const QString &pdfKlasoru) {
+  Connection &db = ist.db();
+  SiparisAktarimi aktarim(db, ist.dialogs, aa,
+                          [&db, pdfKlasoru] { return std::make_unique<SirketErp>(db, pdfKlasoru); });
+  QString belgeNo;
+  if (!aktarim.NetsisAc(belgeNo))
+    return false;
+  SiparisDetay detay(db, ist.dialogs, ist.kullanici().KullaniciKodu, no);
+  if (!detay.Ac())
+    return false;
+  detay.MuhasebeOnayla(false, [](const QString &, double) {});
+  return aktarim.Aktar({int(no), belgeNo, QDate::currentDate(), false, QString(), false}) ==
+         SiparisAktarimi::Sonuc::Aktarildi;
+}
+
+// An office user: reads the waiting orders and posts each. Both office users see the same
+// list, so they race for the same orders; it goes on until the senders are done and
+// nothing waits. A list it cannot read or a warning it does not expect fails it.
+void ofis(Istasyon &ist, const QString &bitti, const QString &pdfKlasoru) {
   AktarimAyarlari aa;
   aa.aktarimSirketi = QStringLiteral("DEMO");
   aa.erpKullanici = ErpKullanici;
   aa.erpSifre = qEnvironmentVariable(ErpSifreDegiskeni);
-  aa.kullaniciKodu = k.KullaniciKodu;
+  aa.kullaniciKodu = ist.kullanici().KullaniciKodu;
   aa.seriOtomatik = true;
   aa.seriNo = QStringLiteral("Y");
   aa.muhasebeOnay = true;
   for (;;) {
     const bool sonTur = QFile::exists(bitti);
-    const std::optional<ResultSet> liste = SiparisOnay::bekleyenSiparisler(db, true);
+    const std::optional<ResultSet> liste = ist.oku([&] { return SiparisOnay::bekleyenSiparisler(ist.db(), true); });
+    if (!liste)
+      throw ProgramHatasi(QStringLiteral("Bekleyen siparişler okunamadı"));
     int bekleyen = 0;
-    for (int i = 0; liste && i < liste->size(); ++i) {
+    for (int i = 0; i < liste->size(); ++i) {
       const Row satir = liste->row(i);
       if (satir.text(QStringLiteral("ONAYLANMIS")) != QLatin1String("H") ||
-          !SiparisOnay::siparisAcilabilir(satir, dialogs))
+          !SiparisOnay::siparisAcilabilir(satir, ist.dialogs))
         continue;
       ++bekleyen;
       const qint64 no = satir.integer(QStringLiteral("siparis_no"));
-      SiparisAktarimi aktarim(db, dialogs, aa,
-                              [&db, pdfKlasoru] { return std::make_unique<SirketErp>(db, pdfKlasoru); });
-      QString belgeNo;
-      if (!aktarim.NetsisAc(belgeNo))
-        continue;
-      SiparisDetay detay(db, dialogs, k.KullaniciKodu, no);
-      if (!detay.Ac())
-        continue;
-      detay.MuhasebeOnayla(false, [](const QString &, double) {});
-      const auto sonuc = aktarim.Aktar({int(no), belgeNo, QDate::currentDate(), false, QString(), false});
-      cikti() << QStringLiteral("AKTARIM %1 %2\n").arg(no).arg(sonuc == SiparisAktarimi::Sonuc::Aktarildi ? 1 : 0);
-      cikti().flush();
+      bool aktarildi = false;
+      const bool bilinen = ist.yaz([&] { aktarildi = siparisiAktar(ist, aa, no, pdfKlasoru); });
+      satirYaz(QStringLiteral("AKTARIM %1 %2")
+                   .arg(no)
+                   .arg(!bilinen    ? QStringLiteral("?")
+                        : aktarildi ? QStringLiteral("1")
+                                    : QStringLiteral("0")));
     }
+    if (!ist.dialogs.beklenmeyenler.isEmpty())
+      throw ProgramHatasi(QStringLiteral("Beklenmeyen uyarı: %1").arg(ist.dialogs.beklenmeyenler.join(" | ")));
     if (sonTur && bekleyen == 0)
       return;
     if (bekleyen == 0)
@@ -257,17 +395,22 @@ void ofis(Connection &db, int istasyon, const QString &bitti, const QString &pdf
 }
 
 int istasyonCalis(const Baglanti &b, int istasyon, int toplam, int tur, const QString &klasor) {
-  Connection db(QStringLiteral("istasyon"));
-  db.configure(ayar(b, Veritabani, IstasyonRolu));
-  db.open();
   const Rol rol = rolu(istasyon, toplam);
   if (rol == Rol::Ofis) {
-    ofis(db, istasyon, klasor + QStringLiteral("/bitti"), klasor);
+    Istasyon ist(b, klasor, kullanici(Rol::Ofis, istasyon, QString()), ofisinBekledigiUyarilar());
+    ofis(ist, klasor + QStringLiteral("/bitti"), klasor);
     return 0;
   }
   // A dealer and the salesman after him work on the same customer.
-  const QString cari = musteriler(db, toplam).at(istasyon / 2);
-  gonderen(db, rol, istasyon, tur, cari, klasor);
+  QString cari;
+  {
+    Connection db(QStringLiteral("musteriler"));
+    db.configure(ayar(b, Veritabani, IstasyonRolu));
+    db.reconnect();
+    cari = musteriler(db, toplam).at(istasyon / 2);
+  }
+  Istasyon ist(b, klasor, kullanici(rol, istasyon, cari));
+  gonderen(ist, rol, istasyon, tur);
   return 0;
 }
 
@@ -308,56 +451,287 @@ QVector<double> tekKullanici(const Baglanti &b) {
   return sureler;
 }
 
+// What the workstations reported, line by line, gathered while they run.
+struct Rapor {
+  QVector<double> aramalar;
+  QSet<QString> satirlar;    // lines that reached a basket
+  QSet<QString> belirsizler; // lines whose write was under way when the connection went
+  int gonderilen = 0;        // sends that made an order
+  int belirsizGonderim = 0;  // sends whose connection went under them
+  int gonderim = 0;          // sends, whatever came of them
+  int aktarilan = 0;
+  QVector<qint64> yenidenler; // the times of the workstation's reconnects
+
+  void oku(const QByteArray &satir) {
+    const QList<QByteArray> p = satir.trimmed().split(' ');
+    if (p.size() < 2)
+      return;
+    if (p[0] == "ARAMA") {
+      aramalar << p[1].toDouble();
+    } else if (p[0] == "SATIR") {
+      satirlar.insert(QString::fromUtf8(p[1]));
+    } else if (p[0] == "SATIR?") {
+      belirsizler.insert(QString::fromUtf8(p[1]));
+    } else if (p[0] == "SIPARIS") {
+      ++gonderim;
+      gonderilen += p[1] == "1";
+      belirsizGonderim += p[1] == "?";
+    } else if (p[0] == "AKTARIM" && p.size() > 2) {
+      aktarilan += p[2] == "1";
+    } else if (p[0] == "YENIDEN") {
+      yenidenler << p[1].toLongLong();
+    }
+  }
+};
+
 struct Denetim {
   int siparis = 0;
-  int beklenen = 0;
   int cift = 0;
   int kayip = 0;
-  int cokAktarim = 0;
-  int belgesiz = 0;
+  int yarim = 0;
 };
 
 int sayi(Connection &db, const QString &sql) {
   return int(Statement(db, sql).open().first().integer(QStringLiteral("n")));
 }
 
-Denetim denetle(const Baglanti &b, const QStringList &satirlar, int gonderilen) {
+QHash<QString, int> etiketler(Connection &db, const QString &tablo) {
+  QHash<QString, int> bulunan;
+  const ResultSet r = Statement(db, QStringLiteral("SELECT sp_not FROM %1 WHERE sp_not LIKE 'Y%'").arg(tablo)).open();
+  for (int i = 0; i < r.size(); ++i)
+    ++bulunan[r.row(i).text(QStringLiteral("sp_not"))];
+  return bulunan;
+}
+
+// The database after the run: every line a workstation put into a basket is in exactly
+// one order line or still in a basket (never sent); no order line comes from nowhere; a
+// posted order has exactly one ERP document, holding its lines, and a waiting one none; no
+// order is without lines.
+Denetim denetle(const Baglanti &b, const Rapor &r) {
   Connection db(QStringLiteral("denetim"));
   db.configure(ayar(b, Veritabani, b.kullanici));
-  db.open();
+  // The server may just have come back from a restart.
+  db.reconnect();
   Denetim d;
-  d.siparis = sayi(db, QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparis WHERE siparis_not = 'yük testi'"));
-  d.beklenen = gonderilen;
-  // Each line the workstations put into a basket must be in exactly one order line.
-  QHash<QString, int> siparisteki;
-  const ResultSet detay =
-      Statement(db, QStringLiteral("SELECT sp_not FROM tb_siparisdetay WHERE sp_not LIKE 'Y%'")).open();
-  for (int i = 0; i < detay.size(); ++i)
-    ++siparisteki[detay.row(i).text(QStringLiteral("sp_not"))];
-  QSet<QString> eklenen;
-  for (const QString &etiket : satirlar) {
-    eklenen.insert(etiket);
+  const QString yukSiparisi = QStringLiteral("s.siparis_not = 'yük testi'");
+  d.siparis = sayi(db, QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparis s WHERE ") + yukSiparisi);
+  const QHash<QString, int> siparisteki = etiketler(db, QStringLiteral("tb_siparisdetay"));
+  const QHash<QString, int> sepetteki = etiketler(db, QStringLiteral("tb_sepet"));
+  for (const QString &etiket : r.satirlar) {
     const int adet = siparisteki.value(etiket);
-    if (adet == 0)
-      ++d.kayip;
-    else if (adet > 1)
+    if (adet > 1)
       d.cift += adet - 1;
+    else if (adet == 0 && !sepetteki.contains(etiket))
+      ++d.kayip;
   }
-  for (auto it = siparisteki.cbegin(); it != siparisteki.cend(); ++it)
-    if (!eklenen.contains(it.key()))
+  for (auto it = siparisteki.cbegin(); it != siparisteki.cend(); ++it) {
+    if (!r.satirlar.contains(it.key()) && !r.belirsizler.contains(it.key()))
       d.cift += it.value(); // an order line no workstation put into a basket
-  // A posted order has exactly one ERP document naming it; one still waiting has none.
-  d.cokAktarim = sayi(db, QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT m.ACIKLAMA FROM TBLSIPAMAS m"
-                                         " JOIN tb_siparis s ON CAST(s.siparis_no AS text) = m.ACIKLAMA"
-                                         " WHERE s.siparis_not = 'yük testi'"
-                                         " GROUP BY m.ACIKLAMA HAVING COUNT(*) > 1) x"));
-  d.belgesiz = sayi(db, QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparis s WHERE s.siparis_not = 'yük testi'"
-                                       " AND (s.onaylanmis = 'E') <> EXISTS (SELECT 1 FROM TBLSIPAMAS m"
-                                       "  WHERE m.ACIKLAMA = CAST(s.siparis_no AS text))"));
+    else if (!r.satirlar.contains(it.key()) && it.value() > 1)
+      d.cift += it.value() - 1;
+  }
+  d.cift += sayi(db, QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT m.ACIKLAMA FROM TBLSIPAMAS m"
+                                    " JOIN tb_siparis s ON CAST(s.siparis_no AS text) = m.ACIKLAMA WHERE ") +
+                         yukSiparisi + QStringLiteral(" GROUP BY m.ACIKLAMA HAVING COUNT(*) > 1) x"));
+  d.yarim = sayi(db, QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparis s WHERE ") + yukSiparisi +
+                         QStringLiteral(" AND ((s.onaylanmis = 'E') <> EXISTS (SELECT 1 FROM TBLSIPAMAS m"
+                                        "  WHERE m.ACIKLAMA = CAST(s.siparis_no AS text))"
+                                        " OR NOT EXISTS (SELECT 1 FROM tb_siparisdetay d"
+                                        "  WHERE d.siparis_no = s.siparis_no))"));
+  // The document of a posted order carries the order's lines: as many, with the same
+  // quantities.
+  d.yarim +=
+      sayi(db, QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparis s JOIN TBLSIPAMAS m ON m.ACIKLAMA = "
+                              "CAST(s.siparis_no AS text) AND m.FTIRSIP = '6' WHERE ") +
+                   yukSiparisi +
+                   QStringLiteral(" AND ((SELECT COUNT(*) FROM tb_siparisdetay d WHERE d.siparis_no = s.siparis_no)"
+                                  "  <> (SELECT COUNT(*) FROM TBLSIPATRA t WHERE t.FISNO = m.FATIRS_NO"
+                                  "      AND t.STHAR_FTIRSIP = '6')"
+                                  " OR (SELECT SUM(miktar) FROM tb_siparisdetay d WHERE d.siparis_no = s.siparis_no)"
+                                  "  <> (SELECT SUM(STHAR_GCMIK) FROM TBLSIPATRA t WHERE t.FISNO = m.FATIRS_NO"
+                                  "      AND t.STHAR_FTIRSIP = '6'))"));
   return d;
 }
 
-int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
+// One workstation process and what it has written so far.
+struct Cocuk {
+  std::unique_ptr<QProcess> surec;
+  Rol rol = Rol::Bayi;
+  QByteArray kalan; // the start of a line not yet ended
+  Rapor rapor;
+  qint64 bitis = 0; // when it was seen ended
+};
+
+// The outages of --kesinti: after which share of the sends each comes, and whether it
+// stops the server or only ends the sessions.
+struct Kesinti {
+  double oran;
+  bool yenidenBaslat;
+};
+constexpr Kesinti KesintiPlani[] = {{0.2, false}, {0.4, true}, {0.6, false}};
+
+// Runs the workstations to their end and the outages in between. False when a
+// workstation failed or the time ran out.
+class Yuk {
+public:
+  Yuk(const Baglanti &b, int toplam, int tur, const QString &klasor, std::optional<SunucuKesintisi> kesinti)
+      : b_(b), toplam_(toplam), tur_(tur), klasor_(klasor), kesinti_(std::move(kesinti)) {}
+
+  bool calistir(const QDeadlineTimer &sinir) {
+    for (int i = 0; i < toplam_; ++i)
+      baslat(i);
+    bool bittiYazildi = false;
+    for (;;) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      QThread::msleep(20);
+      oku();
+      kesintiAdimi();
+      if (!bittiYazildi && hepsiBitti(false)) {
+        // The senders are done: the office users post what still waits and stop.
+        QFile(klasor_ + QStringLiteral("/bitti")).open(QIODevice::WriteOnly);
+        bittiYazildi = true;
+      }
+      if (hepsiBitti(true))
+        break;
+      if (sinir.hasExpired()) {
+        for (std::size_t i = 0; i < cocuklar_.size(); ++i)
+          if (cocuklar_[i].surec->state() != QProcess::NotRunning) {
+            cocuklar_[i].surec->kill();
+            cocuklar_[i].surec->waitForFinished();
+            std::fprintf(stderr, "İstasyon %zu süre sınırında durduruldu\n", i);
+          }
+        basarisiz_ = true;
+        break;
+      }
+    }
+    // A server stopped at the very end still comes back before the check.
+    if (kesinti_ && kapaliBitis_ > 0) {
+      QThread::msleep(quint64(std::max<qint64>(0, kapaliBitis_ - QDateTime::currentMSecsSinceEpoch())));
+      kesinti_->baslat();
+      kapaliBitis_ = 0;
+    }
+    return !basarisiz_;
+  }
+
+  Rapor toplam() const {
+    Rapor r;
+    for (const Cocuk &c : cocuklar_) {
+      r.aramalar += c.rapor.aramalar;
+      r.satirlar.unite(c.rapor.satirlar);
+      r.belirsizler.unite(c.rapor.belirsizler);
+      r.gonderilen += c.rapor.gonderilen;
+      r.belirsizGonderim += c.rapor.belirsizGonderim;
+      r.gonderim += c.rapor.gonderim;
+      r.aktarilan += c.rapor.aktarilan;
+      r.yenidenler += c.rapor.yenidenler;
+    }
+    return r;
+  }
+
+  int kesintiSayisi() const { return int(kesintiler_.size()); }
+
+  // Workstations that ran on after an outage (long enough to need the database again)
+  // without reconnecting after it, counted once per outage.
+  int eksikYeniden() const {
+    constexpr qint64 Pay = 3000;
+    int eksik = 0;
+    for (std::size_t k = 0; k < kesintiler_.size(); ++k) {
+      const qint64 bas = kesintiler_[k];
+      const qint64 son = k + 1 < kesintiler_.size() ? kesintiler_[k + 1] : std::numeric_limits<qint64>::max();
+      for (const Cocuk &c : cocuklar_) {
+        if (c.bitis <= bas + Pay)
+          continue;
+        const bool yeniden = std::any_of(c.rapor.yenidenler.cbegin(), c.rapor.yenidenler.cend(),
+                                         [&](qint64 t) { return t >= bas && t < son; });
+        eksik += !yeniden;
+      }
+    }
+    return eksik;
+  }
+
+private:
+  void baslat(int i) {
+    Cocuk c;
+    c.rol = rolu(i, toplam_);
+    c.surec = std::make_unique<QProcess>();
+    c.surec->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    c.surec->start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--istasyon"), QString::number(i), QStringLiteral("--istasyonlar"),
+                    QString::number(toplam_), QStringLiteral("--tur"), QString::number(tur_),
+                    QStringLiteral("--klasor"), klasor_, QStringLiteral("--sunucu"), b_.sunucu,
+                    QStringLiteral("--port"), QString::number(b_.port)});
+    cocuklar_.push_back(std::move(c));
+  }
+
+  void oku() {
+    for (std::size_t i = 0; i < cocuklar_.size(); ++i) {
+      Cocuk &c = cocuklar_[i];
+      c.kalan += c.surec->readAllStandardOutput();
+      for (qsizetype son = c.kalan.indexOf('\n'); son >= 0; son = c.kalan.indexOf('\n')) {
+        const QByteArray satir = c.kalan.left(son);
+        c.kalan.remove(0, son + 1);
+        c.rapor.oku(satir);
+        gonderim_ += satir.startsWith("SIPARIS ");
+      }
+      if (c.bitis == 0 && c.surec->state() == QProcess::NotRunning) {
+        c.bitis = QDateTime::currentMSecsSinceEpoch();
+        if (c.surec->exitStatus() != QProcess::NormalExit || c.surec->exitCode() != 0) {
+          basarisiz_ = true;
+          std::fprintf(stderr, "İstasyon %zu hata ile bitti (%d)\n", i, c.surec->exitCode());
+        }
+      }
+    }
+  }
+
+  bool hepsiBitti(bool ofisDahil) const {
+    return std::all_of(cocuklar_.cbegin(), cocuklar_.cend(),
+                       [&](const Cocuk &c) { return c.bitis > 0 || (!ofisDahil && c.rol == Rol::Ofis); });
+  }
+
+  // The next outage once the sends have reached its share; a stopped server is started
+  // again when its time is up.
+  void kesintiAdimi() {
+    if (!kesinti_)
+      return;
+    const qint64 simdi = QDateTime::currentMSecsSinceEpoch();
+    if (kapaliBitis_ > 0 && simdi >= kapaliBitis_) {
+      kesinti_->baslat();
+      satirYazHata(QStringLiteral("Sunucu yeniden başlatıldı"));
+      kapaliBitis_ = 0;
+    }
+    const int planli = int(std::size(KesintiPlani));
+    if (sonraki_ >= planli || kapaliBitis_ > 0)
+      return;
+    const Kesinti &k = KesintiPlani[sonraki_];
+    if (gonderim_ < k.oran * gonderenSayisi(toplam_) * tur_)
+      return;
+    ++sonraki_;
+    kesintiler_.push_back(simdi);
+    if (k.yenidenBaslat) {
+      kesinti_->durdur();
+      kapaliBitis_ = simdi + kesinti_->kapaliSaniye() * 1000;
+      satirYazHata(QStringLiteral("Sunucu durduruldu (%1 sn)").arg(kesinti_->kapaliSaniye()));
+    } else {
+      satirYazHata(QStringLiteral("Oturumlar sonlandırıldı: %1").arg(kesinti_->oturumlariBitir(Veritabani)));
+    }
+  }
+
+  static void satirYazHata(const QString &satir) { std::fprintf(stderr, "%s\n", qPrintable(satir)); }
+
+  Baglanti b_;
+  int toplam_;
+  int tur_;
+  QString klasor_;
+  std::optional<SunucuKesintisi> kesinti_;
+  std::vector<Cocuk> cocuklar_;
+  int gonderim_ = 0;
+  int sonraki_ = 0;
+  qint64 kapaliBitis_ = 0;
+  std::vector<qint64> kesintiler_;
+  bool basarisiz_ = false;
+};
+
+int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn, std::optional<int> kapaliSn) {
   QTemporaryDir klasor;
   qputenv(ErpSifreDegiskeni, QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
   QElapsedTimer saat;
@@ -374,100 +748,63 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn) {
                  .arg(tek.size());
   cikti().flush();
 
-  const QDeadlineTimer sinir{std::chrono::seconds{sureSn}};
-  std::vector<std::unique_ptr<QProcess>> surecler;
-  for (int i = 0; i < toplam; ++i) {
-    auto p = std::make_unique<QProcess>();
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--istasyon"), QString::number(i), QStringLiteral("--istasyonlar"),
-              QString::number(toplam), QStringLiteral("--tur"), QString::number(tur), QStringLiteral("--klasor"),
-              klasor.path(), QStringLiteral("--sunucu"), b.sunucu, QStringLiteral("--port"), QString::number(b.port)});
-    surecler.push_back(std::move(p));
-  }
+  std::optional<SunucuKesintisi> kesinti;
+  if (kapaliSn)
+    kesinti.emplace(ayar(b, Veritabani, b.kullanici), *kapaliSn);
+  Yuk yuk(b, toplam, tur, klasor.path(), std::move(kesinti));
   saat.restart();
-  bool basarisiz = false;
-  QByteArray tumCikti;
-  const auto bekle = [&](int i) {
-    QProcess &p = *surecler[i];
-    if (!p.waitForFinished(int(std::max<qint64>(1, sinir.remainingTime())))) {
-      p.kill();
-      p.waitForFinished();
-      basarisiz = true;
-      std::fprintf(stderr, "İstasyon %d süre sınırında durduruldu\n", i);
-    } else if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-      basarisiz = true;
-      std::fprintf(stderr, "İstasyon %d hata ile bitti (%d)\n", i, p.exitCode());
-    }
-    tumCikti += p.readAllStandardOutput();
-  };
-  for (int i = 0; i < toplam; ++i)
-    if (rolu(i, toplam) != Rol::Ofis)
-      bekle(i);
-  // The senders are done: the office users post what still waits and stop.
-  QFile(klasor.filePath(QStringLiteral("bitti"))).open(QIODevice::WriteOnly);
-  for (int i = 0; i < toplam; ++i)
-    if (rolu(i, toplam) == Rol::Ofis)
-      bekle(i);
+  const bool calisti = yuk.calistir(QDeadlineTimer{std::chrono::seconds{sureSn}});
   const double sure = saat.elapsed() / 1000.0;
 
-  QVector<double> aramalar;
-  QStringList satirlar;
-  int gonderilen = 0, aktarilan = 0;
-  for (const QByteArray &satir : tumCikti.split('\n')) {
-    const QList<QByteArray> p = satir.split(' ');
-    if (p.size() < 2)
-      continue;
-    if (p[0] == "ARAMA")
-      aramalar << p[1].toDouble();
-    else if (p[0] == "SATIR")
-      satirlar << QString::fromUtf8(p[1]);
-    else if (p[0] == "SIPARIS")
-      gonderilen += p[1].toInt();
-    else if (p[0] == "AKTARIM" && p.size() > 2)
-      aktarilan += p[2].toInt();
-  }
-  const Denetim d = denetle(b, satirlar, gonderilen);
+  const Rapor r = yuk.toplam();
+  const Denetim d = denetle(b, r);
+  const int eksikYeniden = yuk.eksikYeniden();
   // Every send that reported an order must have made exactly one; a send that found its
   // basket already sent by the partner (the salesman sends the customer's whole basket)
-  // makes none and says so.
-  const int beklenen = gonderilen;
-  const int denenen = gonderenSayisi(toplam) * tur;
-  const double p50 = yuzdelik(aramalar, 0.5), p95 = yuzdelik(aramalar, 0.95);
+  // makes none and says so; one whose connection went under it may have made one.
+  const bool siparislerTutar = d.siparis >= r.gonderilen && d.siparis <= r.gonderilen + r.belirsizGonderim;
+  const double p50 = yuzdelik(r.aramalar, 0.5), p95 = yuzdelik(r.aramalar, 0.95);
   cikti() << QStringLiteral("%1 istasyon (%2 gönderen, %3 ofis) %4 tur, %5 sn\n")
                  .arg(toplam)
                  .arg(gonderenSayisi(toplam))
                  .arg(toplam - gonderenSayisi(toplam))
                  .arg(tur)
                  .arg(sure, 0, 'f', 1);
-  cikti() << QStringLiteral("Sepete giren satır %1, gönderim %2, sipariş çıkan gönderim %3, aktarılan %4\n")
-                 .arg(satirlar.size())
-                 .arg(denenen)
-                 .arg(gonderilen)
-                 .arg(aktarilan);
-  cikti() << QStringLiteral("Birden çok belgeli sipariş %1, durumu ile belgesi uyuşmayan sipariş %2\n")
-                 .arg(d.cokAktarim)
-                 .arg(d.belgesiz);
+  cikti() << QStringLiteral("Sepete giren satır %1, gönderim %2, sipariş çıkan gönderim %3, sonucu belirsiz "
+                            "gönderim %4, aktarılan %5\n")
+                 .arg(r.satirlar.size())
+                 .arg(r.gonderim)
+                 .arg(r.gonderilen)
+                 .arg(r.belirsizGonderim)
+                 .arg(r.aktarilan);
+  cikti() << QStringLiteral("Kesinti %1, yeniden bağlanma %2, kesintiden sonra bağlanmayan istasyon %3\n")
+                 .arg(yuk.kesintiSayisi())
+                 .arg(r.yenidenler.size())
+                 .arg(eksikYeniden);
   cikti() << QStringLiteral(
                  "Yük altında arama: ortanca %1 ms, p95 %2 ms (%3 ölçüm); tek kullanıcının p95'inin %4 katı\n")
                  .arg(p50, 0, 'f', 1)
                  .arg(p95, 0, 'f', 1)
-                 .arg(aramalar.size())
+                 .arg(r.aramalar.size())
                  .arg(tekP95 > 0 ? p95 / tekP95 : 0, 0, 'f', 1);
-  cikti() << QStringLiteral("Hedef: çift 0, kayıp 0, yük altında arama p95 tek kullanıcınınkinin en çok 3 katı\n");
-  cikti() << QStringLiteral("istasyon=%1 siparis=%2/%3 cift=%4 kayip=%5 arama_p50_ms=%6 arama_p95_ms=%7 "
-                            "tek_arama_p95_ms=%8\n")
+  cikti() << QStringLiteral("Hedef: çift 0, kayıp 0, yarım 0, her kesintiden sonra her istasyon yeniden bağlanır; yük "
+                            "altında arama p95 tek kullanıcınınkinin en çok 3 katı\n");
+  cikti() << QStringLiteral("istasyon=%1 siparis=%2/%3 cift=%4 kayip=%5 yarim=%6 kesinti=%7 yeniden=%8 "
+                            "eksik_yeniden=%9 arama_p50_ms=%10 arama_p95_ms=%11 tek_arama_p95_ms=%12\n")
                  .arg(toplam)
                  .arg(d.siparis)
-                 .arg(beklenen)
-                 .arg(d.cift + d.cokAktarim + d.belgesiz)
+                 .arg(r.gonderilen)
+                 .arg(d.cift)
                  .arg(d.kayip)
+                 .arg(d.yarim)
+                 .arg(yuk.kesintiSayisi())
+                 .arg(r.yenidenler.size())
+                 .arg(eksikYeniden)
                  .arg(p50, 0, 'f', 1)
                  .arg(p95, 0, 'f', 1)
                  .arg(tekP95, 0, 'f', 1);
   cikti().flush();
-  const bool tamam =
-      !basarisiz && d.siparis == beklenen && d.cift == 0 && d.kayip == 0 && d.cokAktarim == 0 && d.belgesiz == 0;
+  const bool tamam = calisti && siparislerTutar && d.cift == 0 && d.kayip == 0 && d.yarim == 0 && eksikYeniden == 0;
   return tamam ? 0 : 1;
 }
 
@@ -493,13 +830,19 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption yonetici(QStringLiteral("kullanici"),
                                     QStringLiteral("Veritabanı ve rol oluşturabilen kullanıcı."), QStringLiteral("ROL"),
                                     QStringLiteral("b2b_yonetici"));
+  const QCommandLineOption kesinti(QStringLiteral("kesinti"),
+                                   QStringLiteral("Yük sürerken oturumları sonlandırır ve sunucuyu yeniden başlatır "
+                                                  "(bu makinedeki, yeniden başlatılabilen bir küme)."));
+  const QCommandLineOption kapali(QStringLiteral("kapali"),
+                                  QStringLiteral("--kesinti'de sunucunun kapalı kaldığı süre (sn, en çok 10)."),
+                                  QStringLiteral("SN"), QStringLiteral("5"));
   QCommandLineOption istasyon(QStringLiteral("istasyon"));
   istasyon.setValueName(QStringLiteral("K"));
   istasyon.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption klasor(QStringLiteral("klasor"));
   klasor.setValueName(QStringLiteral("DIR"));
   klasor.setFlags(QCommandLineOption::HiddenFromHelp);
-  ayristirici.addOptions({istasyonlar, tur, parca, sure, sunucu, port, yonetici, istasyon, klasor});
+  ayristirici.addOptions({istasyonlar, tur, parca, sure, sunucu, port, yonetici, kesinti, kapali, istasyon, klasor});
   ayristirici.addHelpOption();
   ayristirici.process(uygulama);
 
@@ -508,8 +851,11 @@ int main(int argc, char *argv[]) {
     if (ayristirici.isSet(istasyon))
       return istasyonCalis(b, ayristirici.value(istasyon).toInt(), ayristirici.value(istasyonlar).toInt(),
                            ayristirici.value(tur).toInt(), ayristirici.value(klasor));
+    std::optional<int> kapaliSn;
+    if (ayristirici.isSet(kesinti))
+      kapaliSn = std::clamp(ayristirici.value(kapali).toInt(), 1, 10);
     return yonet(b, ayristirici.value(istasyonlar).toInt(), ayristirici.value(tur).toInt(),
-                 ayristirici.value(parca).toInt(), ayristirici.value(sure).toInt());
+                 ayristirici.value(parca).toInt(), ayristirici.value(sure).toInt(), kapaliSn);
   } catch (const ProgramHatasi &e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.mesaj()));
     return 1;

@@ -11,4 +11,5 @@ cmake --build --preset asan
 export QT_QPA_PLATFORM=offscreen
 source scripts/test-kumesi.sh
 
-ctest --preset asan -j "$(nproc)"
+# The T-SQL checks read text with Python: the default run has them already.
+ctest --preset asan -j "$(nproc)" -LE tsql

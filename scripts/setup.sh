@@ -9,10 +9,12 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql unixodbc-dev tdsodbc
   libsqlite3-dev libssl-dev openssl libcurl4-openssl-dev libxlsxwriter-dev
   qtkeychain-qt6-dev libgl-dev
-  postgresql postgresql-contrib
+  postgresql postgresql-contrib libpq-dev
   clang-format-19 clang-tidy-19
-  python3-aiosmtpd libpoppler-qt6-dev
+  python3-aiosmtpd libpoppler-qt6-dev sqlfluff
   qt6-charts-dev libqt6opengl6-dev
+  fonts-dejavu-core
+  libzip-dev qt6-5compat-dev
 )
 
 missing=()

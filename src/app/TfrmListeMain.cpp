@@ -87,6 +87,15 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
   FormCreate();
   preloader_ = new TfrmPreloader(this);
   giris_ = std::make_unique<TGiris>(*veri_, *ayarlar_, kullanici_);
+  // A lost connection is opened again behind the wait window, which stays painted while
+  // the attempts wait for the server.
+  veri_->dbSirket.setReconnectHooks({[this](bool bekliyor) {
+                                       if (bekliyor)
+                                         preloader_->Goster(TfrmPreloader::YenidenBaglanmaMetni());
+                                       else
+                                         preloader_->Gizle();
+                                     },
+                                     [this](std::chrono::milliseconds sure) { preloader_->Bekle(sure); }});
 
   // The presence channel announces the workstation from program start, before the login.
   kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
@@ -110,17 +119,18 @@ void TfrmListeMain::FormCreate() {
       logDosyasi,
       VeriKlasoru() + QLatin1Char('/') + QFileInfo(logDosyasi).fileName(),
       [this] { return BaglantiKontrol(); },
-      // A search cut off by a lost connection runs again once the connection is back.
+      [this] { OkumayiTekrarla(); },
+      // An error met during a reconnect's pauses leaves the reconnect's wait window up.
       [this] {
-        if (sayfalar_->currentWidget() == aramaSayfasi_)
-          aramaSayfasi_->Bul();
+        if (!veri_->dbSirket.reconnecting())
+          preloader_->Gizle();
       },
-      [this] { preloader_->Gizle(); },
       [this](const HataBilgisi &bilgi) { return HataPenceresiGoster(bilgi); },
       [this] { programiBitir(); },
       [this] { return windowTitle(); },
       VersiyonAl(QCoreApplication::applicationFilePath()),
       [this] { return Sirlar(); },
+      [this](const QString &mesaj) { giris_->BaglantiKoptu(*dialogs_, [this] { programiBitir(); }, mesaj); },
   });
 
   ZamanlayicilariKur();
@@ -264,7 +274,7 @@ void TfrmListeMain::TeklifSayfasiniKur() {
   btnTeklif_ = sayfaDugmesi(QStringLiteral("Teklif"), teklifSayfasi_);
   btnTeklif_->setVisible(false);
   connect(aramaSayfasi_, &TfrmArama::teklifEkle, teklifSayfasi_, &TfrmTeklif::TeklifEkle);
-  auto *oncekiTeklifler = new TfrmOncekiTeklifler(veri_->dbSirket, satisDestekSayfasi_);
+  auto *oncekiTeklifler = new TfrmOncekiTeklifler(veri_->dbSirket, antet, std::nullopt, satisDestekSayfasi_);
   satisDestekSayfasi_->addTab(oncekiTeklifler, oncekiTeklifler->windowTitle());
 }
 
@@ -329,6 +339,11 @@ void TfrmListeMain::SepetSayfasiniKur() {
   connect(aramaSayfasi_, &TfrmArama::takipListesineEkle, sepetSayfasi_, &TfrmSepet::TakipListesineEkle);
   connect(aramaSayfasi_, &TfrmArama::kolonAyarlariUygulandi, sepetSayfasi_, &TfrmSepet::KolonAyarlariniUygula);
   connect(sepetSayfasi_, &TfrmSepet::excelAktar, this, &TfrmListeMain::exceleAktar);
+  // The quick order belongs to the basket page; it opens from every page.
+  QAction *hizliSiparis = tbSayfalar_->addAction(QStringLiteral("Hızlı Sipariş"));
+  tbSayfalar_->widgetForAction(hizliSiparis)->setObjectName(QStringLiteral("btnHizliSiparis"));
+  connect(hizliSiparis, &QAction::triggered, sepetSayfasi_, &TfrmSepet::HizliSiparis);
+  connect(sepetSayfasi_, &TfrmSepet::sepetiGoster, this, &TfrmListeMain::SepetiGoster);
   SepetGeriBildiriminiKur();
 }
 
@@ -352,6 +367,8 @@ void TfrmListeMain::SiparisSayfasiniKur() {
   sayfalar_->addWidget(siparisSayfasi_);
   sayfaDugmesi(QStringLiteral("Sipariş"), siparisSayfasi_);
   connect(siparisSayfasi_, &TfrmSiparisler::excelAktar, this, &TfrmListeMain::exceleAktar);
+  connect(siparisSayfasi_, &TfrmSiparisler::tekrarSiparis, sepetSayfasi_,
+          [this](qint64 siparisNo) { sepetSayfasi_->TekrarSiparisVer(siparisNo); });
 }
 
 void TfrmListeMain::PlasiyerSayfasiniKur() {
@@ -700,10 +717,10 @@ void TfrmListeMain::SiparisAc(qint64 siparisNo) {
   // Printed ERP documents are kept with the user's data, as PDF files.
   const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
   const auto yaslandirma = [this](const QString &cari, double borc) { finansSayfasi_->YaslandirmaYazdir(cari, borc); };
-  TFrmSiparisDetay pencere(
-      SiparisDetayBaglami{db, *dialogs_, aktarim, ayar_.Yaslandirma,
-                          [&db, belgeKlasoru] { return std::make_unique<SirketErp>(db, belgeKlasoru); }, yaslandirma},
-      siparisNo, this);
+  const auto erp = [&db, belgeKlasoru] { return std::make_unique<SirketErp>(db, belgeKlasoru); };
+  const auto tekrar = [this](qint64 no, const QString &cari) { sepetSayfasi_->TekrarSiparisVer(no, cari); };
+  TFrmSiparisDetay pencere(SiparisDetayBaglami{db, *dialogs_, aktarim, ayar_.Yaslandirma, erp, yaslandirma, tekrar},
+                           siparisNo, this);
   pencere.exec();
 }
 
@@ -724,6 +741,23 @@ bool TfrmListeMain::BaglantiKontrol() {
     return false;
   kanal_->AppUserKontrol();
   return true;
+}
+
+// Only reads are repeated: the search the lost connection cut off, or the list on screen.
+// A write the user confirmed is never sent again behind his back; the page read again
+// shows whether it went through.
+void TfrmListeMain::OkumayiTekrarla() {
+  if (!bayraklar_.girisYapildi || kapandi_)
+    return;
+  QWidget *sayfa = sayfalar_->currentWidget();
+  if (sayfa == aramaSayfasi_)
+    aramaSayfasi_->KesilenAramayiTekrarla();
+  else if (sayfa == sepetSayfasi_)
+    sepetSayfasi_->actSepetOpen();
+  else if (sayfa == teklifSayfasi_)
+    teklifSayfasi_->Yukle();
+  else if (sayfa == satisDestekSayfasi_ && satisDestekSayfasi_->currentWidget() == siparisOnaySayfasi_)
+    siparisOnaySayfasi_->Yenile();
 }
 
 void TfrmListeMain::sifreDegistir(bool zorunlu) {

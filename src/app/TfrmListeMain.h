@@ -76,6 +76,9 @@ public:
   void ackCariSecim();
   // Reopens the company connection; ends the program when the server is gone.
   bool BaglantiKontrol();
+  // After a lost connection came back: the interrupted search again, or the page on
+  // screen read again.
+  void OkumayiTekrarla();
   // Orderly shutdown: timers, connection, preferences.
   void ProgramClose();
   // The escaped-error handler installed on the application.

@@ -47,3 +47,23 @@ int SepetSatiriGuncelle(Connection &db, const TProgramUser &kullanici, qint64 in
       .integer(QStringLiteral("inckeyno"), inckeyno)
       .execute();
 }
+
+int SepetSatirinaEkle(Connection &db, const TProgramUser &kullanici, const QString &stokKodu, double miktar) {
+  return Statement(db, QStringList{QStringLiteral("update tb_sepet set"), QStringLiteral("     miktar=miktar+:miktar,"),
+                                   QStringLiteral("     plasiyermi=:plasiyermi,"),
+                                   QStringLiteral("     plasiyer_kodu=:plasiyer_kodu,"),
+                                   QStringLiteral("     terminal_no=:terminal_no,"),
+                                   QStringLiteral("     kayit_id=:kayit_id"), QStringLiteral("where "),
+                                   QStringLiteral("    cari_kodu=:cari_kodu and inckeyno=(select min(x.inckeyno) "
+                                                  "from tb_sepet x where x.cari_kodu=:cari_kodu2 and "
+                                                  "x.stok_kodu=:stok_kodu)")})
+      .real(QStringLiteral("miktar"), miktar)
+      .text(QStringLiteral("plasiyermi"), kullanici.Plasiyermi)
+      .text(QStringLiteral("plasiyer_kodu"), kullanici.PlasiyerKodu)
+      .integer(QStringLiteral("terminal_no"), kullanici.TerninalNo)
+      .text(QStringLiteral("kayit_id"), YaziciKodu(kullanici))
+      .text(QStringLiteral("cari_kodu"), kullanici.CariKodu)
+      .text(QStringLiteral("cari_kodu2"), kullanici.CariKodu)
+      .text(QStringLiteral("stok_kodu"), stokKodu)
+      .execute();
+}

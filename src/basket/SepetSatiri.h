@@ -26,3 +26,9 @@ void SepetSatiriEkle(Connection &db, const TProgramUser &kullanici, const SepetS
 // Rewrites an existing line; its tick, customer and part stay as they are. Returns the
 // number of lines changed: 0 when the line has left the basket meanwhile.
 int SepetSatiriGuncelle(Connection &db, const TProgramUser &kullanici, qint64 inckeyno, const SepetSatiri &satir);
+// Adds a quantity to the current customer's line of the part (the first one, should there
+// be two), which then becomes the writer's own line as any change does; its pocket
+// discount, note, urgent flag and tick stay. Returns 0 when the customer has no line of the
+// part. The sum is taken by the database, so another workstation's change in between is
+// not lost.
+int SepetSatirinaEkle(Connection &db, const TProgramUser &kullanici, const QString &stokKodu, double miktar);

@@ -77,20 +77,25 @@ void SepetKotrol(Connection &db, TStok &stok, const QString &cariKodu, Dialogs &
   stok.AcilSevk = satir.boolean(QStringLiteral("ACILSEVK"));
 }
 
+QString AcikSiparisSorusu(double bakiye) {
+  return QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede ") + SepetBicim::sayi(bakiye) +
+         QStringLiteral(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...");
+}
+
+QString FiyatSifirMesaji() {
+  return QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız.");
+}
+
 bool SepeteEklemeHazirla(Connection &db, const TProgramUser &kullanici, const TAyar &ayar, Dialogs &dialogs,
                          TStok &stok, const QString &stokKodu, const QString &gonderimYeri) {
   stok.StokKodu = stokKodu;
   stok.GonderimYeri = gonderimYeri;
   stok.BilgiGetir(db, kullanici.CariKodu);
   const double bakiye = SiparisKontrol(db, stok.StokKodu, kullanici.CariKodu);
-  if (ayar.SiparisUyarisi && bakiye > 0 &&
-      !dialogs.OnayAl(QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede ") + SepetBicim::sayi(bakiye) +
-                      QStringLiteral(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
+  if (ayar.SiparisUyarisi && bakiye > 0 && !dialogs.OnayAl(AcikSiparisSorusu(bakiye)))
     return false;
   if (stok.ListeFiat == 0) {
-    dialogs.MesajGoster(QStringLiteral(
-                            "Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız."),
-                        Dikkat);
+    dialogs.MesajGoster(FiyatSifirMesaji(), Dikkat);
     return false;
   }
   return true;

@@ -23,6 +23,11 @@ double SiparisKontrol(Connection &db, const QString &stokKodu, const QString &ca
 // to be changed, so the user is told who put how many into the basket.
 void SepetKotrol(Connection &db, TStok &stok, const QString &cariKodu, Dialogs &dialogs);
 
+// The question before a part with an open order balance goes into the basket again.
+QString AcikSiparisSorusu(double bakiye);
+// Why a part without a price cannot be ordered.
+QString FiyatSifirMesaji();
+
 // The steps before the add-to-basket dialog: the part's data for the current customer,
 // the open-order question and the zero-price refusal. True when the dialog is to open.
 bool SepeteEklemeHazirla(Connection &db, const TProgramUser &kullanici, const TAyar &ayar, Dialogs &dialogs,

@@ -19,23 +19,29 @@ SiparisKurali SiparisKuraliBul(const SiparisGirdisi &girdi, int minSiparis, int 
   return SiparisKurali::Uygun;
 }
 
+QString SiparisKuraliMesaji(SiparisKurali kural, int iskontoKisit) {
+  switch (kural) {
+  case SiparisKurali::MinimumKati:
+    return QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
+  case SiparisKurali::IskontoLimiti:
+    return QStringLiteral("En Fazla Yapabileceğiniz iskonto %1 dır.").arg(iskontoKisit);
+  case SiparisKurali::MiktarSifir:
+  case SiparisKurali::Uygun:
+    break;
+  }
+  return {};
+}
+
 void TSiparisEkleme::SepetKontrol() { SepetKotrol(db_, stok_, kullanici_.CariKodu, dialogs_); }
 
 bool TSiparisEkleme::CepIskontoVerilebilir() const { return stok_.IskontoKisit > 0 && kullanici_.plasiyer(); }
 
 SiparisKurali TSiparisEkleme::Onayla(const SiparisGirdisi &girdi) {
   const SiparisKurali kural = SiparisKuraliBul(girdi, stok_.MinSiparis, stok_.IskontoKisit);
-  switch (kural) {
-  case SiparisKurali::MinimumKati:
-    dialogs_.MesajGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), Dikkat);
+  if (kural != SiparisKurali::Uygun) {
+    if (const QString mesaj = SiparisKuraliMesaji(kural, stok_.IskontoKisit); !mesaj.isEmpty())
+      dialogs_.MesajGoster(mesaj, Dikkat);
     return kural;
-  case SiparisKurali::IskontoLimiti:
-    dialogs_.MesajGoster(QStringLiteral("En Fazla Yapabileceğiniz iskonto %1 dır.").arg(stok_.IskontoKisit), Dikkat);
-    return kural;
-  case SiparisKurali::MiktarSifir:
-    return kural;
-  case SiparisKurali::Uygun:
-    break;
   }
   const SepetSatiri satir{stok_.StokKodu,         girdi.miktar,   girdi.cepIsk,
                           YaziciKodu(kullanici_), girdi.satirNot, girdi.acilSevk};

@@ -27,6 +27,8 @@ enum class SiparisKurali {
 // The stock lookup gives the box quantity from the minimum order quantity, so an entry
 // that keeps the multiple rule is always whole boxes and no box needs completing.
 SiparisKurali SiparisKuraliBul(const SiparisGirdisi &girdi, int minSiparis, int iskontoKisit);
+// What the user is told of a broken rule; nothing for a missing quantity or a valid entry.
+QString SiparisKuraliMesaji(SiparisKurali kural, int iskontoKisit);
 
 // The operations of the add-to-basket dialog for the part in the stock object.
 class TSiparisEkleme {

@@ -1,6 +1,7 @@
 #include "SiparisGonderme.h"
 
 #include "Dialogs.h"
+#include "Hatalar.h"
 #include "SepetSatiri.h"
 #include "Statement.h"
 #include "TProgramUser.h"
@@ -64,6 +65,10 @@ bool TSiparisGonderme::HemenSiparis(const GonderilecekSepet &sepet) {
             .open()
             .first()
             .integer(QStringLiteral("SIPARISNO"));
+  } catch (const BaglantiKoptuHatasi &) {
+    // Whether the order went through is not known here: the handler reconnects and the
+    // basket read again shows it. The order is never sent twice behind the user's back.
+    throw;
   } catch (const std::exception &) {
     // The procedure is one transaction: a failed order leaves neither an order nor a
     // changed basket behind, so the user may simply send again.

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Dialogs.h"
+#include "Hatalar.h"
 #include "SepetSatiri.h"
 #include "Statement.h"
 
@@ -73,6 +74,10 @@ void TakipListesiDenetle(Connection &db, const QString &cariKodu, QTimer &zamanl
     if (!gelenler.isEmpty())
       gelenleriGoster(gelenler);
     zamanlayici.start();
+  } catch (const BaglantiKoptuHatasi &) {
+    // The handler reconnects; the check goes on with the next tick.
+    zamanlayici.start();
+    throw;
   } catch (const std::exception &) {
     // A check the user did not ask for must not interrupt him; the toolbar button
     // tries again and switches the timer back on.

@@ -1,6 +1,7 @@
 #include "TfrmSepet.h"
 
 #include "Bicim.h"
+#include "Dialogs.h"
 #include "GridRenkleri.h"
 #include "KolonAyarlari.h"
 #include "MetinSiniri.h"
@@ -15,6 +16,7 @@
 #include "TRehber.h"
 #include "TakipListesi.h"
 #include "TfrmCariBilgi.h"
+#include "TfrmHizliSiparis.h"
 #include "TfrmSiparisBilgi.h"
 #include "TfrmSiparisEkle.h"
 #include "TfrmTakipListesi.h"
@@ -139,13 +141,17 @@ void TfrmSepet::SayfayiKur() {
   btnHemenGonder_->setObjectName(QStringLiteral("btnHemenGonder"));
   btnSepetSil_ = new QPushButton(QStringLiteral("Sepet Sil"), grpIslem);
   btnSepetSil_->setObjectName(QStringLiteral("btnSepetSil"));
+  btnHizliSiparis_ = new QPushButton(QStringLiteral("Hızlı Sipariş"), grpIslem);
+  btnHizliSiparis_->setObjectName(QStringLiteral("btnHizliSiparis"));
   islemDuzeni->addWidget(btnHemenGonder_);
   islemDuzeni->addWidget(btnSepetSil_);
+  islemDuzeni->addWidget(btnHizliSiparis_);
   islemDuzeni->addStretch();
   alt->addWidget(grpIslem);
   duzen->addLayout(alt);
   connect(btnHemenGonder_, &QPushButton::clicked, this, &TfrmSepet::actHemenSiparis);
   connect(btnSepetSil_, &QPushButton::clicked, this, &TfrmSepet::actSepetSil);
+  connect(btnHizliSiparis_, &QPushButton::clicked, this, &TfrmSepet::HizliSiparis);
   ToplamlariGoster();
 }
 
@@ -345,6 +351,41 @@ void TfrmSepet::actHemenSiparis() {
     return;
   edtNot_->clear();
   actSepetOpen();
+}
+
+void TfrmSepet::HizliSiparis() {
+  if (baglam_.bayraklar.girisYapildi)
+    HizliSiparisAc(nullptr, QStringLiteral("Hızlı Sipariş"));
+}
+
+void TfrmSepet::TekrarSiparisVer(qint64 siparisNo, const QString &siparisCarisi) {
+  if (!baglam_.bayraklar.girisYapildi)
+    return;
+  const HizliGirdi girdi = THizliSiparis(baglam_.db, baglam_.kullanici, baglam_.ayar, baglam_.dialogs)
+                               .SiparisSatirlari(siparisNo, siparisCarisi);
+  if (!girdi.hata.isEmpty()) {
+    baglam_.dialogs.MesajGoster(girdi.hata, Dikkat);
+    return;
+  }
+  HizliSiparisAc(&girdi, QStringLiteral("Tekrar Sipariş Ver - Sipariş No %1").arg(siparisNo));
+}
+
+void TfrmSepet::HizliSiparisAc(const HizliGirdi *girdi, const QString &baslik) {
+  TfrmHizliSiparis pencere(baglam_.db, baglam_.kullanici, baglam_.ayar, baglam_.dialogs, window());
+  pencere.setWindowTitle(baslik);
+  connect(&pencere, &TfrmHizliSiparis::sepeteEklendi, this, &TfrmSepet::HizliSiparisEklendi);
+  if (girdi)
+    pencere.Onizle(*girdi);
+  pencere.exec();
+}
+
+void TfrmSepet::HizliSiparisEklendi(int satirSayisi) {
+  const int sepettekiler = int(islemler_.SepetAc(TumSepet()).satirlar.size());
+  emit sepeteEklendi(QStringLiteral("%1 satır").arg(satirSayisi), sepettekiler);
+  emit satirSayisiDegisti(sepettekiler);
+  if (isVisible())
+    actSepetOpen();
+  emit sepetiGoster();
 }
 
 void TfrmSepet::tmrTakipListesiTimer(QTimer &zamanlayici) {

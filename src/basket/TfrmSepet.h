@@ -20,6 +20,7 @@ class QTextEdit;
 class QTimer;
 class TListeModeli;
 class TProperties;
+struct HizliGirdi;
 class TStok;
 struct GridRenkleri;
 struct OturumBayraklari;
@@ -43,8 +44,9 @@ struct SepetSayfasiBaglami {
 
 // The basket page (tabSepet): whose lines to see, the lines with their ticks and prices,
 // the order note and the totals, and the commands on them. It also hosts the flows that
-// end in the basket: adding a part (SepeteEkle), placing the order (actHemenSiparis) and
-// the watch list's checks.
+// end in the basket: adding a part (SepeteEkle), the quick order and ordering an earlier
+// order again (HizliSiparis, TekrarSiparisVer), placing the order (actHemenSiparis) and the
+// watch list's checks.
 //
 // The main window hosts it and wires: the toolbar button "Sepet" and Ctrl+S (show the
 // page); the window-wide lookups ackSepetSecim (Ctrl+M), ackMusteriSepetSecim (Ctrl+B)
@@ -53,7 +55,8 @@ struct SepetSayfasiBaglami {
 // (BasliklariAyarla, setGridRenkleri, KullaniciyaGoreAyarla, KolonAyarlariniUygula from
 // the search page's kolonAyarlariUygulandi); the watch-list timer and toolbar button
 // (tmrTakipListesiTimer); excelAktar; and the feedback of sepeteEklendi and
-// satirSayisiDegisti (status bar, the "Sepet" button's count).
+// satirSayisiDegisti (status bar, the "Sepet" button's count); the toolbar button "Hızlı
+// Sipariş" and sepetiGoster (show the page).
 class TfrmSepet : public QWidget {
   Q_OBJECT
 public:
@@ -74,6 +77,11 @@ public:
   void SatirSayisiniBildir();
   // "Sipariş Gönder".
   void actHemenSiparis();
+  // "Hızlı Sipariş": a list of part numbers and quantities into the basket at once.
+  void HizliSiparis();
+  // "Tekrar Sipariş Ver": an earlier order's lines at today's prices, through the quick
+  // order's preview. The order's customer, where the caller knows it, must be the current one.
+  void TekrarSiparisVer(qint64 siparisNo, const QString &siparisCarisi = {});
   // The watch-list check of the timer and of the toolbar button "Takip Listesi Denetle".
   void tmrTakipListesiTimer(QTimer &zamanlayici);
   // "Takip Listesine Ekle" of a part list: the wanted quantity of the part.
@@ -96,6 +104,7 @@ public:
   QTextEdit *edtNot() const { return edtNot_; }
   QPushButton *btnHemenGonder() const { return btnHemenGonder_; }
   QPushButton *btnSepetSil() const { return btnSepetSil_; }
+  QPushButton *btnHizliSiparis() const { return btnHizliSiparis_; }
   QMenu *ppSepet() const { return ppSepet_; }
 
 signals:
@@ -104,6 +113,8 @@ signals:
   void sepeteEklendi(const QString &stokKodu, int satirSayisi);
   // The lines of the basket in the page's scope, after every reading of them.
   void satirSayisiDegisti(int satirSayisi);
+  // Lines went into the basket from a window of their own: the basket page is to be shown.
+  void sepetiGoster();
 
 protected:
   void showEvent(QShowEvent *olay) override;
@@ -121,6 +132,8 @@ private:
   void MiktarDeitir1Click();
   void mmStokKoduKopyalaSptClick();
   void AcikSepetSec(TRehberListType tur, const RehberKisiti &kisit);
+  void HizliSiparisAc(const HizliGirdi *girdi, const QString &baslik);
+  void HizliSiparisEklendi(int satirSayisi);
   int SeciliSatir() const;
 
   SepetSayfasiBaglami baglam_;
@@ -143,6 +156,7 @@ private:
   QLineEdit *numAcilFark_ = nullptr;
   QPushButton *btnHemenGonder_ = nullptr;
   QPushButton *btnSepetSil_ = nullptr;
+  QPushButton *btnHizliSiparis_ = nullptr;
   QMenu *ppSepet_ = nullptr;
   QAction *mnItemSepet_Excel_ = nullptr;
   QAction *ackSepetSecim_ = nullptr;

@@ -1,6 +1,7 @@
 #include "TfrmArama.h"
 
 #include "BosSonucYazisi.h"
+#include "Hatalar.h"
 #include "KatalogKolonlari.h"
 #include "KriterListeleri.h"
 #include "OkunurGrid.h"
@@ -220,7 +221,9 @@ bool TfrmArama::eventFilter(QObject *nesne, QEvent *olay) {
   return QWidget::eventFilter(nesne, olay);
 }
 
-void TfrmArama::Bul() {
+void TfrmArama::Bul() { Ara(pnlSearchNew_->Kriterler()); }
+
+void TfrmArama::Ara(const AramaKriterleri &kriterler) {
   // Disabled for the whole search, so that a second click cannot start a second one.
   actBul_->setEnabled(false);
   const auto geriAc = qScopeGuard([this] { actBul_->setEnabled(true); });
@@ -228,13 +231,33 @@ void TfrmArama::Bul() {
     emit aramaSayfasiIstendi();
     pnlSearchNew_->edtHizliArama()->setFocus();
   }
-  const AramaKriterleri kriterler = pnlSearchNew_->Kriterler();
-  arama_.Bul(
-      kriterler, [this] { SonucuKapat(); },
-      [this, &kriterler](const ResultSet &sonuc) {
-        sonKriterler_ = kriterler;
-        SonucuGoster(sonuc, kriterler);
-      });
+  // Kept while the search runs: one cut off by a lost connection is repeated with these
+  // criteria, whatever the panel holds by then.
+  kesilenArama_ = kriterler;
+  try {
+    arama_.Bul(
+        kriterler, [this] { SonucuKapat(); },
+        [this, &kriterler](const ResultSet &sonuc) {
+          sonKriterler_ = kriterler;
+          SonucuGoster(sonuc, kriterler);
+        });
+  } catch (const BaglantiKoptuHatasi &) {
+    throw;
+  } catch (...) {
+    kesilenArama_.reset();
+    throw;
+  }
+  kesilenArama_.reset();
+}
+
+void TfrmArama::KesilenAramayiTekrarla() {
+  if (!kesilenArama_) {
+    SonucuYenile();
+    return;
+  }
+  const AramaKriterleri kriterler = *kesilenArama_;
+  kesilenArama_.reset();
+  Ara(kriterler);
 }
 
 void TfrmArama::SonucuYenile() {

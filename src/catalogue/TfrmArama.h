@@ -56,6 +56,10 @@ public:
   // The customer changed: a search with criteria runs again for his prices, otherwise the
   // result is cleared.
   void MusteriDegisti();
+  // The connection came back after a loss: the search it cut off runs again with its own
+  // criteria; without one, the result on screen is read again (an idle page with no
+  // result stays as it is).
+  void KesilenAramayiTekrarla();
 
   // Start sequence: the captions from the program-wide settings, the grid colours, the
   // filter lists, the user's column settings, and what the user's kind may see.
@@ -107,6 +111,7 @@ private:
   void GridiKur();
   void KomutlariGuncelle();
   void SonucuKapat();
+  void Ara(const AramaKriterleri &kriterler);
   // The first window of a search's result; the rest is fetched with the same criteria.
   void SonucuGoster(const ResultSet &sonuc, const AramaKriterleri &kriterler);
   // The shown result read again with its own criteria, without a new log row.
@@ -128,6 +133,7 @@ private:
   TKatalogArama arama_;
   // The criteria of the shown result, whatever the panel holds by now.
   std::optional<AramaKriterleri> sonKriterler_;
+  std::optional<AramaKriterleri> kesilenArama_;
   TKriterPaneli *pnlSearchNew_ = nullptr;
   QTableView *grdArama_ = nullptr;
   TAramaModeli *model_ = nullptr;

@@ -9,11 +9,18 @@ inline const QString AyarDosyasi = QStringLiteral("Ayarlar.ini");
 // Folder of the running executable.
 QString ProgramKlasoru();
 
-// Reads [bolum] anahtar of klasor/dosya. A read error shows "Ini dosyadan okunamadı"
-// (titled "Hata") through the hook below and returns an empty text.
+// Why the file cannot be read as a settings file (a folder, no text, a line that is no
+// section and no key); empty when it can, or when it does not exist.
+QString AyarDosyasiSorunu(const QString &yol);
+
+// Reads [bolum] anahtar of klasor/dosya. A read error shows "Ini dosyadan okunamadı" with
+// the file's path and the problem (titled "Hata") through the hook below, once per file
+// and problem, and returns an empty text.
 QString IniOku(const QString &klasor, const QString &dosya, const QString &bolum, const QString &anahtar,
                const QString &varsayilan);
-// Writes the key, creating file and section; false on any error, nothing shown.
+// Writes the key, creating file and section; false on any error, nothing shown. The file
+// is not touched when the key already holds the value, nor when it cannot be read as
+// settings.
 bool IniYaz(const QString &klasor, const QString &dosya, const QString &bolum, const QString &anahtar,
             const QString &deger);
 
@@ -22,7 +29,7 @@ bool IniMantiksal(const QString &deger, bool varsayilan);
 inline QString IniMantiksalYaz(bool deger) { return deger ? QStringLiteral("-1") : QStringLiteral("0"); }
 
 // Where IniOku reports its read error; the program points it at the message box, tests
-// at a recorder. Unset: the error is only logged.
+// at a recorder. Unset: the error is only logged. Setting it forgets what was reported.
 using IniHataBildirimi = void (*)(const QString &mesaj);
 void IniHataBildirimiAyarla(IniHataBildirimi bildirim);
 

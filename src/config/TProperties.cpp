@@ -5,6 +5,7 @@
 #include "Sifreleme.h"
 #include "SqlAlias.h"
 
+#include <QDir>
 #include <utility>
 
 namespace {
@@ -14,6 +15,20 @@ const QString kConnect = QStringLiteral("Connect");
 const QString kAliasPortu = QStringLiteral(",2500");
 
 } // namespace
+
+// "Invalid file format" names neither the file nor the value: a hand-written, not
+// enciphered value is the usual cause, and the installer needs to know which one.
+QString TProperties::baglantiDegeri(const QString &anahtar, const QString &varsayilan) const {
+  const QString kayitli = IniOku(ayarKlasoru_, AyarDosyasi, kConnect, anahtar, varsayilan);
+  try {
+    return AyarCoz(kayitli, AnahtarMetni());
+  } catch (const AyarHatasi &hata) {
+    throw AyarHatasi(
+        QStringLiteral("%1 dosyasındaki [Connect] %2 değeri çözülemedi (%3): değer şifrelenmemiş ya da "
+                       "bozuk. Kurulum aracıyla (b2b-provision ayarlar) yeniden yazın.")
+            .arg(QDir::toNativeSeparators(QDir(ayarKlasoru_).absoluteFilePath(AyarDosyasi)), anahtar, hata.mesaj()));
+  }
+}
 
 TProperties::TProperties(YerlesikDegerler yerlesik, QString ayarKlasoru)
     : yerlesik_(std::move(yerlesik)), ayarKlasoru_(std::move(ayarKlasoru)) {
@@ -40,17 +55,14 @@ void TProperties::setLocalConnection(bool yerel) {
 }
 
 QString TProperties::HostName() const {
-  const QString anahtar = FLocalConnection ? QStringLiteral("Host_Local") : QStringLiteral("Host");
-  return AyarCoz(IniOku(ayarKlasoru_, AyarDosyasi, kConnect, anahtar, QString()), AnahtarMetni());
+  return baglantiDegeri(FLocalConnection ? QStringLiteral("Host_Local") : QStringLiteral("Host"), QString());
 }
 
 // The service host of the presence channel is the database server itself.
 QString TProperties::ServisHost() const { return HostName(); }
 
 int TProperties::Port() const {
-  const QString metin =
-      AyarCoz(IniOku(ayarKlasoru_, AyarDosyasi, kConnect, QStringLiteral("Port"), yerlesik_.PortVarsayilan),
-              AnahtarMetni());
+  const QString metin = baglantiDegeri(QStringLiteral("Port"), yerlesik_.PortVarsayilan);
   bool sayi = false;
   const int port = metin.toInt(&sayi);
   if (!sayi)
@@ -64,8 +76,8 @@ QString TProperties::VeritabaniKullanicisi() const { return SabitCoz(FUserName, 
 QString TProperties::VeritabaniSifresi() const { return SabitCoz(FPassword, AnahtarMetni()); }
 
 QString TProperties::VeritabaniAdi() const {
-  const QString kayitli = IniOku(ayarKlasoru_, AyarDosyasi, kConnect, QStringLiteral("Veritabani"), QString());
-  return kayitli.isEmpty() ? SabitCoz(FDatabase, AnahtarMetni()) : AyarCoz(kayitli, AnahtarMetni());
+  const QString kayitli = baglantiDegeri(QStringLiteral("Veritabani"), QString());
+  return kayitli.isEmpty() ? SabitCoz(FDatabase, AnahtarMetni()) : kayitli;
 }
 
 QString TProperties::OemKullanicisi() const { return SabitCoz(yerlesik_.OemKullanici, AnahtarMetni()); }
@@ -90,4 +102,11 @@ int TProperties::OemPortu() const {
 QString TProperties::Motor() const {
   const QString kayitli = IniOku(ayarKlasoru_, AyarDosyasi, kConnect, QStringLiteral("Motor"), QString());
   return kayitli.isEmpty() ? yerlesik_.Motor : kayitli;
+}
+
+int TProperties::YenidenBaglanmaSuresi() const {
+  bool sayi = false;
+  const int sure =
+      IniOku(ayarKlasoru_, AyarDosyasi, kConnect, QStringLiteral("YenidenBaglanma"), QString()).toInt(&sayi);
+  return sayi && sure >= 0 ? sure : 30;
 }

@@ -101,7 +101,14 @@ public:
   QString OemWebAdresi() const { return yerlesik_.OemWebAdresi; }
   QString AyarKlasoru() const { return ayarKlasoru_; }
 
+  // How long a lost database connection is tried again before the program gives up:
+  // [Connect] YenidenBaglanma in seconds, 30 when missing or not a number.
+  int YenidenBaglanmaSuresi() const;
+
 private:
+  // A value of [Connect] deciphered; names the file and the key when it cannot be.
+  QString baglantiDegeri(const QString &anahtar, const QString &varsayilan) const;
+
   YerlesikDegerler yerlesik_;
   QString ayarKlasoru_;
   bool FLocalConnection = false;

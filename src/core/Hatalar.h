@@ -39,6 +39,24 @@ public:
   QString sinifAdi() const override { return QStringLiteral("VeritabaniMesgulHatasi"); }
 };
 
+// The connection to the database was lost: the server ended the session, went away or
+// restarted, the network dropped, or the embedded file failed to read or write. Decided
+// from the connection's state and the engine's error class, never from the text alone.
+// The work of the failed statement is gone (an open transaction was rolled back by the
+// engine); the connection opens again before the next statement runs. vazgecildi: the
+// reconnect itself was tried for the whole waiting time and failed, so trying again at
+// once is pointless.
+class BaglantiKoptuHatasi : public VeritabaniHatasi {
+public:
+  explicit BaglantiKoptuHatasi(const QString &mesaj, QString kod = QString(), bool vazgecildi = false)
+      : VeritabaniHatasi(mesaj, std::move(kod)), vazgecildi_(vazgecildi) {}
+  QString sinifAdi() const override { return QStringLiteral("BaglantiKoptuHatasi"); }
+  bool vazgecildi() const { return vazgecildi_; }
+
+private:
+  bool vazgecildi_;
+};
+
 // A settings value that cannot be read or deciphered.
 class AyarHatasi : public ProgramHatasi {
 public:

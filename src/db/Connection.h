@@ -5,7 +5,10 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class ProcedureRunner;
 class QSqlError;
@@ -28,6 +31,17 @@ struct ConnectionSettings {
   QString password;
   QString applicationName; // the user code typed at login
   int timeoutSeconds = 5;  // also how long the embedded engine waits for another writer
+  // How long a lost connection is tried again before the program gives up.
+  int reconnectSeconds = 30;
+};
+
+// What the program does while a lost connection is being opened again: `waiting` is told
+// when the attempts start (true: the wait window "Sunucuya yeniden bağlanılıyor…" shows)
+// and when they are over (false); `pause` waits between two attempts (without it the
+// thread sleeps; the program keeps its wait window painted meanwhile).
+struct ReconnectHooks {
+  std::function<void(bool)> waiting;
+  std::function<void(std::chrono::milliseconds)> pause;
 };
 
 // The ODBC connection text for SQL Server through FreeTDS. Every value is quoted as
@@ -53,14 +67,46 @@ public:
   // Remembers the settings; open() uses the last ones given.
   void configure(const ConnectionSettings &settings);
   const ConnectionSettings &settings() const { return settings_; }
-  // Throws VeritabaniHatasi with the engine's message when the connection fails.
+  // Throws VeritabaniHatasi with the engine's message when the connection fails
+  // (BaglantiKoptuHatasi when the server cannot be reached). An embedded file is first
+  // checked to be the program's own database, before anything is written to it.
   void open();
+  // A deliberate close: no statement opens the connection again by itself.
   void close();
   bool isOpen() const;
   // Whether the open connection still answers: the embedded database file is still there
   // and a trivial statement runs. Cheap enough to ask before every search; a connection
   // that does not answer is opened again by the caller.
-  bool answers() const;
+  bool answers();
+
+  // A lost connection (see BaglantiKoptuHatasi) stays lost until it opens again: every
+  // statement on it first calls ensureOpen(), which reconnects, except inside the
+  // transaction it was lost in, whose remaining statements fail until its rollback.
+  bool isLost() const { return state_ == State::Lost; }
+  void ensureOpen();
+  // Opens a lost (or closed) connection again, one attempt after another with growing
+  // pauses until settings().reconnectSeconds have passed; throws BaglantiKoptuHatasi with
+  // vazgecildi() when it gives up, and the opening's own error at once when that is not a
+  // lost connection (a missing database file). A reconnect asked for while one is under
+  // way (from an event handled during its pauses) fails at once.
+  void reconnect();
+  bool reconnecting() const { return reconnecting_; }
+  void setReconnectHooks(ReconnectHooks hooks) { hooks_ = std::move(hooks); }
+
+  // The one place where "this connection was (re)opened" is announced. Every listener
+  // runs after every successful opening, in the order added: the first opening
+  // (reconnect false) and each reopening of a lost connection (reconnect true), before
+  // the statement that found it lost runs. A listener may run statements on the
+  // connection, say to bind the new session to the workstation's server-side session;
+  // one that throws fails the opening (the connection is closed again and, during a
+  // reconnect, the next attempt runs the listeners again).
+  using OpenedListener = std::function<void(Connection &db, bool reconnect)>;
+  int addOpenedListener(OpenedListener listener);
+  void removeOpenedListener(int id);
+
+  // Throws the engine's failure as the program's error; a failure that shows the
+  // connection lost marks it so and throws BaglantiKoptuHatasi.
+  [[noreturn]] void raise(const QSqlError &error);
   // Whether the server (or the embedded database file) can be reached at all.
   bool serverReachable() const;
 
@@ -83,7 +129,11 @@ public:
   void syncClock();
 
 private:
-  [[noreturn]] void fail(const QSqlError &error) const;
+  enum class State { Closed, Open, Lost };
+  void openEmbedded();
+  void openServer();
+  void announceOpened(bool reconnect);
+  void markLost();
 
   QString name_;
   ConnectionSettings settings_;
@@ -91,10 +141,16 @@ private:
   std::unique_ptr<ProcedureRunner> runner_;
   bool inTransaction_ = false;
   QString clockSent_;
+  State state_ = State::Closed;
+  bool reconnecting_ = false;
+  ReconnectHooks hooks_;
+  std::vector<std::pair<int, OpenedListener>> listeners_;
+  int nextListener_ = 0;
 };
 
-// Conflicts the server engine resolves by failing one of the transactions involved
-// (a serialization failure, a deadlock): the transaction may simply run again.
+// Conflicts a server resolves by failing one of the transactions involved (a
+// serialization failure, a deadlock, on SQL Server also a lock time-out): the transaction
+// may simply run again.
 bool isRetryableConflict(const VeritabaniHatasi &error);
 
 // Runs a block in a transaction when none is open yet, and commits it; an exception

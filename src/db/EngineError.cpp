@@ -1,5 +1,8 @@
 #include "EngineError.h"
 
+#include <QSqlDriver>
+#include <libpq-fe.h>
+
 namespace {
 bool isBusy(Engine engine, const QString &code) {
   bool number = false;
@@ -22,7 +25,39 @@ bool isDamaged(Engine engine, const QString &code) {
   const int value = code.toInt(&number);
   return engine == Engine::Sqlite && number && ((value & 0xff) == 11 || (value & 0xff) == 26);
 }
+// libpq's own view of the connection: a session the server ended or whose socket closed
+// is CONNECTION_BAD, also where the failed statement carries no SQLSTATE at all.
+bool postgresConnectionBad(const QSqlDatabase &db) {
+  if (!db.driver())
+    return true;
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    return false;
+  PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
+  return !connection || PQstatus(connection) == CONNECTION_BAD;
+}
 } // namespace
+
+bool isConnectionLost(Engine engine, const QSqlError &error, const QSqlDatabase &db) {
+  if (!db.isOpen())
+    return true;
+  const QString code = error.nativeErrorCode();
+  bool number = false;
+  const int value = code.toInt(&number);
+  switch (engine) {
+  case Engine::Sqlite:
+    // The driver files every failed step under its connection class: only the engine's
+    // code tells an I/O error (SQLITE_IOERR, with or without its extended bits).
+    return number && (value & 0xff) == 10;
+  case Engine::Postgres:
+    return error.type() == QSqlError::ConnectionError || code.startsWith(QLatin1String("08")) ||
+           code == QLatin1String("57P01") || code == QLatin1String("57P02") || code == QLatin1String("57P03") ||
+           postgresConnectionBad(db);
+  case Engine::SqlServer:
+    return error.type() == QSqlError::ConnectionError || code.startsWith(QLatin1String("08"));
+  }
+  return false;
+}
 
 void throwEngineError(Engine engine, const QSqlError &error) {
   if (isBusy(engine, error.nativeErrorCode()))

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 using Parameters = QVector<Statement::Parameter>;
@@ -110,9 +111,18 @@ void apply(Connection &db, int version, const QString &path, const QString &sour
 } // namespace
 
 int SchemaMigrator::currentVersion(Connection &db) {
-  const QString exists =
-      onServer(db) ? QStringLiteral("SELECT 1 WHERE to_regclass('sema_surum') IS NOT NULL")
-                   : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'");
+  QString exists;
+  switch (db.engine()) {
+  case Engine::Sqlite:
+    exists = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sema_surum'");
+    break;
+  case Engine::Postgres:
+    exists = QStringLiteral("SELECT 1 WHERE to_regclass('sema_surum') IS NOT NULL");
+    break;
+  case Engine::SqlServer:
+    exists = QStringLiteral("SELECT 1 AS var WHERE OBJECT_ID(N'dbo.sema_surum', N'U') IS NOT NULL");
+    break;
+  }
   QSqlQuery table = runSql(db, exists, {});
   if (readResult(db, table).isEmpty())
     return 0;
@@ -121,7 +131,22 @@ int SchemaMigrator::currentVersion(Connection &db) {
 }
 
 void SchemaMigrator::requireInstalled(Connection &db) {
-  if (currentVersion(db) > 0)
+  const int version = currentVersion(db);
+  // SQL Server's schema is installed and upgraded by the database administrator with the
+  // provisioning tool's script: a workstation newer than the schema would fail on the
+  // first object it misses, with the server's words.
+  if (db.engine() == Engine::SqlServer) {
+    const int expected = latestVersion(QStringLiteral(":/schema/mssql"));
+    if (version < expected)
+      throw VeritabaniHatasi(
+          QStringLiteral("Veritabanının şema sürümü (%1) programın beklediği sürümden (%2) eski. Veritabanı "
+                         "yöneticisi kurulum aracının betiğini (b2b-provision veritabani --motor mssql) "
+                         "çalıştırsın.")
+              .arg(version)
+              .arg(expected));
+    return;
+  }
+  if (version > 0)
     return;
   throw VeritabaniHatasi(
       QStringLiteral("Veritabanı boş: programın tabloları yok. Dosya yarıda kalmış bir kopyalama ya da kurulumdan "
@@ -143,6 +168,8 @@ int SchemaMigrator::upgrade(Connection &db, const QString &givenSource) {
              : QStringLiteral("CREATE TABLE IF NOT EXISTS sema_prosedur(ad TEXT PRIMARY KEY COLLATE NOCASE, "
                               "metin TEXT NOT NULL)"),
          {});
+  if (!onServer(db))
+    runSql(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId), {});
   const QMap<int, QString> all = migrations(source);
   const int from = currentVersion(db);
   int applied = 0;
@@ -178,10 +205,17 @@ void SchemaMigrator::createDatabase(const QString &file, const QString &source) 
   const QString name = QStringLiteral("sema-olustur-%1").arg(counter.fetchAndAddRelaxed(1));
   {
     // The only place a database file comes into being; every other open requires it.
+    // The new file is marked as the program's own at once: the connection refuses any
+    // other, an empty one included.
     QSqlDatabase creator = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     creator.setDatabaseName(file);
-    const bool created = creator.open();
-    const QString error = creator.lastError().text();
+    bool created = creator.open();
+    QString error = creator.lastError().text();
+    if (created) {
+      QSqlQuery mark(creator);
+      created = mark.exec(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
+      error = mark.lastError().text();
+    }
     creator.close();
     creator = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);

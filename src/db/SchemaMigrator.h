@@ -12,12 +12,16 @@ class Connection;
 // procedures are the engine's own SQL and run as written. The source is the compiled-in
 // schema of the connection's engine unless a test brings its own (an empty source).
 namespace SchemaMigrator {
+// The mark every embedded database of the program carries in its header (SQLite's
+// application_id), so that a file is known as the program's own before it is written to.
+inline constexpr int ApplicationId = 0x42324253;
 int currentVersion(Connection &db);
 // Throws VeritabaniHatasi saying what to do when the database holds none of the program's
-// objects (an empty file left by an interrupted copy or installation).
+// objects (an empty file left by an interrupted copy or installation), or on SQL Server,
+// whose schema the administrator installs, when it is older than the program's.
 void requireInstalled(Connection &db);
 int latestVersion(const QString &source = QStringLiteral(":/schema"));
-// Returns the number of migrations applied.
+// Returns the number of migrations applied. Marks an embedded database as the program's own.
 int upgrade(Connection &db, const QString &source = QString());
 // PostgreSQL: gives the workstation role what the program needs and nothing more
 // (<source>/yetkiler.sql, run again after every upgrade so new objects get their rights).

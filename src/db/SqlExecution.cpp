@@ -1,7 +1,6 @@
 #include "SqlExecution.h"
 
 #include "Connection.h"
-#include "EngineError.h"
 #include "Hatalar.h"
 #include "SqlTokens.h"
 
@@ -41,7 +40,14 @@ QString placeholderText(const Connection &db, const QString &sql, const QVector<
   return text;
 }
 
-[[noreturn]] void fail(const Connection &db, const QSqlError &error) { throwEngineError(db.engine(), error); }
+[[noreturn]] void fail(Connection &db, const QSqlError &error) { db.raise(error); }
+
+// A prepared statement belongs to the session it was prepared on: on a connection lost
+// since, it fails instead of reopening the connection under its own feet.
+void requireLive(Connection &db) {
+  if (db.isLost())
+    throw BaglantiKoptuHatasi(QStringLiteral("Veritabanı bağlantısı koptu."));
+}
 
 void bindAndRun(Connection &db, QSqlQuery &query, const QStringList &names,
                 const QVector<Statement::Parameter> &parameters) {
@@ -60,6 +66,7 @@ void bindAndRun(Connection &db, QSqlQuery &query, const QStringList &names,
 } // namespace
 
 QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters) {
+  db.ensureOpen();
   QStringList names;
   const QString text = placeholderText(db, sql, parameters, &names);
   db.syncClock();
@@ -80,12 +87,14 @@ QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Pa
 
 PreparedSql::PreparedSql(Connection &db, const QString &sql, const QVector<Statement::Parameter> &parameters)
     : db_(db), text_(placeholderText(db, sql, parameters, &names_)), query_(db.database()) {
+  requireLive(db_);
   query_.setForwardOnly(true);
   if (!names_.isEmpty() && !query_.prepare(text_))
     fail(db_, query_.lastError());
 }
 
 QSqlQuery &PreparedSql::run(const QVector<Statement::Parameter> &parameters) {
+  requireLive(db_);
   db_.syncClock();
   if (names_.isEmpty()) {
     if (!query_.exec(text_))
@@ -111,6 +120,30 @@ ResultSet readResult(Connection &db, QSqlQuery &query) {
     rows.append(std::move(row));
   }
   if (query.lastError().isValid())
-    throwEngineError(db.engine(), query.lastError());
+    db.raise(query.lastError());
   return ResultSet(std::move(columns), std::move(rows));
+}
+
+namespace {
+// Moves to the query's next result set with rows; false when there is none.
+bool nextRowResult(Connection &db, QSqlQuery &query) {
+  while (query.nextResult())
+    if (query.isSelect())
+      return true;
+  if (query.lastError().isValid())
+    db.raise(query.lastError());
+  return false;
+}
+} // namespace
+
+ResultSet readCallResult(Connection &db, QSqlQuery &query) {
+  if (!query.isSelect() && !nextRowResult(db, query))
+    return ResultSet();
+  ResultSet result = readResult(db, query);
+  if (!nextRowResult(db, query))
+    return result;
+  const ResultSet outputs = readResult(db, query);
+  for (const QString &column : outputs.columns())
+    result.outputs.insert(column, outputs.isEmpty() ? QVariant() : outputs.first().value(column));
+  return result;
 }

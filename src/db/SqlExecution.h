@@ -35,3 +35,8 @@ private:
 
 // Reads the rest of a query's current result set.
 ResultSet readResult(Connection &db, QSqlQuery &query);
+
+// Reads what a stored procedure run by the server returns: its first result set as the
+// rows, and the first row of a further result set, where there is one, as the named
+// output values. Row counts reported in between are passed over.
+ResultSet readCallResult(Connection &db, QSqlQuery &query);

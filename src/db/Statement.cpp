@@ -5,13 +5,25 @@
 #include "SqlExecution.h"
 
 namespace {
+StatementCapture statementCapture = nullptr;
+
 // The call the procedure runner takes over; an empty name when the engine runs the text.
 ProcedureCall runnerCall(const Connection &db, const QString &statement) {
   return db.dialect().runsProceduresItself() ? ProcedureCall::parse(statement) : ProcedureCall{};
 }
 } // namespace
 
-Statement::Statement(Connection &db, QStringList lines) : db_(db), lines_(std::move(lines)) {}
+void setStatementCapture(StatementCapture capture) { statementCapture = capture; }
+
+Statement::Statement(Connection &db, QStringList lines, std::source_location yer)
+    : db_(db), lines_(std::move(lines)), yer_(yer) {}
+
+// Once the engine took the statement: one it refused is not one the program relies on (the
+// tests send broken ones on purpose, to see the refusal handled).
+void Statement::capture(const QString &sql) const {
+  if (statementCapture)
+    statementCapture(db_, sql, yer_);
+}
 
 // A text is always a value: an empty one must not reach the engine as NULL (the drivers
 // send a null QString as NULL). A NULL is asked for with null().
@@ -52,23 +64,40 @@ Statement &Statement::bind(const QString &name, QMetaType::Type type, QVariant v
 }
 
 ResultSet Statement::open() {
+  // A lost connection opens again before anything is prepared on it.
+  db_.ensureOpen();
   const QString statement = sql();
   const ProcedureCall call = runnerCall(db_, statement);
-  if (!call.name.isEmpty())
-    return db_.procedureRunner()->run(call.name, call.arguments, parameters_);
-  QSqlQuery query = runSql(db_, db_.dialect().rewrite(statement), parameters_);
-  // A procedure on SQL Server may report row counts before the rows it returns.
-  while (!query.isSelect() && query.nextResult()) {
+  ResultSet result;
+  if (!call.name.isEmpty()) {
+    result = db_.procedureRunner()->run(call.name, call.arguments, parameters_);
+  } else {
+    QSqlQuery query = runSql(db_, db_.dialect().rewrite(statement), parameters_);
+    if (!ProcedureCall::parse(statement).name.isEmpty()) {
+      // A procedure run by the server gives its named output values in a one-row result
+      // set after its rows, as the procedure runner's scripts give them after "-- OUTPUT".
+      result = readCallResult(db_, query);
+    } else {
+      // A statement may report row counts before the rows it returns.
+      while (!query.isSelect() && query.nextResult()) {
+      }
+      if (query.isSelect())
+        result = readResult(db_, query);
+    }
   }
-  return query.isSelect() ? readResult(db_, query) : ResultSet();
+  capture(statement);
+  return result;
 }
 
 int Statement::execute() {
+  db_.ensureOpen();
   const QString statement = sql();
   const ProcedureCall call = runnerCall(db_, statement);
-  if (!call.name.isEmpty()) {
+  int changed = -1; // what a procedure with NOCOUNT reports on SQL Server
+  if (!call.name.isEmpty())
     db_.procedureRunner()->run(call.name, call.arguments, parameters_);
-    return -1; // what a procedure with NOCOUNT reports on SQL Server
-  }
-  return runSql(db_, db_.dialect().rewrite(statement), parameters_).numRowsAffected();
+  else
+    changed = runSql(db_, db_.dialect().rewrite(statement), parameters_).numRowsAffected();
+  capture(statement);
+  return changed;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <source_location>
 
 class Connection;
 
@@ -16,8 +17,10 @@ class Connection;
 // stored procedure on SQL Server and the procedure runner on the other engines.
 class Statement {
 public:
-  Statement(Connection &db, QStringList lines);
-  Statement(Connection &db, const QString &text) : Statement(db, QStringList{text}) {}
+  // The call site is remembered for the statement capture of the tests (see below).
+  Statement(Connection &db, QStringList lines, std::source_location yer = std::source_location::current());
+  Statement(Connection &db, const QString &text, std::source_location yer = std::source_location::current())
+      : Statement(db, QStringList{text}, yer) {}
 
   Statement &text(const QString &name, const QString &value);
   Statement &integer(const QString &name, qint64 value);
@@ -45,7 +48,15 @@ public:
 
 private:
   Statement &bind(const QString &name, QMetaType::Type type, QVariant value);
+  void capture(const QString &sql) const;
   Connection &db_;
   QStringList lines_;
   QVector<Parameter> parameters_;
+  std::source_location yer_;
 };
+
+// The tests record every statement the program sends, as written (the SQL Server path
+// sends it so), with the source file that built it, and hold the record to T-SQL and to
+// the SQL Server schema. No capture is installed in the program.
+using StatementCapture = void (*)(const Connection &db, const QString &sql, const std::source_location &yer);
+void setStatementCapture(StatementCapture capture);

@@ -108,13 +108,7 @@ void dropNolock(Tokens &t) {
     int from = i;
     while (from > 0 && t.at(from - 1).kind == SqlToken::Space)
       --from;
-    auto glues = [&](int k) {
-      return k >= 0 && k < t.size() && t.at(k).kind != SqlToken::Space && t.at(k).kind != SqlToken::Symbol;
-    };
-    const bool namesWouldJoin = glues(from - 1) && glues(close + 1);
     dropRange(t, from, close);
-    if (namesWouldJoin)
-      t[close].text = QStringLiteral(" ");
     i = close;
   }
 }
@@ -252,6 +246,42 @@ void topToLimit(Tokens &t) {
     t[end].text += QStringLiteral(" LIMIT ") + limit;
   }
 }
+// Whether two texts written back to back would read as other tokens than each gives on
+// its own: "$" and "$" are a dollar quote, "-" and "-" a comment, two words one name.
+bool wouldJoin(const QString &before, const QString &after) {
+  if (before.isEmpty() || after.isEmpty() || before.back().isSpace() || after.front().isSpace())
+    return false;
+  QStringList apart;
+  for (const QString &text : {before, after})
+    for (const SqlToken &tok : tokenizeSql(text))
+      apart.append(tok.text);
+  QStringList together;
+  for (const SqlToken &tok : tokenizeSql(before + after))
+    together.append(tok.text);
+  return apart != together;
+}
+
+// The tokens' texts in order. Where text was removed between two tokens that would join
+// without it, a blank keeps them apart: a removal must never make a new token.
+QString joinTokens(const Tokens &t) {
+  QString out;
+  QString previous;
+  bool removedSince = false;
+  for (const SqlToken &tok : t) {
+    if (tok.kind == SqlToken::Removed) {
+      removedSince = !previous.isEmpty();
+      continue;
+    }
+    if (tok.text.isEmpty())
+      continue;
+    if (removedSince && wouldJoin(previous, tok.text))
+      out += u' ';
+    out += tok.text;
+    previous = tok.text;
+    removedSince = false;
+  }
+  return out;
+}
 } // namespace
 
 QString TsqlRewrite::apply(const QString &tsql) const {
@@ -263,9 +293,5 @@ QString TsqlRewrite::apply(const QString &tsql) const {
   castBitToInteger(tokens);
   dateArithmetic(tokens);
   topToLimit(tokens);
-  QString out;
-  out.reserve(tsql.size() + 16);
-  for (const SqlToken &t : tokens)
-    out += t.text;
-  return out;
+  return joinTokens(tokens);
 }

@@ -7,7 +7,7 @@
 
 namespace BelgeTutarlari {
 
-QStringList satirHucreleri(const Row &s) {
+SatirHucreleri satirHucreleri(const Row &s) {
   const TutarSatiri satir{s.real(QStringLiteral("STHAR_GCMIK")),
                           s.real(QStringLiteral("STHAR_BF")),
                           {s.real(QStringLiteral("STHAR_SATISK")) * 100000, s.real(QStringLiteral("STHAR_SATISK2")),

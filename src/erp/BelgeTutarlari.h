@@ -9,18 +9,23 @@
 // rule, the same for both.
 namespace BelgeTutarlari {
 
-// The columns a line statement must give: quantity, gross and net price, the six
-// discounts (the first as the ERP keeps it, over 100000) and the VAT rate.
-inline const QString SatirKolonlari = QStringLiteral(
-    "STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, "
-    "STRA_SATISK6, STHAR_KDV");
+// The columns a line statement must give, of its line table named T: quantity, gross and net
+// price, the six discounts (the first as the ERP keeps it, over 100000) and the VAT rate.
+inline const QString SatirKolonlari =
+    QStringLiteral("T.STHAR_GCMIK, T.STHAR_BF, T.STHAR_NF, T.STHAR_SATISK, T.STHAR_SATISK2, T.STRA_SATISK3, "
+                   "T.STRA_SATISK4, T.STRA_SATISK5, T.STRA_SATISK6, T.STHAR_KDV");
 // The columns a header statement must give.
 inline const QString BaslikKolonlari = QStringLiteral(
     "BRUTTUTAR, SAT_ISKT, GEN_ISK1O, GEN_ISK2O, GEN_ISK3O, GEN_ISK1T, GEN_ISK2T, GEN_ISK3T, KDV, GENELTOPLAM");
 
 // "Brüt Fiyat", "Net Fiyat" and "Tutar" of a line: each price with the decimals it needs for
 // price × quantity to give the amount as printed, the amount after the line's discounts.
-QStringList satirHucreleri(const Row &satir);
+struct SatirHucreleri {
+  QString brutFiyat;
+  QString netFiyat;
+  QString tutar;
+};
+SatirHucreleri satirHucreleri(const Row &satir);
 
 // The summary: gross, line discounts, each general discount with its rate, the subtotal,
 // VAT and the grand total, as the document keeps them.

@@ -1,69 +1,133 @@
 #include "BelgeYazdirma.h"
 
+#include "BelgeCarisi.h"
 #include "BelgeTutarlari.h"
 #include "Bicim.h"
+#include "Connection.h"
 #include "ErpArayuzleri.h"
 #include "IrsaliyeYazdirma.h"
 #include "RaporYazici.h"
 #include "Statement.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUrl>
 
-QString BelgeYazdirma::dosyaYolu(const QString &klasor, int belgeTuru, const QString &belgeNo) {
-  return QDir(klasor).filePath(QStringLiteral("%1_%2.pdf").arg(belgeTuru).arg(belgeNo));
+namespace {
+
+// Letters, digits and "._-" of a name; anything else would be a path or not portable.
+QString dosyaAdinaUygun(const QString &ad) {
+  QString sonuc = ad;
+  for (QChar &c : sonuc)
+    if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('.') && c != QLatin1Char('-'))
+      c = QLatin1Char('_');
+  return sonuc;
+}
+
+// A readable name of the database with a digest of where it is: two databases of the
+// same name on different servers, or two embedded files, still differ.
+QString veritabaniKlasoru(const Connection &db) {
+  const ConnectionSettings &b = db.settings();
+  const bool yerel = db.engine() == Engine::Sqlite;
+  const QString yer = yerel ? QFileInfo(b.databaseFile).absoluteFilePath()
+                            : QStringLiteral("%1:%2/%3").arg(b.host).arg(b.port).arg(b.database);
+  const QString ad = yerel ? QFileInfo(b.databaseFile).completeBaseName() : b.database + QLatin1Char('@') + b.host;
+  const QByteArray ozet = QCryptographicHash::hash(yer.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+  return dosyaAdinaUygun(ad) + QLatin1Char('-') + QString::fromLatin1(ozet);
+}
+
+QString turAdi(int belgeTuru) {
+  switch (belgeTuru) {
+  case MusteriSiparisi:
+    return QStringLiteral("Siparis");
+  case IrsaliyeBelgesi:
+    return QStringLiteral("Irsaliye");
+  default:
+    return QString::number(belgeTuru);
+  }
+}
+
+} // namespace
+
+QString BelgeYazdirma::dosyaYolu(const QString &klasor, const Connection &db, int belgeTuru, const QString &belgeNo) {
+  // Percent-encoding keeps the name unique (unlike replacing characters) and leaves no
+  // separator or drive letter in it.
+  const QString no = QString::fromLatin1(QUrl::toPercentEncoding(belgeNo));
+  return QDir(klasor).filePath(veritabaniKlasoru(db) + QLatin1Char('/') + turAdi(belgeTuru) + QLatin1Char('_') + no +
+                               QStringLiteral(".pdf"));
 }
 
 void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QString &belgeNo, const QString &cariKodu,
                            const QString &klasor) {
   if (belgeTuru == IrsaliyeBelgesi) {
-    raporPdfYaz(IrsaliyeYazdirma::rapor(db, subeKodu, belgeNo, cariKodu), klasor,
-                dosyaYolu(klasor, belgeTuru, belgeNo));
+    raporPdfYaz(IrsaliyeYazdirma::rapor(db, subeKodu, belgeNo, cariKodu), dosyaYolu(klasor, db, belgeTuru, belgeNo));
     return;
   }
   if (belgeTuru != MusteriSiparisi)
     throw ErpHatasi(QStringLiteral("Bu belge türü yazdırılamıyor: %1").arg(belgeTuru));
   const ResultSet baslik =
-      Statement(db, QStringList{QStringLiteral("SELECT TARIH, ACIKLAMA, %1").arg(BelgeTutarlari::BaslikKolonlari),
-                                QStringLiteral("FROM TBLSIPAMAS WHERE SUBE_KODU = :sube AND FTIRSIP = '6'"),
-                                QStringLiteral("  AND FATIRS_NO = :no AND CARI_KODU = :cari")})
+      Statement(
+          db, QStringList{QStringLiteral("SELECT TARIH, ACIKLAMA, PLA_KODU, %1,").arg(BelgeTutarlari::BaslikKolonlari),
+                          QStringLiteral("  EKACK1, EKACK2, EKACK3, EKACK4"),
+                          QStringLiteral("FROM TBLSIPAMAS WHERE SUBE_KODU = :sube AND FTIRSIP = '6'"),
+                          QStringLiteral("  AND FATIRS_NO = :no AND CARI_KODU = :cari")})
           .integer(QStringLiteral("sube"), subeKodu)
           .text(QStringLiteral("no"), belgeNo)
           .text(QStringLiteral("cari"), cariKodu)
           .open();
   if (baslik.isEmpty())
     throw ErpHatasi(QStringLiteral("Belge bulunamadı: %1 / %2").arg(belgeNo, cariKodu));
+  // A part no longer in the stock master still prints, without its name.
   const ResultSet satirlar =
       Statement(db,
-                QStringList{QStringLiteral("SELECT STOK_KODU, %1 FROM TBLSIPATRA").arg(BelgeTutarlari::SatirKolonlari),
-                            QStringLiteral("WHERE SUBE_KODU = :sube AND STHAR_FTIRSIP = '6' AND FISNO = :no"),
-                            QStringLiteral("ORDER BY STRA_SIPKONT")})
+                QStringList{QStringLiteral("SELECT T.STOK_KODU, S.STOK_ADI, %1").arg(BelgeTutarlari::SatirKolonlari),
+                            QStringLiteral("FROM TBLSIPATRA T"),
+                            QStringLiteral("  LEFT OUTER JOIN tb_stoksabit S ON S.STOK_KODU = T.STOK_KODU"),
+                            QStringLiteral("WHERE T.SUBE_KODU = :sube AND T.STHAR_FTIRSIP = '6' AND T.FISNO = :no"),
+                            QStringLiteral("ORDER BY T.STRA_SIPKONT")})
           .integer(QStringLiteral("sube"), subeKodu)
           .text(QStringLiteral("no"), belgeNo)
           .open();
 
   const Row b = baslik.first();
+  BelgeCarisi cari = BelgeCarisi::kartindan(db, cariKodu);
+  // The order of a walk-in customer names its real buyer in the document's extra texts
+  // (name, address, district and city, tax details).
+  if (!b.text(QStringLiteral("EKACK1")).isEmpty()) {
+    cari.isim = b.text(QStringLiteral("EKACK1"));
+    cari.adres = b.text(QStringLiteral("EKACK2"));
+    cari.ilceIl = b.text(QStringLiteral("EKACK3"));
+    cari.vergi = b.text(QStringLiteral("EKACK4"));
+  }
   Rapor r;
-  r.baslik = QStringLiteral("Müşteri Siparişi %1").arg(belgeNo);
-  r.solAlanlar = {{QStringLiteral("Cari :"), cariKodu},
+  r.baslik = QStringLiteral("MÜŞTERİ SİPARİŞİ");
+  r.solAlanlar = cari.alanlar();
+  r.sagAlanlar = {{QStringLiteral("Sipariş No :"), belgeNo},
                   {QStringLiteral("Tarih :"),
                    b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy"))},
-                  {QStringLiteral("Açıklama :"), b.text(QStringLiteral("ACIKLAMA"))}};
-  r.kolonlar = {{QStringLiteral("Stok Kodu"), 4},
-                {QStringLiteral("Miktar"), 2, true},
-                {QStringLiteral("Brüt Fiyat"), 2, true},
-                {QStringLiteral("Net Fiyat"), 2, true},
+                  {QStringLiteral("B2B Sipariş No :"), b.text(QStringLiteral("ACIKLAMA"))},
+                  {QStringLiteral("Plasiyer :"), b.text(QStringLiteral("PLA_KODU"))}};
+  // A reference the document does not have is left out rather than printed empty.
+  r.sagAlanlar.removeIf([](const RaporAlani &a) { return a.second.isEmpty(); });
+  r.kolonlar = {{QStringLiteral("Stok Kodu"), 3},       {QStringLiteral("Stok Adı"), 6},
+                {QStringLiteral("Miktar"), 1, true},    {QStringLiteral("Brüt Fiyat"), 2, true},
+                {QStringLiteral("Net Fiyat"), 2, true}, {QStringLiteral("KDV %"), 1, true},
                 {QStringLiteral("Tutar"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
-    r.satirlar.append(
-        QStringList{s.text(QStringLiteral("STOK_KODU")), Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK")))} +
-        BelgeTutarlari::satirHucreleri(s));
+    const BelgeTutarlari::SatirHucreleri t = BelgeTutarlari::satirHucreleri(s);
+    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")),
+                       Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))), t.brutFiyat, t.netFiyat,
+                       QLocale(QLocale::Turkish).toString(s.real(QStringLiteral("STHAR_KDV")), 'g', 15), t.tutar});
   }
   r.toplamlar = BelgeTutarlari::toplamlar(b);
-  raporPdfYaz(r, klasor, dosyaYolu(klasor, belgeTuru, belgeNo));
+  raporPdfYaz(r, dosyaYolu(klasor, db, belgeTuru, belgeNo));
 }
 
-void BelgeYazdirma::raporPdfYaz(const Rapor &rapor, const QString &klasor, const QString &dosya) {
+void BelgeYazdirma::raporPdfYaz(const Rapor &rapor, const QString &dosya) {
+  const QString klasor = QFileInfo(dosya).absolutePath();
   if (!QDir().mkpath(klasor))
     throw ErpHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(klasor));
   try {

@@ -1,5 +1,6 @@
 #include "IrsaliyeYazdirma.h"
 
+#include "BelgeCarisi.h"
 #include "BelgeTutarlari.h"
 #include "Bicim.h"
 #include "ErpArayuzleri.h"
@@ -19,10 +20,12 @@ Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belge
   if (baslik.isEmpty())
     throw ErpHatasi(QStringLiteral("İrsaliye bulunamadı: %1 / %2").arg(belgeNo, cariKodu));
   const ResultSet satirlar =
-      Statement(db,
-                QStringList{QStringLiteral("SELECT STOK_KODU, STHAR_SIPNUM, %1").arg(BelgeTutarlari::SatirKolonlari),
-                            QStringLiteral("FROM TBLSTHAR WHERE SUBE_KODU = :sube AND STHAR_FTIRSIP = :tur"),
-                            QStringLiteral("  AND FISNO = :no AND STHAR_CARIKOD = :cari ORDER BY SIRA")})
+      Statement(db, QStringList{QStringLiteral("SELECT T.STOK_KODU, S.STOK_ADI, T.STHAR_SIPNUM, %1")
+                                    .arg(BelgeTutarlari::SatirKolonlari),
+                                QStringLiteral("FROM TBLSTHAR T"),
+                                QStringLiteral("  LEFT OUTER JOIN tb_stoksabit S ON S.STOK_KODU = T.STOK_KODU"),
+                                QStringLiteral("WHERE T.SUBE_KODU = :sube AND T.STHAR_FTIRSIP = :tur"),
+                                QStringLiteral("  AND T.FISNO = :no AND T.STHAR_CARIKOD = :cari ORDER BY T.SIRA")})
           .integer(QStringLiteral("sube"), subeKodu)
           .integer(QStringLiteral("tur"), IrsaliyeKaydi::SatisIrsaliyesi)
           .text(QStringLiteral("no"), belgeNo)
@@ -31,19 +34,24 @@ Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belge
 
   const Row b = baslik.first();
   Rapor r;
-  r.baslik = QStringLiteral("Satış İrsaliyesi %1").arg(belgeNo);
-  r.solAlanlar = {{QStringLiteral("Cari :"), cariKodu},
+  r.baslik = QStringLiteral("SATIŞ İRSALİYESİ");
+  r.solAlanlar = BelgeCarisi::kartindan(db, cariKodu).alanlar();
+  r.sagAlanlar = {{QStringLiteral("İrsaliye No :"), belgeNo},
                   {QStringLiteral("Tarih :"),
                    b.dateTime(QStringLiteral("TARIH")).date().toString(QStringLiteral("dd.MM.yyyy"))},
                   {QStringLiteral("Plasiyer :"), b.text(QStringLiteral("PLA_KODU"))}};
-  r.kolonlar = {{QStringLiteral("Sipariş No"), 3},      {QStringLiteral("Stok Kodu"), 4},
-                {QStringLiteral("Miktar"), 2, true},    {QStringLiteral("Brüt Fiyat"), 2, true},
-                {QStringLiteral("Net Fiyat"), 2, true}, {QStringLiteral("Tutar"), 2, true}};
+  // A reference the document does not have is left out rather than printed empty.
+  r.sagAlanlar.removeIf([](const RaporAlani &a) { return a.second.isEmpty(); });
+  r.kolonlar = {{QStringLiteral("Sipariş No"), 2},       {QStringLiteral("Stok Kodu"), 3},
+                {QStringLiteral("Stok Adı"), 6},         {QStringLiteral("Miktar"), 1, true},
+                {QStringLiteral("Brüt Fiyat"), 2, true}, {QStringLiteral("Net Fiyat"), 2, true},
+                {QStringLiteral("Tutar"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
-    r.satirlar.append(QStringList{s.text(QStringLiteral("STHAR_SIPNUM")), s.text(QStringLiteral("STOK_KODU")),
-                                  Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK")))} +
-                      BelgeTutarlari::satirHucreleri(s));
+    const BelgeTutarlari::SatirHucreleri t = BelgeTutarlari::satirHucreleri(s);
+    r.satirlar.append({s.text(QStringLiteral("STHAR_SIPNUM")), s.text(QStringLiteral("STOK_KODU")),
+                       s.text(QStringLiteral("STOK_ADI")), Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))),
+                       t.brutFiyat, t.netFiyat, t.tutar});
   }
   r.toplamlar = BelgeTutarlari::toplamlar(b);
   return r;

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Dialogs.h"
+#include "Hatalar.h"
 #include "SiparisSorgulari.h"
 #include "Statement.h"
 
@@ -39,6 +40,8 @@ bool SiparisAktarimi::NetsisAc(QString &belgeNo) {
 bool SiparisAktarimi::baglan(const std::function<void()> &sonra) {
   try {
     kernel_ = kernelUretici_();
+  } catch (const BaglantiKoptuHatasi &) {
+    throw;
   } catch (const std::exception &hata) {
     dialogs_.MesajGoster(QStringLiteral("NetopenX ayarları bulunamıyor...") + hataMetni(hata), Dikkat);
     return false;
@@ -47,6 +50,10 @@ bool SiparisAktarimi::baglan(const std::function<void()> &sonra) {
     sirket_ = kernel_->sirketAc(0, ayarlar_.aktarimSirketi, QStringLiteral("TEMELSET"), QString(),
                                 ayarlar_.erpKullanici, ayarlar_.erpSifre, ayarlar_.subeKodu);
     sonra();
+  } catch (const BaglantiKoptuHatasi &) {
+    // The handler reconnects; the window is opened again by the user.
+    NetsisKapat();
+    throw;
   } catch (const std::exception &hata) {
     dialogs_.MesajGoster(QStringLiteral("Netsis Hata : ") + hataMetni(hata), Dikkat);
     NetsisKapat();
@@ -62,6 +69,8 @@ QString SiparisAktarimi::NumaraGetir(const QString &seri) {
     gosterilenNumara_ = kernel_->yeniBelge(*sirket_, MusteriSiparisi)->siradakiNumara(seri);
     gosterilenSeri_ = seri;
     return gosterilenNumara_;
+  } catch (const BaglantiKoptuHatasi &) {
+    throw;
   } catch (const std::exception &hata) {
     throw ErpHatasi(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(hataMetni(hata)));
   }
@@ -138,10 +147,10 @@ SiparisAktarimi::Sonuc SiparisAktarimi::aktar(const AktarimGirdisi &girdi) {
   // opens them again.
   if (!sirket_ && !baglan([] {}))
     return Sonuc::Durdu;
-  return kaydet(girdi, baslik.first(), satirlar);
+  return kaydet(girdi, baslik.first());
 }
 
-SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, const Row &b, const ResultSet &satirlar) {
+SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, const Row &b) {
   const bool kosullu = kosuluygulamasiVarMi_ && b.boolean(QStringLiteral("ISKOSUL"));
   const bool gosterilen = !gosterilenSeri_.isEmpty() && girdi.belgeNo == gosterilenNumara_;
   QString belgeNo = girdi.belgeNo;
@@ -153,10 +162,15 @@ SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, cons
       // The shown number is taken only now, with the document: an order that is never
       // posted, or whose posting fails, uses up no number.
       belgeNo = gosterilen ? belge->numaraAl(gosterilenSeri_) : girdi.belgeNo;
-      belgeYaz(*belge, girdi, belgeNo, b, satirlar, kosullu);
-      // Marked before the save and only while still waiting: of two workstations posting
-      // the same order, the second changes no row here and writes nothing to the ERP.
+      // Marked first and only while still waiting: of two workstations posting the same
+      // order, the second changes no row here and writes nothing to the ERP. The marking
+      // holds the order's row, which every change to the order takes first, so the lines
+      // read after it are the ones the order keeps: the document carries exactly them.
       isaretle(girdi, belgeNo);
+      const ResultSet satirlar = SiparisSorgulari::satirlar(db_, girdi.siparisNo);
+      if (satirlar.isEmpty())
+        throw ProgramHatasi(QStringLiteral("Siparişte Kalem Bilgileri Bulunamadı"));
+      belgeYaz(*belge, girdi, belgeNo, b, satirlar, kosullu);
       belge->kaydet();
     });
   } catch (const TekrarAktarimHatasi &) {
@@ -167,6 +181,11 @@ SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, cons
     NetsisKapat();
     dialogs_.MesajGoster(hata.mesaj(), Dikkat);
     return Sonuc::Durdu;
+  } catch (const BaglantiKoptuHatasi &) {
+    // The engine rolled the marking back with the lost session, the document with it; the
+    // handler reconnects and the order still waits.
+    NetsisKapat();
+    throw;
   } catch (const std::exception &hata) {
     NetsisKapat();
     dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(hataMetni(hata)), Dikkat);
@@ -187,6 +206,10 @@ SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, cons
     } catch (const std::exception &hata) {
       NetsisKapat();
       dialogs_.MesajGoster(QStringLiteral("Sipariş Basılamadı. Hata mesaji: %1").arg(hataMetni(hata)), Dikkat);
+      // The order is posted and the user told that it was not printed; a lost connection
+      // still goes on to the handler, which reconnects.
+      if (dynamic_cast<const BaglantiKoptuHatasi *>(&hata))
+        throw;
       return Sonuc::Basilamadi;
     }
   }

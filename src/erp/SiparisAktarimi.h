@@ -76,7 +76,7 @@ private:
                 const ResultSet &satirlar, bool kosullu);
   void isaretle(const AktarimGirdisi &girdi, const QString &belgeNo);
   Sonuc aktar(const AktarimGirdisi &girdi);
-  Sonuc kaydet(const AktarimGirdisi &girdi, const Row &baslik, const ResultSet &satirlar);
+  Sonuc kaydet(const AktarimGirdisi &girdi, const Row &baslik);
 
   Connection &db_;
   Dialogs &dialogs_;

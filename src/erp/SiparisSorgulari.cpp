@@ -56,4 +56,11 @@ GenelIskontolar genelIskontolar(const Row &baslik) {
           baslik.real(QStringLiteral("genel_isk3o"))};
 }
 
+bool bekliyorsaAl(Connection &db, qint64 siparisNo) {
+  return Statement(db, QStringLiteral("UPDATE tb_siparis SET onaylanmis = onaylanmis WHERE siparis_no = :siparis_no "
+                                      "AND onaylanmis = 'H'"))
+             .integer(QStringLiteral("siparis_no"), siparisNo)
+             .execute() > 0;
+}
+
 } // namespace SiparisSorgulari

@@ -29,6 +29,8 @@ QString sinifAdi(const std::exception &hata) {
 
 HataOlayi HataOlayiOlustur(const std::exception &hata, const QObject *alici) {
   const QString gonderen = alici ? QString::fromLatin1(alici->metaObject()->className()) : QString();
+  if (const auto *kopma = dynamic_cast<const BaglantiKoptuHatasi *>(&hata))
+    return {kopma->sinifAdi(), gonderen, kopma->mesaj(), true, kopma->vazgecildi()};
   if (const auto *kendi = dynamic_cast<const ProgramHatasi *>(&hata))
     return {kendi->sinifAdi(), gonderen, kendi->mesaj()};
   return {sinifAdi(hata), gonderen, QString::fromLocal8Bit(hata.what())};
@@ -56,8 +58,10 @@ bool HataKontrol(const QString &mesaj) {
 void HataYakalayici::HataYakala(const QString &aktifPencere, const HataOlayi &olay) {
   if (b_.beklemeyiKapat)
     b_.beklemeyiKapat();
-  if (HataKontrol(olay.mesaj)) {
-    if (b_.baglantiKontrol() && b_.aramayiTekrarla)
+  if (olay.baglantiKoptu || HataKontrol(olay.mesaj)) {
+    if (olay.vazgecildi && b_.baglantiBitti)
+      b_.baglantiBitti(olay.mesaj);
+    else if (b_.baglantiKontrol() && b_.aramayiTekrarla)
       b_.aramayiTekrarla();
     return;
   }

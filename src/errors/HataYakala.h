@@ -13,15 +13,19 @@ class QObject;
 class Dialogs;
 
 // True when the message shows a lost database or network connection (one of the known
-// signatures, letter case as written).
+// signatures, letter case as written). The program's own database errors say so by their
+// class (BaglantiKoptuHatasi); the signatures catch what reaches the handler as text only.
 bool HataKontrol(const QString &mesaj);
 
 // What the application object knows of an error that escaped: its class, the class of
-// the object whose event raised it, and its message.
+// the object whose event raised it, and its message; whether it is a lost connection and
+// whether the reconnect after it was already tried to the end.
 struct HataOlayi {
   QString sinif;
   QString gonderen;
   QString mesaj;
+  bool baglantiKoptu = false;
+  bool vazgecildi = false;
 };
 
 // The event of an error that escaped the handling of an event for `alici`: the program's
@@ -37,9 +41,11 @@ public:
     QString logDosyasi;
     // Where the line goes when the folder of the executable is not writable.
     QString yedekLogDosyasi;
-    // Checks the connection again (and ends the program when it is gone for good).
+    // Checks the connection again, reopening it when it is lost (and ends the program when
+    // it is gone for good); false also when a check already under way answers for it.
     std::function<bool()> baglantiKontrol;
-    // Repeats the interrupted catalogue search when the search page is on screen.
+    // Once the connection is back: repeats what the user was reading (the interrupted
+    // catalogue search) or reads the page on screen again. Never repeats a write.
     std::function<void()> aramayiTekrarla;
     // Closes the wait window if it is showing.
     std::function<void()> beklemeyiKapat;
@@ -53,6 +59,9 @@ public:
     // The secrets known at the moment (the ERP password only after login), kept out of
     // the window, the report and the log.
     std::function<QStringList()> sirlar;
+    // The connection could not be opened again for the whole waiting time: says so and
+    // ends the program (without it the connection is checked once more).
+    std::function<void(const QString &mesaj)> baglantiBitti;
   };
 
   explicit HataYakalayici(Baglam baglam) : b_(std::move(baglam)) {}

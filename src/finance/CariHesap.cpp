@@ -1,5 +1,6 @@
 #include "CariHesap.h"
 
+#include "Saat.h"
 #include "Statement.h"
 
 #include <cmath>
@@ -22,6 +23,17 @@ ResultSet CariHesap::OncekiSene(const QString &cariKodu) {
       .text(QStringLiteral("CARIKOD"), cariKodu)
       .open();
 }
+
+double CariHesap::Devir(const QString &cariKodu, const QDate &gun) {
+  const ResultSet r = Statement(db_, QStringList{QStringLiteral("SELECT SUM(BORC - ALACAK) AS DEVIR FROM TBLCAHAR"),
+                                                 QStringLiteral("WHERE CARI_KOD = :CARIKOD AND TARIH < :TARIH")})
+                          .text(QStringLiteral("CARIKOD"), cariKodu)
+                          .date(QStringLiteral("TARIH"), gun)
+                          .open();
+  return r.isEmpty() ? 0 : r.first().real(QStringLiteral("DEVIR"));
+}
+
+int CariHesap::oncekiYil() { return Saat::bugun().year() - 1; }
 
 CariToplamlari CariHesap::Toplamlar(const QString &cariKodu) {
   const ResultSet r =

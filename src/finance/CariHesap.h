@@ -2,6 +2,7 @@
 
 #include "ResultSet.h"
 
+#include <QDate>
 #include <QString>
 
 class Connection;
@@ -25,6 +26,11 @@ public:
   // TARIH, BELGE_NO, ACIKLAMA, VADE_TARIHI, BORC, ALACAK, BAKIYE, HAREKET_TURU.
   ResultSet Getir(const QString &cariKodu);
   ResultSet OncekiSene(const QString &cariKodu);
+  // The balance of every movement before the day: what the account carried into it,
+  // positive while the customer owed.
+  double Devir(const QString &cariKodu, const QDate &gun);
+  // The year OncekiSene lists: the calendar year before today's.
+  static int oncekiYil();
   // From every movement of the account, not only the listed ones.
   CariToplamlari Toplamlar(const QString &cariKodu);
 

@@ -1,6 +1,7 @@
 #include "CariRaporlari.h"
 
 #include "Bicim.h"
+#include "CariHesap.h"
 #include "CariKimlik.h"
 #include "ResultSet.h"
 #include "YaslandirmaTablosu.h"
@@ -18,15 +19,17 @@ void kimlikBandi(Rapor &r, const CariKimlik &c) {
   r.sagAlanlar = {{QStringLiteral("Tel  :"), c.tel}};
 }
 
-} // namespace
+QList<RaporKolonu> ekstreKolonlari() {
+  return {{QStringLiteral("Tarih"), 2},       {QStringLiteral("Fiş No"), 3},     {QStringLiteral("Açıklama"), 6},
+          {QStringLiteral("Vade Tarihi"), 2}, {QStringLiteral("Borç"), 2, true}, {QStringLiteral("Alacak"), 2, true},
+          {QStringLiteral("Bakiye"), 2, true}};
+}
 
-Rapor CariRaporlari::cariHesap(const ResultSet &hareketler, const CariKimlik &cari) {
+Rapor ekstre(const ResultSet &hareketler, const CariKimlik &cari) {
   Rapor r;
+  r.baslik = QStringLiteral("CARİ HESAP EKSTRESİ");
   kimlikBandi(r, cari);
-  r.kolonlar = {{QStringLiteral("Tarih"), 2},       {QStringLiteral("Fiş No"), 3},
-                {QStringLiteral("Açıklama"), 6},    {QStringLiteral("Vade Tarihi"), 2},
-                {QStringLiteral("Borç"), 2, true},  {QStringLiteral("Alacak"), 2, true},
-                {QStringLiteral("Bakiye"), 2, true}};
+  r.kolonlar = ekstreKolonlari();
   for (int i = 0; i < hareketler.size(); ++i) {
     const Row h = hareketler.row(i);
     r.satirlar.append({tarih(h.dateTime(QStringLiteral("TARIH")).date()), h.text(QStringLiteral("BELGE_NO")),
@@ -37,8 +40,50 @@ Rapor CariRaporlari::cariHesap(const ResultSet &hareketler, const CariKimlik &ca
   return r;
 }
 
+// The three lines of the statement page's totals panel.
+QList<RaporAlani> toplamAlanlari(const CariToplamlari &t) {
+  return {{QStringLiteral("Borç Toplamı :"), Bicim::tutar(t.borc)},
+          {QStringLiteral("Alacak Toplamı :"), Bicim::tutar(t.alacak)},
+          {t.bakiyeBasligi + QStringLiteral(" :"), Bicim::tutar(t.bakiye)}};
+}
+
+// A column of two-decimal amounts added in whole kuruş, so the sum is exact.
+qint64 kurusToplami(const ResultSet &hareketler, const QString &kolon) {
+  qint64 toplam = 0;
+  for (int i = 0; i < hareketler.size(); ++i)
+    toplam += qRound64(hareketler.row(i).real(kolon) * 100);
+  return toplam;
+}
+
+} // namespace
+
+Rapor CariRaporlari::cariHesap(const ResultSet &hareketler, const CariKimlik &cari, const CariToplamlari &toplamlar) {
+  Rapor r = ekstre(hareketler, cari);
+  r.toplamlar = toplamAlanlari(toplamlar);
+  return r;
+}
+
+Rapor CariRaporlari::oncekiSene(const ResultSet &hareketler, const CariKimlik &cari, int yil, double devir) {
+  Rapor r = ekstre(hareketler, cari);
+  const QDate baslangic(yil, 1, 1);
+  r.sagAlanlar.append(
+      {QStringLiteral("Dönem  :"), tarih(baslangic) + QStringLiteral(" - ") + tarih(QDate(yil, 12, 31))});
+  // The balance carried over opens the year as a movement of its own, on the side it is
+  // on, so that the columns add up to the year's closing balance.
+  const qint64 devirKurus = qRound64(devir * 100);
+  const double devirBorc = devirKurus > 0 ? double(devirKurus) / 100 : 0;
+  const double devirAlacak = devirKurus < 0 ? double(-devirKurus) / 100 : 0;
+  r.satirlar.prepend({tarih(baslangic), QString(), QStringLiteral("Devreden Bakiye"), QString(),
+                      Bicim::tutar(devirBorc), Bicim::tutar(devirAlacak), Bicim::tutar(double(devirKurus) / 100)});
+  const qint64 borc = kurusToplami(hareketler, QStringLiteral("BORC")) + qMax<qint64>(devirKurus, 0);
+  const qint64 alacak = kurusToplami(hareketler, QStringLiteral("ALACAK")) + qMax<qint64>(-devirKurus, 0);
+  r.toplamlar = toplamAlanlari(cariToplamlari(double(borc) / 100, double(alacak) / 100));
+  return r;
+}
+
 Rapor CariRaporlari::yaslandirma(const YaslandirmaTablosu &tablo, const CariKimlik &cari) {
   Rapor r;
+  r.baslik = QStringLiteral("BORÇ YAŞLANDIRMA LİSTESİ");
   kimlikBandi(r, cari);
   r.kolonlar = {{QStringLiteral("Tarih"), 2},       {QStringLiteral("Fiş No"), 3},
                 {QStringLiteral("Açıklama"), 6},    {QStringLiteral("Vade Tarihi"), 2},
@@ -47,7 +92,7 @@ Rapor CariRaporlari::yaslandirma(const YaslandirmaTablosu &tablo, const CariKiml
     r.satirlar.append(
         {tarih(s.tarih), s.fisno, s.aciklama, tarih(s.vade), Bicim::tutar(s.tutar), Bicim::miktar(double(s.gun))});
   const QString cariGun = QString::number(tablo.cariGun);
-  r.ozetSatiri = {QString(), QString(), QString(), QString(), Bicim::tutar(tablo.borcToplami), cariGun};
+  r.ozetSatiri = {QString(), QString(), QStringLiteral("Toplam"), QString(), Bicim::tutar(tablo.borcToplami), cariGun};
   r.toplamlar = {{QStringLiteral("Toplam Gecikme Günü               :"), cariGun},
                  {QStringLiteral("Kabul Edilebilir Ödeme Tarihi    :"), tarih(tablo.odemeTarihi)}};
   return r;

@@ -4,11 +4,17 @@
 
 class ResultSet;
 struct CariKimlik;
+struct CariToplamlari;
 struct YaslandirmaTablosu;
 
-// The printed account documents: the statement (current or previous year, whichever
-// movements it is given) and the debt-aging report.
+// The printed account documents: the statement, the previous year's statement and the
+// debt-aging report.
 namespace CariRaporlari {
-Rapor cariHesap(const ResultSet &hareketler, const CariKimlik &cari);
+// Every movement with the totals the statement page shows under its list.
+Rapor cariHesap(const ResultSet &hareketler, const CariKimlik &cari, const CariToplamlari &toplamlar);
+// The movements of the year `yil`, after the balance carried over from the years before
+// (`devir`, positive while the customer owed); the totals are the year's with the
+// carried-over balance, so they end on the balance of the last movement.
+Rapor oncekiSene(const ResultSet &hareketler, const CariKimlik &cari, int yil, double devir);
 Rapor yaslandirma(const YaslandirmaTablosu &tablo, const CariKimlik &cari);
 } // namespace CariRaporlari

@@ -160,34 +160,54 @@ QString FaturaDetay::tipAdi(int tipi) {
   return tipi >= 1 && tipi <= adlar.size() ? adlar.at(tipi - 1) : QString();
 }
 
+QString FaturaDetay::belgeAdi(int ftirsip) {
+  switch (ftirsip) {
+  case 1:
+    return QStringLiteral("SATIŞ FATURASI");
+  case 2:
+    return QStringLiteral("ALIŞ FATURASI");
+  case 3:
+    return QStringLiteral("SATIŞ İRSALİYESİ");
+  case 4:
+    return QStringLiteral("ALIŞ İRSALİYESİ");
+  default:
+    return QStringLiteral("FATURA");
+  }
+}
+
 QString FaturaDetay::yaziIle() const {
   return QStringLiteral("YALNIZ : ") + TutarYazi(tutar(QStringLiteral("GENELTOPLAM")), 0);
 }
 
 Rapor FaturaDetay::rapor(const QString &cariIsim) const {
   Rapor r;
-  r.kolonBasliklari = false;
+  r.baslik = belgeAdi(alan(QStringLiteral("FTIRSIP")).toInt());
   const QString tarihMetni = tarih(QStringLiteral("TARIH")).toString(QStringLiteral("dd.MM.yyyy"));
-  r.solAlanlar = {{QString(), alan(QStringLiteral("CARI_KOD"))},
-                  {QString(), cariIsim.isEmpty() ? alan(QStringLiteral("CARI_ISIM")) : cariIsim},
-                  {QString(), alan(QStringLiteral("ADRES1"))},
+  r.solAlanlar = {{QStringLiteral("Cari Kod :"), alan(QStringLiteral("CARI_KOD"))},
+                  {QStringLiteral("Sayın :"), cariIsim.isEmpty() ? alan(QStringLiteral("CARI_ISIM")) : cariIsim},
+                  {QStringLiteral("Adres :"), alan(QStringLiteral("ADRES1"))},
                   {QString(), alan(QStringLiteral("ILCE")) + QStringLiteral(" / ") + alan(QStringLiteral("IL"))}};
-  r.sagAlanlar = {{QString(), alan(QStringLiteral("FATIRS_NO"))}, {QString(), tarihMetni}};
-  r.kolonlar = {{QString(), 4},       {QString(), 7},       {QString(), 2, true},
-                {QString(), 2, true}, {QString(), 2, true}, {QString(), 2, true},
-                {QString(), 2, true}, {QString(), 3, true}, {QString(), 3, true}};
+  r.sagAlanlar = {{QStringLiteral("Belge No :"), alan(QStringLiteral("FATIRS_NO"))},
+                  {QStringLiteral("Tarih :"), tarihMetni}};
+  const QDate vade = tarih(QStringLiteral("ODEMETARIHI"));
+  if (vade.isValid())
+    r.sagAlanlar.append({QStringLiteral("Vade Tarihi :"), vade.toString(QStringLiteral("dd.MM.yyyy"))});
+  r.kolonlar = {{QStringLiteral("Stok Kodu"), 4},       {QStringLiteral("Stok Adı"), 7},
+                {QStringLiteral("Miktar"), 2, true},    {QStringLiteral("İsk.1"), 1, true},
+                {QStringLiteral("İsk.2"), 1, true},     {QStringLiteral("İsk.3"), 1, true},
+                {QStringLiteral("İsk.4"), 1, true},     {QStringLiteral("Brüt Fiyat"), 3, true},
+                {QStringLiteral("Brüt Tutar"), 3, true}};
+  const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+  const auto sayi = [&turkce](double deger) { return turkce.toString(deger, 'g', 15); };
   for (int i = 0; i < satirlar_.size(); ++i) {
     const Row s = satirlar_.row(i);
     // The gross price with the decimals it needs for price × quantity to give the amount.
     const double fiyat = s.real(QStringLiteral("STHAR_BF"));
     const double miktar = s.real(QStringLiteral("STHAR_GCMIK"));
     const Kurus brut = Kurus::dbden(s.real(QStringLiteral("BRUT_TUTAR")));
-    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")),
-                       QString::number(s.real(QStringLiteral("STHAR_GCMIK")), 'g', 15),
-                       QString::number(s.real(QStringLiteral("ISK1")), 'g', 15),
-                       QString::number(s.real(QStringLiteral("STHAR_SATISK2")), 'g', 15),
-                       QString::number(s.real(QStringLiteral("STRA_SATISK3")), 'g', 15),
-                       QString::number(s.real(QStringLiteral("STRA_SATISK4")), 'g', 15),
+    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")), sayi(miktar),
+                       sayi(s.real(QStringLiteral("ISK1"))), sayi(s.real(QStringLiteral("STHAR_SATISK2"))),
+                       sayi(s.real(QStringLiteral("STRA_SATISK3"))), sayi(s.real(QStringLiteral("STRA_SATISK4"))),
                        Bicim::fiyat(fiyat, birimFiyatBasamagi(Ondalik::dbden(fiyat), miktar, brut)),
                        Bicim::tutar(brut.tl())});
   }
@@ -206,6 +226,5 @@ Rapor FaturaDetay::rapor(const QString &cariIsim) const {
   r.toplamlar += kdvAlanlari(kdvOranlari(), tutar(QStringLiteral("KDV")));
   r.toplamlar.append({QStringLiteral("GENEL TOPLAM :"), t("GENELTOPLAM")});
   r.ozetMetni = yaziIle();
-  r.altBilgi = QStringLiteral("P09-FROI");
   return r;
 }

@@ -47,7 +47,10 @@ public:
   // "YALNIZ : " and the grand total in words.
   QString yaziIle() const;
 
-  // The invoice laid out for the distributor's pre-printed form (no column headings).
+  // The printed title of a document of kind FTIRSIP 1 to 4 ("SATIŞ FATURASI", ...).
+  static QString belgeAdi(int ftirsip);
+  // The invoice as printed for the customer: header, lines under their headings, the
+  // totals and the grand total in words.
   Rapor rapor(const QString &cariIsim) const;
 
 private:

@@ -19,6 +19,9 @@ QUrl bilgiSayfasi();
 // The desktop's browser is handed web addresses only, never a local file or a program.
 bool tarayiciyaVerilebilir(const QUrl &adres);
 
+// A card number as a receipt may show it: every digit but the first six and the last
+// four masked, whatever the list delivered.
+QString maskeliKartNo(const QString &kartNo);
 // The card receipt of one card payment (a row of ap_BankaMakbuz); `firma` and `adres`
 // are the distributor's trade name and address printed under the title.
 Rapor makbuz(const Row &odeme, const QString &firma, const QString &adres);

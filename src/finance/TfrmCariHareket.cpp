@@ -106,6 +106,7 @@ void TfrmCariHareket::toplamlariGoster(const CariToplamlari &t) {
   numAlacakToplami_->setText(Bicim::tutar(t.alacak));
   numBakiye_->setText(Bicim::tutar(t.bakiye));
   lblBakiye_->setText(t.bakiyeBasligi);
+  sonToplamlar_ = t;
 }
 
 void TfrmCariHareket::btnCariHesapGetirClick() {
@@ -131,7 +132,10 @@ void TfrmCariHareket::btnCariHesapGetirClick() {
 
 void TfrmCariHareket::btnCariHesapYazdirClick() {
   btnCariHesapGetirClick();
-  baglam_.raporGoster(CariRaporlari::cariHesap(model_->Sonuc(), CariKimlik::oturumdan(baglam_.kullanici)));
+  // The printed totals are those the page shows after the reload; an empty account owes
+  // nothing.
+  baglam_.raporGoster(CariRaporlari::cariHesap(model_->Sonuc(), CariKimlik::oturumdan(baglam_.kullanici),
+                                               model_->SatirVar() ? sonToplamlar_ : cariToplamlari(0, 0)));
 }
 
 void TfrmCariHareket::btnYaslandirmaClick() {
@@ -146,8 +150,10 @@ void TfrmCariHareket::btnYaslandirmaClick() {
 }
 
 void TfrmCariHareket::btnOncekiSeneClick() {
-  baglam_.raporGoster(CariRaporlari::cariHesap(cariHesap_.OncekiSene(baglam_.kullanici.CariKodu),
-                                               CariKimlik::oturumdan(baglam_.kullanici)));
+  const QString &cari = baglam_.kullanici.CariKodu;
+  const int yil = CariHesap::oncekiYil();
+  baglam_.raporGoster(CariRaporlari::oncekiSene(cariHesap_.OncekiSene(cari), CariKimlik::oturumdan(baglam_.kullanici),
+                                                yil, cariHesap_.Devir(cari, QDate(yil, 1, 1))));
 }
 
 void TfrmCariHareket::grdCariHareketDblClick(int satir) {

@@ -65,4 +65,6 @@ private:
   QMenu *ppCariHareket_;
   QChartView *grfBakiye_;
   TfrmPreloader *bekleme_ = nullptr;
+  // What the totals panel shows, for the printed statement.
+  CariToplamlari sonToplamlar_;
 };

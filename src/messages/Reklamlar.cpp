@@ -1,5 +1,6 @@
 #include "Reklamlar.h"
 
+#include "Hatalar.h"
 #include "Statement.h"
 #include "TProgramUser.h"
 
@@ -113,9 +114,11 @@ template <typename F> void ReklamGosterici::tik(QTimer &zamanlayici, F bul, Gost
       if (reklam->yeri == QLatin1String("P"))
         GosterimKaydet(db_, kullanici_, reklam->inckeyno, kayit);
     }
+  } catch (const BaglantiKoptuHatasi &) {
+    // The handler reconnects without a window; the notice waits for the next tick.
+    throw;
   } catch (const std::exception &) {
-    // A notice is never worth an error window: a lost connection or a broken row waits
-    // for the next tick.
+    // A notice is never worth an error window: a broken row waits for the next tick.
   }
 }
 

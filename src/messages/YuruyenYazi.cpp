@@ -1,5 +1,6 @@
 #include "YuruyenYazi.h"
 
+#include "Hatalar.h"
 #include "Statement.h"
 #include "TProgramUser.h"
 
@@ -37,10 +38,13 @@ void YaziDongusu::yukle() {
   try {
     yazilar_ = yukle_();
     yuklu_ = true;
-  } catch (const std::exception &) {
-    // The marquee keeps its text; the next tick reads the list again.
+  } catch (const std::exception &hata) {
+    // The marquee keeps its text; the next tick reads the list again. A lost connection
+    // goes on to the handler, which reconnects.
     yazilar_.clear();
     yuklu_ = false;
+    if (dynamic_cast<const BaglantiKoptuHatasi *>(&hata))
+      throw;
   }
 }
 

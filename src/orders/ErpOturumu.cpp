@@ -1,6 +1,7 @@
 #include "ErpOturumu.h"
 
 #include "Dialogs.h"
+#include "Hatalar.h"
 
 QString erpHataMetni(const std::exception &hata) {
   if (const auto *p = dynamic_cast<const ProgramHatasi *>(&hata))
@@ -16,6 +17,8 @@ ErpOturumu::~ErpOturumu() { Kapat(); }
 bool ErpOturumu::Ac() {
   try {
     kernel_ = kernelUretici_();
+  } catch (const BaglantiKoptuHatasi &) {
+    throw;
   } catch (const std::exception &hata) {
     dialogs_.MesajGoster(QStringLiteral("NetopenX ayarları bulunamıyor...") + erpHataMetni(hata), Dikkat);
     return false;
@@ -23,6 +26,9 @@ bool ErpOturumu::Ac() {
   try {
     sirket_ = kernel_->sirketAc(0, ayarlar_.aktarimSirketi, QStringLiteral("TEMELSET"), QString(),
                                 ayarlar_.erpKullanici, ayarlar_.erpSifre, ayarlar_.subeKodu);
+  } catch (const BaglantiKoptuHatasi &) {
+    Kapat();
+    throw;
   } catch (const std::exception &hata) {
     dialogs_.MesajGoster(QStringLiteral("Hata :") + erpHataMetni(hata), Dikkat);
     Kapat();

@@ -41,10 +41,24 @@ bool SiparisDetay::Ac() {
       PuanHesapla();
     }
     return true;
+  } catch (const BaglantiKoptuHatasi &) {
+    throw;
   } catch (const std::exception &e) {
     dialogs_.MesajGoster(QStringLiteral("Sipariş Açılamadı : ") + QString::fromUtf8(e.what()), Dikkat);
     return false;
   }
+}
+
+// A change found the order posted or deleted since the window read it: the user is told,
+// and the window shows the order as it is now.
+void SiparisDetay::degismisBildir() {
+  bekliyor_ = false;
+  dialogs_.MesajGoster(SiparisSorgulari::DegismisSiparisMesaji, Dikkat);
+  baslikAc();
+  satirlariAc();
+  if (!satirlar_.isEmpty())
+    GetBakiye();
+  PuanHesapla();
 }
 
 void SiparisDetay::baslikAc() { baslik_ = SiparisSorgulari::baslik(db_, siparisNo_); }
@@ -134,11 +148,14 @@ bool SiparisDetay::MuhasebeOnayla(bool yaslandirma, const YaslandirmaAc &yasland
   if (!dialogs_.OnayAl(QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa "
                                       "onaylanacak eminmisiniz...")))
     return false;
-  Statement(db_, QStringLiteral("update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan "
-                                "where siparis_no=:siparis_no"))
-      .text(QStringLiteral("onaylayan"), kullaniciKodu_)
-      .integer(QStringLiteral("siparis_no"), siparisNo_)
-      .execute();
+  if (Statement(db_, QStringLiteral("update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan "
+                                    "where siparis_no=:siparis_no and onaylanmis='H'"))
+          .text(QStringLiteral("onaylayan"), kullaniciKodu_)
+          .integer(QStringLiteral("siparis_no"), siparisNo_)
+          .execute() == 0) {
+    degismisBildir();
+    return false;
+  }
   return true;
 }
 
@@ -153,45 +170,79 @@ void SiparisDetay::YaslandirmaGoster(const YaslandirmaAc &yaslandirmaAc) {
 bool SiparisDetay::SiparisSil() {
   if (!dialogs_.OnayAl(QStringLiteral("Sipariş Silinecek Eminmisiniz")))
     return false;
-  Statement(db_, QStringLiteral("update tb_siparis set onaylanmis='S',ONAYLAYAN "
-                                "=:ONAYLAYAN,ONAY_TARIH =GETDATE() "
-                                "where siparis_no=:siparis_no"))
-      .text(QStringLiteral("ONAYLAYAN"), kullaniciKodu_)
-      .integer(QStringLiteral("siparis_no"), siparisNo_)
-      .execute();
+  if (Statement(db_, QStringLiteral("update tb_siparis set onaylanmis='S',ONAYLAYAN "
+                                    "=:ONAYLAYAN,ONAY_TARIH =GETDATE() "
+                                    "where siparis_no=:siparis_no and onaylanmis='H'"))
+          .text(QStringLiteral("ONAYLAYAN"), kullaniciKodu_)
+          .integer(QStringLiteral("siparis_no"), siparisNo_)
+          .execute() == 0) {
+    degismisBildir();
+    return false;
+  }
   return true;
 }
 
 void SiparisDetay::SatirSil(qint64 incKeyNo) {
   if (dialogs_.OnayAl(QStringLiteral("Satır silinecek eminmisiniz..."))) {
-    Statement(db_, QStringLiteral("DELETE FROM tb_siparisdetay where inckeyno=:inckeyno"))
-        .integer(QStringLiteral("inckeyno"), incKeyNo)
-        .execute();
-    satirlariAc();
-    ToplamlariHesapla();
+    bool silindi = false;
+    // The line, the totals and the check that the order still waits are one change.
+    transactionIcinde(db_, [&] {
+      silindi = SiparisSorgulari::bekliyorsaAl(db_, siparisNo_);
+      if (!silindi)
+        return;
+      Statement(db_, QStringLiteral("DELETE FROM tb_siparisdetay where inckeyno=:inckeyno and siparis_no=:siparis_no"))
+          .integer(QStringLiteral("inckeyno"), incKeyNo)
+          .integer(QStringLiteral("siparis_no"), siparisNo_)
+          .execute();
+      satirlariAc();
+      ToplamlariHesapla();
+    });
+    if (!silindi) {
+      degismisBildir();
+      return;
+    }
   }
   PuanHesapla();
 }
 
 bool SiparisDetay::miktarGuncelle(qint64 incKeyNo, double miktar) {
+  bool bekliyor = true;
   try {
     transactionIcinde(db_, [&] {
+      bekliyor = SiparisSorgulari::bekliyorsaAl(db_, siparisNo_);
+      if (!bekliyor)
+        return;
       Statement(db_, QStringList{QStringLiteral("update  tb_siparisdetay set"), QStringLiteral("     miktar=:miktar"),
-                                 QStringLiteral("where "), QStringLiteral("    inckeyno =:inckeyno")})
+                                 QStringLiteral("where "),
+                                 QStringLiteral("    inckeyno =:inckeyno and siparis_no=:siparis_no")})
           .real(QStringLiteral("miktar"), miktar)
           .integer(QStringLiteral("inckeyno"), incKeyNo)
+          .integer(QStringLiteral("siparis_no"), siparisNo_)
           .execute();
     });
-    return true;
+  } catch (const BaglantiKoptuHatasi &) {
+    throw;
   } catch (const std::exception &) {
     dialogs_.MesajGoster(QStringLiteral("İşlem Tamamlanamadı.."), Dikkat);
     return false;
   }
+  if (!bekliyor) {
+    bekliyor_ = false;
+    dialogs_.MesajGoster(SiparisSorgulari::DegismisSiparisMesaji, Dikkat);
+  }
+  return bekliyor;
 }
 
 void SiparisDetay::miktarDialoguKapandi() {
-  satirlariAc();
-  ToplamlariHesapla();
+  // The totals are stored only while the order still waits: a posted order keeps those
+  // it was posted with.
+  transactionIcinde(db_, [&] {
+    satirlariAc();
+    if (SiparisSorgulari::bekliyorsaAl(db_, siparisNo_))
+      ToplamlariHesapla();
+    else
+      baslikAc();
+  });
   PuanHesapla();
 }
 

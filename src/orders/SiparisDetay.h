@@ -66,8 +66,13 @@ public:
   void miktarDialoguKapandi();
   // Whether the order still waits for posting.
   bool AktarimKontrol();
+  // The approval, the deletion and the line changes take effect only while the order
+  // still waits; one that finds it posted or deleted meanwhile changes nothing, says so
+  // and reads the order again. False from then on.
+  bool Bekliyor() const { return bekliyor_; }
 
 private:
+  void degismisBildir();
   void baslikAc();
   void satirlariAc();
   QString baslikMetni(const QString &kolon) const;
@@ -80,4 +85,5 @@ private:
   ResultSet satirlar_;
   Bakiye bakiye_;
   QString puan_;
+  bool bekliyor_ = true;
 };

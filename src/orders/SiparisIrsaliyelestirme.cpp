@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Dialogs.h"
+#include "Hatalar.h"
 #include "IrsaliyeSorgulari.h"
 #include "Saat.h"
 #include "SiparisBakiyeIslemleri.h"
@@ -77,6 +78,8 @@ QString SiparisIrsaliyelestirme::IrsaliyeNoYazildi(const QString &metin) {
     gosterilenNumara_ = oturum_.kernel().yeniBelge(oturum_.sirket(), IrsaliyeBelgesi)->siradakiNumara(metin);
     gosterilenSeri_ = metin;
     return gosterilenNumara_;
+  } catch (const BaglantiKoptuHatasi &) {
+    throw;
   } catch (const std::exception &hata) {
     throw ErpHatasi(QStringLiteral("Fatura Kaydedilemedi. Hata mesaji: %1").arg(erpHataMetni(hata)));
   }
@@ -133,6 +136,9 @@ SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const Ir
   } catch (const DegisenSatirHatasi &hata) {
     dialogs_.MesajGoster(hata.mesaj(), Dikkat);
     return Sonuc::Kaydedilemedi;
+  } catch (const BaglantiKoptuHatasi &) {
+    // Nothing of the note stayed (the engine rolled it back); the handler reconnects.
+    throw;
   } catch (const std::exception &hata) {
     dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(erpHataMetni(hata)), Dikkat);
     return Sonuc::Kaydedilemedi;
@@ -150,6 +156,10 @@ SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const Ir
       oturum_.kernel().yazici(oturum_.sirket())->yazdir(IrsaliyeBelgesi, irsaliyeNo, g.cariKodu);
     } catch (const std::exception &hata) {
       dialogs_.MesajGoster(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(erpHataMetni(hata)), Dikkat);
+      // Saved, and the user told it was not printed; a lost connection still goes on to
+      // the handler, which reconnects.
+      if (dynamic_cast<const BaglantiKoptuHatasi *>(&hata))
+        throw;
       return Sonuc::Basilamadi;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Dialogs.h"
+#include "Hatalar.h"
 #include "IrsaliyeSorgulari.h"
 #include "SiparisBakiyeIslemleri.h"
 
@@ -36,6 +37,10 @@ SiparisKapatma::Sonuc SiparisKapatma::SiparisleriKapat(const KapatmaGirdisi &g) 
     const std::unique_ptr<ErpQuery> sorgu = oturum_.kernel().sorgu(oturum_.sirket());
     for (const Row &satir : g.secilenler)
       satirKapat(*sorgu, satir, g.bakiyeIslemlerinden);
+  } catch (const BaglantiKoptuHatasi &) {
+    // The row under way was rolled back with the lost session; those before it stay
+    // closed. The handler reconnects.
+    throw;
   } catch (const std::exception &hata) {
     dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(erpHataMetni(hata)), Dikkat);
     return Sonuc::Hata;

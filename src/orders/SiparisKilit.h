@@ -30,8 +30,8 @@ enum class Sonuc {
   SifreHatali, // likewise, after "Girdiğiniz şifre hatalı"
   Kilitlendi,
   KilidiAcildi,
-  // Someone else locked or opened the order since the list was read; nothing
-  // changed.
+  // Someone else locked or opened the order since the list was read, or it was
+  // posted or deleted meanwhile; nothing changed.
   Degismis,
 };
 

@@ -1,6 +1,7 @@
 #include "SiparisOnay.h"
 
 #include "Dialogs.h"
+#include "Hatalar.h"
 #include "Statement.h"
 
 namespace SiparisOnay {
@@ -13,6 +14,9 @@ std::optional<ResultSet> bekleyenSiparisler(Connection &db, bool kilitlilerGelme
     else
       sorgu.null(QStringLiteral("KILIT"), QMetaType::QString);
     return sorgu.open();
+  } catch (const BaglantiKoptuHatasi &) {
+    // A lost connection is the handler's: it reconnects and reads the list again.
+    throw;
   } catch (const std::exception &) {
     // A missed reading only delays the alert by a minute; it must not bother
     // the user.

@@ -272,12 +272,17 @@ QLayout *TFrmSiparisDetay::DugmeleriKur() {
   btnMuhasebeOnay_ = dugme(QStringLiteral("Muhasebe Onay"), "btnMuhasebeOnay", this);
   btnSiparisSil_ = dugme(QStringLiteral("Siparişi Sil"), "btnSiparisSil", this);
   btnNetsiseAktar_ = dugme(QStringLiteral("Netsis'e Aktar"), "btnNetsiseAktar", this);
+  btnTekrarSiparis_ = dugme(QStringLiteral("Tekrar Sipariş Ver"), "btnTekrarSiparis", this);
+  btnTekrarSiparis_->setVisible(bool(baglam_.tekrarSiparis));
+  connect(btnTekrarSiparis_, &QPushButton::clicked, this,
+          [this] { baglam_.tekrarSiparis(detay_.siparisNo(), edtCariKodu_->text()); });
   connect(btnMuhasebeOnay_, &QPushButton::clicked, this, &TFrmSiparisDetay::actMuhasebeOnayExecute);
   connect(btnSiparisSil_, &QPushButton::clicked, this, &TFrmSiparisDetay::actSiparisSilExecute);
   connect(btnNetsiseAktar_, &QPushButton::clicked, this, &TFrmSiparisDetay::actTicariExecute);
   auto *duzen = new QVBoxLayout;
   duzen->addWidget(btnMuhasebeOnay_);
   duzen->addWidget(btnSiparisSil_);
+  duzen->addWidget(btnTekrarSiparis_);
   duzen->addStretch();
   duzen->addWidget(btnNetsiseAktar_);
   return duzen;
@@ -404,30 +409,45 @@ void TFrmSiparisDetay::actMuhasebeOnayExecute() {
   const bool yaslandirma = baglam_.yaslandirma && baglam_.yaslandirmaAc;
   if (detay_.MuhasebeOnayla(yaslandirma, baglam_.yaslandirmaAc))
     accept();
+  else
+    Yenile();
 }
 
 void TFrmSiparisDetay::actSiparisSilExecute() {
   if (detay_.SiparisSil())
     accept();
+  else
+    Yenile();
 }
 
 void TFrmSiparisDetay::mnSatirSilClick() {
   const std::optional<Row> odak = odakliSatir();
-  if (!odak)
+  if (!odak || !detay_.Bekliyor())
     return;
   detay_.SatirSil(odak->integer(QStringLiteral("inckeyno")));
-  VerileriGoster();
+  Yenile();
 }
 
 void TFrmSiparisDetay::cxGrid1DBTableView1DblClick() {
   const std::optional<Row> odak = odakliSatir();
-  if (!odak)
+  if (!odak || !detay_.Bekliyor())
     return;
   TfrmSepetStokGuncel pencere(
       *odak, [this](qint64 incKeyNo, double miktar) { return detay_.miktarGuncelle(incKeyNo, miktar); }, this);
   pencere.exec();
   detay_.miktarDialoguKapandi();
+  Yenile();
+}
+
+// What the window shows after a command that kept it open; an order found posted or
+// deleted meanwhile is shown as it is now, with nothing left to change on it.
+void TFrmSiparisDetay::Yenile() {
   VerileriGoster();
+  const bool bekliyor = detay_.Bekliyor();
+  btnMuhasebeOnay_->setEnabled(bekliyor);
+  btnSiparisSil_->setEnabled(bekliyor);
+  btnNetsiseAktar_->setEnabled(bekliyor);
+  mnSatirSil_->setEnabled(bekliyor);
 }
 
 void TFrmSiparisDetay::btnRehberClick() {

@@ -4,6 +4,7 @@
 #include "SiparisDetay.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class Connection;
@@ -30,6 +31,9 @@ struct SiparisDetayBaglami {
   // The debt-aging report; empty while the program has none, which hides the small
   // "Finans" button and skips the aging step of the approval.
   SiparisDetay::YaslandirmaAc yaslandirmaAc;
+  // "Tekrar Sipariş Ver": the order's lines into the basket of its customer, who must be
+  // the one the user works for; empty hides the button.
+  std::function<void(qint64 siparisNo, const QString &cariKodu)> tekrarSiparis;
 };
 
 // "Sipariş Detay": one waiting order as the office sees it before posting: its header,
@@ -70,6 +74,7 @@ public:
   QPushButton *btnMuhasebeOnay() const { return btnMuhasebeOnay_; }
   QPushButton *btnSiparisSil() const { return btnSiparisSil_; }
   QPushButton *btnNetsiseAktar() const { return btnNetsiseAktar_; }
+  QPushButton *btnTekrarSiparis() const { return btnTekrarSiparis_; }
   QToolButton *btnRehber() const { return btnRehber_; }
   QAction *mnSatirSil() const { return mnSatirSil_; }
 
@@ -89,6 +94,7 @@ private:
   bool FormShow();
   // Fills the boxes and the grid from what the order operations hold.
   void VerileriGoster();
+  void Yenile();
   std::optional<Row> odakliSatir() const;
   void edtNetsisSipNoKeyUp();
 
@@ -126,4 +132,5 @@ private:
   QPushButton *btnMuhasebeOnay_;
   QPushButton *btnSiparisSil_;
   QPushButton *btnNetsiseAktar_;
+  QPushButton *btnTekrarSiparis_;
 };

@@ -118,8 +118,16 @@ TSiparisListesi::TSiparisListesi(const SiparisSayfasiBaglami &baglam, const QStr
   setWindowTitle(aktarildi ? QStringLiteral("Onaylanmış Siparişler") : QStringLiteral("Onaylanmamış Siparişler"));
   auto *duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(0, 0, 0, 0);
+  auto *komutlar = new QHBoxLayout;
+  btnTekrarSiparis_ = new QPushButton(QStringLiteral("Tekrar Sipariş Ver"), this);
+  btnTekrarSiparis_->setObjectName(QStringLiteral("btnTekrarSiparis"));
+  btnTekrarSiparis_->setToolTip(QStringLiteral("Seçili siparişin satırlarını bugünkü fiyatlarla sepete ekler"));
+  komutlar->addWidget(btnTekrarSiparis_);
+  komutlar->addStretch();
+  duzen->addLayout(komutlar);
   auto *bolucu = new QSplitter(Qt::Vertical, this);
   duzen->addWidget(bolucu);
+  connect(btnTekrarSiparis_, &QPushButton::clicked, this, &TSiparisListesi::btnTekrarSiparisClick);
 
   siparisler_ = new NotluListeModeli(SiparisKolonlari(aktarildi),
                                      {QStringLiteral("siparis_not"), QStringLiteral("siparis_yanit")}, this);
@@ -186,6 +194,13 @@ void TSiparisListesi::Oku() {
       break;
     }
   grdSiparis_->setCurrentIndex(siparisler_->index(satir, 0));
+}
+
+void TSiparisListesi::btnTekrarSiparisClick() {
+  const QModelIndex hucre = grdSiparis_->currentIndex();
+  if (!baglam_.bayraklar.girisYapildi || !siparisler_->SatirVar() || !hucre.isValid())
+    return;
+  emit tekrarSiparis(siparisler_->Satir(hucre.row()).integer(SiparisNo));
 }
 
 void TSiparisListesi::SiparisSecildi(const QModelIndex &hucre) {
@@ -302,6 +317,8 @@ TfrmSiparisler::TfrmSiparisler(SiparisSayfasiBaglami baglam, QWidget *parent) : 
        std::initializer_list<QWidget *>{tabOnaylanmamis_, tabOnaylanmis_, tabSiparisBakiye_, tabStokTakibi_})
     addTab(sekme, sekme->windowTitle());
   connect(tabSiparisBakiye_, &TSiparisBakiyeleri::excelAktar, this, &TfrmSiparisler::excelAktar);
+  for (TSiparisListesi *liste : {tabOnaylanmamis_, tabOnaylanmis_})
+    connect(liste, &TSiparisListesi::tekrarSiparis, this, &TfrmSiparisler::tekrarSiparis);
 }
 
 void TfrmSiparisler::TarihleriAyarla(const QDate &bugun) { tabSiparisBakiye_->TarihleriAyarla(bugun); }

@@ -45,6 +45,12 @@ public:
   QSortFilterProxyModel *seciliSatirlar() const { return seciliSatirlar_; }
   QTableView *grdSiparis() const { return grdSiparis_; }
   QTableView *grdSatir() const { return grdSatir_; }
+  QPushButton *btnTekrarSiparis() const { return btnTekrarSiparis_; }
+  // "Tekrar Sipariş Ver": the focused order, when there is one, to be ordered again.
+  void btnTekrarSiparisClick();
+
+signals:
+  void tekrarSiparis(qint64 siparisNo);
 
 protected:
   void showEvent(QShowEvent *olay) override;
@@ -59,6 +65,7 @@ private:
   QSortFilterProxyModel *seciliSatirlar_;
   QTableView *grdSiparis_;
   QTableView *grdSatir_;
+  QPushButton *btnTekrarSiparis_;
 };
 
 // The tab "Sipariş Bakiyeleri": the current customer's open ERP order lines dated within
@@ -110,7 +117,8 @@ private:
 // again once logged in, so a customer change takes effect when a tab is shown.
 //
 // The main window hosts it and wires: the toolbar button "Sipariş" (show the page),
-// TarihleriAyarla when it is prepared after login, and excelAktar.
+// TarihleriAyarla when it is prepared after login, excelAktar and tekrarSiparis (the
+// basket's quick order).
 class TfrmSiparisler : public QTabWidget {
   Q_OBJECT
 public:
@@ -126,6 +134,8 @@ public:
 
 signals:
   void excelAktar(const QAbstractItemModel &model);
+  // "Tekrar Sipariş Ver" of the pending or the posted orders.
+  void tekrarSiparis(qint64 siparisNo);
 
 private:
   TSiparisListesi *tabOnaylanmamis_;

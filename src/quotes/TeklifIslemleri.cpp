@@ -9,6 +9,10 @@
 #include "TStok.h"
 
 namespace {
+// What a command that found the quotation saved or deleted elsewhere tells the user; the
+// page is read again after it.
+const QString DegismisTeklifMesaji = QStringLiteral("Teklif bu arada kaydedilmiş/silinmiş; değişiklik yapılmadı.");
+
 // Over every line of the quotation, also one whose part the catalogue view no longer lists.
 TeklifToplamlari toplamlariOku(Connection &db, int teklifId) {
   const ResultSet sonuc =
@@ -163,16 +167,20 @@ template <typename F> void TTeklifIslemleri::yukleyerek(F &&islem) {
 void TTeklifIslemleri::SatirSil(int satirId) {
   if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))
     return;
+  bool silindi = true;
   yukleyerek([&] {
     // A line of a quotation saved elsewhere in the meantime stays: it is part of that
     // quotation's stored totals.
     transactionIcinde(db_, [&] {
-      if (satirinTeklifiniKilitle(db_, satirId))
+      silindi = satirinTeklifiniKilitle(db_, satirId);
+      if (silindi)
         Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIFDETAY where ID=:ID"))
             .integer(QStringLiteral("ID"), satirId)
             .execute();
     });
   });
+  if (!silindi)
+    dialogs_.MesajGoster(DegismisTeklifMesaji, Dikkat);
 }
 
 void TTeklifIslemleri::TeklifKaydet(const QDate &tarih, const QString &notlar) {
@@ -207,19 +215,21 @@ void TTeklifIslemleri::TeklifKaydet(const QDate &tarih, const QString &notlar) {
     });
   });
   if (!kaydedildi)
-    dialogs_.MesajGoster(QStringLiteral("Teklif başka bir yerden kaydedilmiş ya da silinmiş."), Dikkat);
+    dialogs_.MesajGoster(DegismisTeklifMesaji, Dikkat);
 }
 
 void TTeklifIslemleri::TeklifSil() {
   if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Teklif silinecek eminmisiniz...")))
     return;
   const int id = teklifId_;
+  bool silindi = true;
   yukleyerek([&] {
     // Both or neither: a header left without its lines, or lines without their header,
     // would be a quotation nobody can see or remove.
     // A quotation saved elsewhere in the meantime keeps its lines.
     transactionIcinde(db_, [&] {
-      if (!acikTeklifiKilitle(db_, id))
+      silindi = acikTeklifiKilitle(db_, id);
+      if (!silindi)
         return;
       Statement(db_, QStringLiteral("DELETE FROM TB_TEKLIFDETAY where TEKLIFID=:ID"))
           .integer(QStringLiteral("ID"), id)
@@ -229,18 +239,26 @@ void TTeklifIslemleri::TeklifSil() {
           .execute();
     });
   });
+  if (!silindi)
+    dialogs_.MesajGoster(DegismisTeklifMesaji, Dikkat);
 }
 
-ResultSet TTeklifIslemleri::OncekiTeklifler(Connection &db) {
-  return Statement(db,
-                   QStringList{QStringLiteral("SELECT ID,TARIH,[NOT],KULLID,CARI_KOD,CARI_ISIM,CASE WHEN DURUMU = 'A' "
-                                              "THEN 'Açık' ELSE 'Kapalı' END as DURUMU,BRUTTUTAR,ISKONTO,ARATOPLAM,"
-                                              "KDV,GENELTOPLAM "),
-                               QStringLiteral("FROM TB_CARISABIT,TB_TEKLIF"),
-                               QStringLiteral("WHERE TB_CARISABIT.CARI_KOD = TB_TEKLIF.CARI_KODU"),
-                               QStringLiteral("ORDER BY ID")})
-      .open();
+ResultSet TTeklifIslemleri::OncekiTeklifler(Connection &db, const std::optional<QString> &cariKodu) {
+  QStringList satirlar{QStringLiteral("SELECT ID,TARIH,[NOT],KULLID,CARI_KOD,CARI_ISIM,CASE WHEN DURUMU = 'A' "
+                                      "THEN 'Açık' ELSE 'Kapalı' END as DURUMU,BRUTTUTAR,ISKONTO,ARATOPLAM,"
+                                      "KDV,GENELTOPLAM "),
+                       QStringLiteral("FROM TB_CARISABIT,TB_TEKLIF"),
+                       QStringLiteral("WHERE TB_CARISABIT.CARI_KOD = TB_TEKLIF.CARI_KODU")};
+  if (cariKodu)
+    satirlar << QStringLiteral("AND TB_TEKLIF.CARI_KODU = :CARIKODU");
+  satirlar << QStringLiteral("ORDER BY ID");
+  Statement st(db, satirlar);
+  if (cariKodu)
+    st.text(QStringLiteral("CARIKODU"), *cariKodu);
+  return st.open();
 }
+
+TeklifToplamlari TTeklifIslemleri::SatirToplamlari(Connection &db, int teklifId) { return toplamlariOku(db, teklifId); }
 
 ResultSet TTeklifIslemleri::OncekiTeklifSatirlari(Connection &db) {
   return Statement(db, QStringList{QStringLiteral(

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class Connection;
 class Dialogs;
@@ -63,9 +64,13 @@ public:
   void TeklifKaydet(const QDate &tarih, const QString &notlar);
   void TeklifSil();
 
-  // Every quotation of every customer, and the lines of all of them.
-  static ResultSet OncekiTeklifler(Connection &db);
+  // Every quotation of every customer, or of one customer only, and the lines of all of
+  // them.
+  static ResultSet OncekiTeklifler(Connection &db, const std::optional<QString> &cariKodu = std::nullopt);
   static ResultSet OncekiTeklifSatirlari(Connection &db);
+  // The totals of a quotation's lines as they are now: what the page shows while it is
+  // open.
+  static TeklifToplamlari SatirToplamlari(Connection &db, int teklifId);
 
 private:
   template <typename F> void yukleyerek(F &&islem);

@@ -1,9 +1,9 @@
 #include "TeklifYazdirma.h"
 
 #include "Bicim.h"
+#include "Hatalar.h"
 #include "Para.h"
 #include "Statement.h"
-#include "TProgramUser.h"
 #include "TeklifIslemleri.h"
 
 #include <QBuffer>
@@ -46,26 +46,58 @@ QByteArray pngBaytlari(const QImage &resim) {
   resim.save(&tampon, "PNG");
   return baytlar;
 }
+
+// The header with the customer it is made out to.
+Row baslikSatiri(Connection &db, int teklifId) {
+  const ResultSet baslik =
+      Statement(db, QStringList{QStringLiteral("SELECT T.ID,T.TARIH,T.DURUMU,T.BRUTTUTAR,T.ISKONTO,T.ARATOPLAM,T.KDV,"
+                                               "T.GENELTOPLAM,C.CARI_ISIM,C.ADRES1,C.ILCE,C.IL"),
+                                QStringLiteral("FROM TB_TEKLIF T LEFT OUTER JOIN TB_CARISABIT C ON C.CARI_KOD = "
+                                               "T.CARI_KODU"),
+                                QStringLiteral("WHERE T.ID = :ID")})
+          .integer(QStringLiteral("ID"), teklifId)
+          .open();
+  if (baslik.isEmpty())
+    throw ProgramHatasi(QStringLiteral("%1 numaralı teklif bulunamadı.").arg(teklifId));
+  return baslik.first();
+}
+
+// A saved quotation prints the totals it was saved with, whatever became of its parts'
+// prices since.
+TeklifToplamlari toplamlar(Connection &db, const Row &baslik, int teklifId) {
+  if (baslik.text(QStringLiteral("DURUMU")) != QLatin1String("K"))
+    return TTeklifIslemleri::SatirToplamlari(db, teklifId);
+  TeklifToplamlari t;
+  t.brut = baslik.real(QStringLiteral("BRUTTUTAR"));
+  t.iskonto = baslik.real(QStringLiteral("ISKONTO"));
+  t.araToplam = baslik.real(QStringLiteral("ARATOPLAM"));
+  t.kdv = baslik.real(QStringLiteral("KDV"));
+  t.genelToplam = baslik.real(QStringLiteral("GENELTOPLAM"));
+  return t;
+}
 } // namespace
 
-Rapor TeklifYazdirma::rapor(Connection &db, const TProgramUser &kullanici, const TTeklifIslemleri &teklif,
-                            const TeklifAntetli &antet) {
+Rapor TeklifYazdirma::rapor(Connection &db, int teklifId, const TeklifAntetli &antet) {
+  const Row b = baslikSatiri(db, teklifId);
   Rapor r;
   r.logo = pngBaytlari(antet.logo);
   r.antet = antet.iletisim;
+  r.baslik = QStringLiteral("FİYAT TEKLİFİ");
   r.solAlanlar = {
-      {QStringLiteral("SAYIN:"), kullanici.Cariisim},
-      {QString(),
-       kullanici.CariAdres + QStringLiteral("   ") + kullanici.CariIlce + QStringLiteral(" / ") + kullanici.CariIl},
-      {QStringLiteral("TEKLİF NO"), QString::number(teklif.TeklifId())},
-      {QStringLiteral("TEKLİF TARİHİ"), teklif.Tarih().toString(QStringLiteral("dd.MM.yyyy"))},
+      {QStringLiteral("SAYIN:"), b.text(QStringLiteral("CARI_ISIM"))},
+      {QString(), b.text(QStringLiteral("ADRES1")) + QStringLiteral("   ") + b.text(QStringLiteral("ILCE")) +
+                      QStringLiteral(" / ") + b.text(QStringLiteral("IL"))},
+  };
+  r.sagAlanlar = {
+      {QStringLiteral("TEKLİF NO"), QString::number(teklifId)},
+      {QStringLiteral("TEKLİF TARİHİ"), b.dateTime(QStringLiteral("TARIH")).toString(QStringLiteral("dd.MM.yyyy"))},
   };
   r.kolonlar = {{QStringLiteral("ÜRÜN RESMİ"), 3},         {QStringLiteral("STOK KODU"), 3},
                 {QStringLiteral("STOK İSMİ"), 6},          {QStringLiteral("MİKTAR"), 2, true},
                 {QStringLiteral("BİRİM FİYATI"), 3, true}, {QStringLiteral("İSKONTO"), 2, true},
                 {QStringLiteral("TOPLAM"), 3, true}};
   r.resimKolonu = 0;
-  const ResultSet satirlar = yaziciSatirlari(db, teklif.TeklifId());
+  const ResultSet satirlar = yaziciSatirlari(db, teklifId);
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
     r.resimler.append(s.value(QStringLiteral("BILGI")).toByteArray());
@@ -74,7 +106,7 @@ Rapor TeklifYazdirma::rapor(Connection &db, const TProgramUser &kullanici, const
                        Bicim::tutar(s.real(QStringLiteral("ISKONTO"))),
                        Bicim::tutar(s.real(QStringLiteral("NETTUTAR"))) + QStringLiteral(" TL")});
   }
-  const TeklifToplamlari t = teklif.Toplamlar();
+  const TeklifToplamlari t = toplamlar(db, b, teklifId);
   for (const auto &[etiket, deger] :
        {std::pair{"TOPLAM", t.brut}, std::pair{"İSKONTO TUTARI", t.iskonto}, std::pair{"ARA TOPLAM", t.araToplam},
         std::pair{"KDV", t.kdv}, std::pair{"GENEL TOPLAM", t.genelToplam}})

@@ -6,8 +6,6 @@
 #include <QStringList>
 
 class Connection;
-class TTeklifIslemleri;
-struct TProgramUser;
 
 // The installing firm's letterhead at the top of a printed quotation: its logo (may be
 // empty) and its address, phone, fax and e-mail lines.
@@ -16,9 +14,11 @@ struct TeklifAntetli {
   QStringList iletisim;
 };
 
-// The printed quotation of the current customer's open quotation: letterhead, customer,
-// number and date, one row per line with the part's first picture, and the five totals.
-// Lines without a picture or outside the catalogue are printed all the same.
+// A printed quotation of any customer, open or saved: letterhead, customer, number and
+// date, one row per line with the part's first picture, and the five totals (those stored
+// when it was saved; while it is open, those of its lines now). Lines without a picture or
+// outside the catalogue are printed all the same.
 namespace TeklifYazdirma {
-Rapor rapor(Connection &db, const TProgramUser &kullanici, const TTeklifIslemleri &teklif, const TeklifAntetli &antet);
+// Throws ProgramHatasi when the quotation no longer exists.
+Rapor rapor(Connection &db, int teklifId, const TeklifAntetli &antet);
 } // namespace TeklifYazdirma

@@ -1,11 +1,15 @@
 #include "TfrmOncekiTeklifler.h"
 
+#include "RaporYazici.h"
 #include "TListeModeli.h"
 #include "TeklifIslemleri.h"
 
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -42,14 +46,22 @@ QVector<ListeKolonu> SatirKolonlari() {
 }
 } // namespace
 
-TfrmOncekiTeklifler::TfrmOncekiTeklifler(Connection &db, QWidget *parent) : QWidget(parent), db_(db) {
+TfrmOncekiTeklifler::TfrmOncekiTeklifler(Connection &db, TeklifAntetli antet, std::optional<QString> cariKodu,
+                                         QWidget *parent)
+    : QWidget(parent), db_(db), antet_(std::move(antet)), cariKodu_(std::move(cariKodu)) {
   setObjectName(QStringLiteral("tabOncekiTeklifler"));
   setWindowTitle(QStringLiteral("Önceki Teklifler"));
   auto *duzen = new QVBoxLayout(this);
+  auto *ust = new QHBoxLayout;
   edtFiltre_ = new QLineEdit(this);
   edtFiltre_->setObjectName(QStringLiteral("edtFiltre"));
   edtFiltre_->setPlaceholderText(QStringLiteral("Veriyi Filtrelemek İçin Tıklayınız"));
-  duzen->addWidget(edtFiltre_);
+  ust->addWidget(edtFiltre_, 1);
+  btnTeklifYazdir_ = new QPushButton(QStringLiteral("Teklif Yazdır"), this);
+  btnTeklifYazdir_->setObjectName(QStringLiteral("btnTeklifYazdir"));
+  connect(btnTeklifYazdir_, &QPushButton::clicked, this, &TfrmOncekiTeklifler::TeklifYazdir);
+  ust->addWidget(btnTeklifYazdir_);
+  duzen->addLayout(ust);
 
   model_ = new TListeModeli(TeklifKolonlari(), this);
   grid_ = ListeGridi(model_, QStringLiteral("grdOncekiTeklifler"), this);
@@ -65,6 +77,13 @@ TfrmOncekiTeklifler::TfrmOncekiTeklifler(Connection &db, QWidget *parent) : QWid
   });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmOncekiTeklifler::DetayGoster);
   connect(suzgec_, &QAbstractItemModel::modelReset, this, &TfrmOncekiTeklifler::DetayGoster);
+  pmTeklif_ = new QMenu(this);
+  pmTeklif_->setObjectName(QStringLiteral("pmOncekiTeklif"));
+  connect(pmTeklif_->addAction(QStringLiteral("Teklif Yazdır")), &QAction::triggered, this,
+          &TfrmOncekiTeklifler::TeklifYazdir);
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &yer) { pmTeklif_->popup(grid_->viewport()->mapToGlobal(yer)); });
 
   duzen->addWidget(new QLabel(QStringLiteral("Stok Bilgileri"), this));
   detay_ = new TListeModeli(SatirKolonlari(), this);
@@ -78,19 +97,29 @@ void TfrmOncekiTeklifler::showEvent(QShowEvent *olay) {
 
 void TfrmOncekiTeklifler::Yukle() {
   tumSatirlar_ = TTeklifIslemleri::OncekiTeklifSatirlari(db_);
-  model_->Ac(TTeklifIslemleri::OncekiTeklifler(db_));
+  model_->Ac(TTeklifIslemleri::OncekiTeklifler(db_, cariKodu_));
   if (suzgec_->rowCount() > 0)
     grid_->setCurrentIndex(suzgec_->index(0, 0));
   DetayGoster();
 }
 
-void TfrmOncekiTeklifler::DetayGoster() {
+int TfrmOncekiTeklifler::SeciliTeklif() const {
   const QModelIndex secili = suzgec_->mapToSource(grid_->currentIndex());
-  if (!secili.isValid()) {
+  return secili.isValid() ? int(model_->Satir(secili.row()).integer(QStringLiteral("ID"))) : 0;
+}
+
+void TfrmOncekiTeklifler::TeklifYazdir() {
+  const int id = SeciliTeklif();
+  if (id != 0)
+    RaporYazici::onizle(TeklifYazdirma::rapor(db_, id, antet_), window());
+}
+
+void TfrmOncekiTeklifler::DetayGoster() {
+  const int id = SeciliTeklif();
+  if (id == 0) {
     detay_->Kapat();
     return;
   }
-  const qint64 id = model_->Satir(secili.row()).integer(QStringLiteral("ID"));
   QVector<QVector<QVariant>> satirlar;
   for (int i = 0; i < tumSatirlar_.size(); ++i)
     if (tumSatirlar_.row(i).integer(QStringLiteral("TEKLIFID")) == id) {

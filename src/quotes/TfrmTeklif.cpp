@@ -7,9 +7,12 @@
 #include "TListeModeli.h"
 #include "TProgramUser.h"
 #include "TStok.h"
+#include "TfrmOncekiTeklifler.h"
 #include "TfrmTeklifEkle.h"
 
 #include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -117,6 +120,8 @@ TfrmTeklif::TfrmTeklif(TeklifSayfasiBaglami baglam, QWidget *parent)
   btnYazdir_ = dugme(QStringLiteral("Teklif Yazdır"), QStringLiteral("btnYazdir"), &TfrmTeklif::btnYazdirClick);
   btnPdf_ = dugme(QStringLiteral("PDF Olarak Kaydet"), QStringLiteral("btnPdf"), &TfrmTeklif::btnPdfClick);
   btnSil_ = dugme(QStringLiteral("Teklif Sil"), QStringLiteral("btnSil"), &TfrmTeklif::btnSilClick);
+  btnOncekiTeklifler_ = dugme(QStringLiteral("Önceki Teklifler"), QStringLiteral("btnOncekiTeklifler"),
+                              &TfrmTeklif::btnOncekiTekliflerClick);
   islemDuzeni->addStretch();
   alt->addWidget(islem);
   duzen->addLayout(alt);
@@ -203,11 +208,24 @@ void TfrmTeklif::btnPdfClick() {
 void TfrmTeklif::btnYazdirClick() {
   if (!islemler_.SatirVar())
     return;
-  RaporYazici::onizle(TeklifYazdirma::rapor(baglam_.db, baglam_.kullanici, islemler_, baglam_.antet), window());
+  RaporYazici::onizle(TeklifYazdirma::rapor(baglam_.db, islemler_.TeklifId(), baglam_.antet), window());
+}
+
+void TfrmTeklif::btnOncekiTekliflerClick() {
+  QDialog pencere(window());
+  pencere.setObjectName(QStringLiteral("frmOncekiTeklifler"));
+  pencere.setWindowTitle(QStringLiteral("Önceki Teklifler"));
+  auto *duzen = new QVBoxLayout(&pencere);
+  duzen->addWidget(new TfrmOncekiTeklifler(baglam_.db, baglam_.antet, baglam_.kullanici.CariKodu, &pencere));
+  auto *dugmeler = new QDialogButtonBox(QDialogButtonBox::Close, &pencere);
+  connect(dugmeler, &QDialogButtonBox::rejected, &pencere, &QDialog::reject);
+  duzen->addWidget(dugmeler);
+  pencere.resize(900, 560);
+  pencere.exec();
 }
 
 void TfrmTeklif::PdfYaz(const QString &dosya) {
   if (!islemler_.SatirVar())
     return;
-  RaporYazici::pdfYaz(TeklifYazdirma::rapor(baglam_.db, baglam_.kullanici, islemler_, baglam_.antet), dosya);
+  RaporYazici::pdfYaz(TeklifYazdirma::rapor(baglam_.db, islemler_.TeklifId(), baglam_.antet), dosya);
 }

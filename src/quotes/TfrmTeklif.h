@@ -51,6 +51,9 @@ public:
   void btnYazdirClick();
   void btnSilClick();
   void btnPdfClick();
+  // "Önceki Teklifler": the current customer's quotations, saved ones included, to print
+  // one again.
+  void btnOncekiTekliflerClick();
   // The printed quotation written straight to a file, for sending to the customer.
   void PdfYaz(const QString &dosya);
 
@@ -84,4 +87,5 @@ private:
   QPushButton *btnYazdir_;
   QPushButton *btnPdf_;
   QPushButton *btnSil_;
+  QPushButton *btnOncekiTeklifler_;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Saat.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -9,9 +12,14 @@
 // A printed document described by its content only; RaporDizgisi lays it out on A4 pages
 // and RaporYazici prints it. Every value is plain text that is printed as it is: nothing
 // in a value is ever read as a formula or markup, so quotes and brackets print unchanged.
+// No value is ever cut: a column is as wide as its content where the page allows, and
+// where it does not, long texts wrap onto further lines of their row.
 struct RaporKolonu {
   QString baslik;
-  int genislik = 1; // share of the usable page width
+  // The column's share of the room left over once every column is as wide as its
+  // content.
+  int genislik = 1;
+  // Amounts and quantities: right-aligned and never broken over two lines.
   bool sagaYasli = false;
 };
 
@@ -28,8 +36,6 @@ struct Rapor {
   QList<RaporAlani> solAlanlar; // title band, left: one under the other
   QList<RaporAlani> sagAlanlar; // title band, right
   QList<RaporKolonu> kolonlar;
-  // Pre-printed forms carry their own headings: the columns then only place the values.
-  bool kolonBasliklari = true;
   QList<QStringList> satirlar;
   // A picture per row, drawn in column `resimKolonu` (none when negative); a row whose
   // picture is missing or unreadable keeps the ordinary row height.
@@ -40,5 +46,6 @@ struct Rapor {
   QList<RaporAlani> toplamlar; // summary: a right-hand block of labelled values
   QString ozetMetni;           // summary: text on the left of that block
   QStringList paragraflar;     // free text after the summary
-  QString altBilgi;            // page footer, left; the right side numbers the pages
+  // Printed in every page's footer, so a reader knows how current the figures are.
+  QDateTime basimZamani = Saat::simdi();
 };

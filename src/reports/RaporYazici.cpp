@@ -2,9 +2,9 @@
 
 #include "Hatalar.h"
 #include "RaporDizgisi.h"
+#include "RaporOlcusu.h"
 
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -39,26 +39,16 @@ void sayfayiCiz(QPainter &p, const RaporSayfasi &sayfa, double mmBasina) {
       p.drawImage(QRectF(QPointF(x, alan.center().y() - boyut.height() / 2), boyut), o.resim);
       continue;
     }
-    QFont yazi(QStringLiteral("DejaVu Sans"));
-    yazi.setPointSizeF(o.punto);
-    yazi.setBold(o.kalin);
-    p.setFont(yazi);
+    p.setFont(RaporOlcusu::yazi(o.punto, o.kalin));
     p.setPen(Qt::black);
-    const QRectF ic = alan.adjusted(0.5 * mmBasina, 0, -0.5 * mmBasina, 0);
-    if (o.hiza & Qt::TextWordWrap) {
-      p.drawText(ic, o.hiza, o.metin);
-    } else {
-      // A value too long for its place is cut with an ellipsis instead of running into
-      // the next column.
-      const QString metin = QFontMetricsF(yazi, p.device()).elidedText(o.metin, Qt::ElideRight, ic.width());
-      p.drawText(ic, o.hiza, metin);
-    }
+    // The layout has broken the value into lines that fit: drawn as they are, never cut.
+    p.drawText(alan, o.hiza, o.satirlar.isEmpty() ? o.metin : o.satirlar.join(QLatin1Char('\n')));
   }
 }
 
 } // namespace
 
-void RaporYazici::ciz(const Rapor &rapor, QPrinter &yazici) {
+int RaporYazici::ciz(const Rapor &rapor, QPrinter &yazici) {
   yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   yazici.setFullPage(true);
   const QList<RaporSayfasi> sayfalar = RaporDizgisi::diz(rapor);
@@ -72,16 +62,17 @@ void RaporYazici::ciz(const Rapor &rapor, QPrinter &yazici) {
     sayfayiCiz(p, sayfalar.at(i), mmBasina);
   }
   p.end();
+  return int(sayfalar.size());
 }
 
 int RaporYazici::pdfYaz(const Rapor &rapor, const QString &dosya) {
   QPrinter yazici(QPrinter::HighResolution);
   yazici.setOutputFormat(QPrinter::PdfFormat);
   yazici.setOutputFileName(dosya);
-  ciz(rapor, yazici);
+  const int sayfa = ciz(rapor, yazici);
   if (QFileInfo(dosya).size() == 0)
     throw ProgramHatasi(QStringLiteral("PDF yazılamadı: %1").arg(dosya));
-  return int(RaporDizgisi::diz(rapor).size());
+  return sayfa;
 }
 
 void RaporYazici::onizle(const Rapor &rapor, QWidget *ust) {

@@ -7,6 +7,7 @@
 ConnectionSettings SirketBaglantiAyarlari(const TProperties &ayarlar, const QString &kullaniciKodu) {
   ConnectionSettings baglanti;
   baglanti.applicationName = kullaniciKodu;
+  baglanti.reconnectSeconds = ayarlar.YenidenBaglanmaSuresi();
   const QString motor = ayarlar.Motor();
   if (motor == QLatin1String("sqlite")) {
     baglanti.engine = Engine::Sqlite;

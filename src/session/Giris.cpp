@@ -54,6 +54,8 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
       throw;
     return BaglantiKurulamadi;
   }
+  if (db.engine() == Engine::SqlServer)
+    SchemaMigrator::requireInstalled(db);
 
   const bool plasiyerIstasyonu = girisSekli == 0;
   const ResultSet sonuc =
@@ -89,21 +91,26 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
 
 bool TGiris::BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &programiBitir) {
   Connection &db = veri_.dbSirket;
+  if (db.reconnecting())
+    return false;
   // A healthy connection is kept, with what it has prepared and cached; only a lost one
   // is opened again.
   if (db.answers())
     return true;
-  db.close();
   try {
-    db.open();
+    db.reconnect();
   } catch (const VeritabaniHatasi &hata) {
-    // The embedded database has no server to lose: its file went missing or was damaged.
-    dialogs.MesajGoster(db.engine() == Engine::Sqlite
-                            ? hata.mesaj()
-                            : QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"),
-                        Dikkat);
-    programiBitir();
+    BaglantiKoptu(dialogs, programiBitir, hata.mesaj());
     return false;
   }
   return true;
+}
+
+void TGiris::BaglantiKoptu(Dialogs &dialogs, const std::function<void()> &programiBitir, const QString &hata) {
+  // The embedded database has no server to lose: its file went missing or was damaged.
+  dialogs.MesajGoster(veri_.dbSirket.engine() == Engine::Sqlite
+                          ? hata
+                          : QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"),
+                      Dikkat);
+  programiBitir();
 }

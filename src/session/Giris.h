@@ -37,9 +37,14 @@ public:
   // procedure's row even when the result is not 0.
   int KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli);
 
-  // Reopens the company connection when it no longer answers. When it cannot be reopened
-  // shows "Ana Makina ile bağlantı koptu..." and calls programiBitir.
+  // Reopens the company connection when it no longer answers, trying again for the
+  // connection's waiting time behind the wait window. When it cannot be reopened shows
+  // "Ana Makina ile bağlantı koptu..." and calls programiBitir. False without a word while
+  // another check is already reopening it (an event handled during its pauses).
   bool BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &programiBitir);
+  // The connection is gone for good: the message of the engine (the embedded file's own
+  // problem, or "Ana Makina ile bağlantı koptu...") and the end of the program.
+  void BaglantiKoptu(Dialogs &dialogs, const std::function<void()> &programiBitir, const QString &hata);
 
 private:
   TDataListeModul &veri_;

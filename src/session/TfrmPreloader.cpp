@@ -1,31 +1,41 @@
 #include "TfrmPreloader.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
-const char *const kMetin = "Lütfen Bekleyin...";
 constexpr QSize kBoyut(179, 42);
 } // namespace
+
+QString TfrmPreloader::BeklemeMetni() { return QStringLiteral("Lütfen Bekleyin..."); }
+QString TfrmPreloader::YenidenBaglanmaMetni() { return QStringLiteral("Sunucuya yeniden bağlanılıyor…"); }
 
 TfrmPreloader::TfrmPreloader(QWidget *parent)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setFrameShape(QFrame::Box);
-  setFixedSize(kBoyut);
-  auto *metin = new QLabel(QString::fromUtf8(kMetin), this);
-  metin->setAlignment(Qt::AlignCenter);
-  QFont yazi = metin->font();
+  setFixedHeight(kBoyut.height());
+  setMinimumWidth(kBoyut.width());
+  metin_ = new QLabel(BeklemeMetni(), this);
+  metin_->setAlignment(Qt::AlignCenter);
+  QFont yazi = metin_->font();
   yazi.setBold(true);
-  metin->setFont(yazi);
+  metin_->setFont(yazi);
   auto *duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(2, 2, 2, 2);
-  duzen->addWidget(metin);
+  duzen->setContentsMargins(8, 2, 8, 2);
+  duzen->addWidget(metin_);
+  resize(kBoyut);
 }
 
-void TfrmPreloader::Goster() {
+void TfrmPreloader::Goster(const QString &metin) {
+  metin_->setText(metin);
+  // The longer text of the reconnect widens the window; the usual one keeps its size.
+  resize(qMax(kBoyut.width(), sizeHint().width()), kBoyut.height());
   if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
     QRect alan = frameGeometry();
     alan.moveCenter(ekran->availableGeometry().center());
@@ -38,3 +48,11 @@ void TfrmPreloader::Goster() {
 }
 
 void TfrmPreloader::Gizle() { hide(); }
+
+void TfrmPreloader::Bekle(std::chrono::milliseconds sure) {
+  const QDeadlineTimer son(sure);
+  while (!son.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QThread::msleep(quint64(std::clamp<qint64>(son.remainingTime(), 0, 20)));
+  }
+}

@@ -1,15 +1,28 @@
 #pragma once
 
 #include <QFrame>
+#include <chrono>
 
-// The small "please wait" window shown while a long step (the login check) blocks the
-// program.
+class QLabel;
+
+// The small "please wait" window shown while a long step (the login check, the reconnect
+// to a lost server) blocks the program.
 class TfrmPreloader : public QFrame {
   Q_OBJECT
 public:
   explicit TfrmPreloader(QWidget *parent = nullptr);
 
-  // Shows the window and lets it paint before the caller blocks the event loop.
-  void Goster();
+  // The text of every wait but the reconnect's.
+  static QString BeklemeMetni();
+  static QString YenidenBaglanmaMetni();
+
+  // Shows the window with the text and lets it paint before the caller blocks the event
+  // loop.
+  void Goster(const QString &metin = BeklemeMetni());
   void Gizle();
+  // Waits while keeping the program painted; the user's input waits until the step is over.
+  void Bekle(std::chrono::milliseconds sure);
+
+private:
+  QLabel *metin_ = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "Hatalar.h"
 #include "KatalogKolonlari.h"
 #include "KatalogOrtami.h"
 #include "ModalCevap.h"
@@ -97,6 +98,44 @@ class PencerelerTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // A search cut off by a lost connection runs again with its own criteria once the
+  // connection is back, whatever the panel holds by then; with none cut off, the result on
+  // screen is read again, and an idle page with no result stays as it is (before, the
+  // panel's empty criteria were searched and the user told "En az bir kriter seçmelisiniz").
+  void kesilenAramaKendiKriterleriyleTekrarlanir() {
+    KatalogOrtami o;
+    const TProgramUser k = KatalogOrtami::musteri();
+    int kopma = 1;
+    TfrmArama sayfa(AramaSayfasiBaglami{o.db(),
+                                        k,
+                                        o.ayarlar(),
+                                        o.dialogs,
+                                        {[&kopma] {
+                                           if (kopma-- > 0)
+                                             throw BaglantiKoptuHatasi(QString());
+                                           return true;
+                                         },
+                                         [] { return 0; }}});
+    auto *hizli = sayfa.findChild<QLineEdit *>(QStringLiteral("edtHizliArama"));
+    sayfa.KesilenAramayiTekrarla();
+    QVERIFY(o.listeCagrilari().isEmpty());
+
+    hizli->setText(QStringLiteral("A"));
+    QVERIFY_THROWS_EXCEPTION(BaglantiKoptuHatasi, sayfa.Bul());
+    hizli->clear();
+    sayfa.KesilenAramayiTekrarla();
+    QCOMPARE(o.listeCagrilari().size(), 1);
+    QCOMPARE(o.listeCagrilari().last().value(QStringLiteral("METIN")).toString(), QStringLiteral("A"));
+    const int satir = sayfa.Sonuc().rowCount();
+    QVERIFY(satir > 0);
+
+    sayfa.KesilenAramayiTekrarla();
+    QCOMPARE(o.listeCagrilari().size(), 2);
+    QCOMPARE(o.listeCagrilari().last().value(QStringLiteral("METIN")).toString(), QStringLiteral("A"));
+    QCOMPARE(sayfa.Sonuc().rowCount(), satir);
+    QVERIFY(o.dialogs.messages.isEmpty());
+  }
+
   void enterKriterdeArarGriddeSepeteEkler() {
     Sayfa s;
     s.goster();

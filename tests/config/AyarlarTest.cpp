@@ -2,6 +2,7 @@
 #include "IsIstasyonu.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,14 +60,67 @@ private slots:
     QVERIFY(gBildirilenler.isEmpty());
   }
 
-  void okumaHatasiBildirilir() {
-    QTemporaryDir klasor;
-    // A folder where the file should be cannot be read, even by an administrator.
-    QVERIFY(QDir(klasor.path()).mkdir(AyarDosyasi));
-    QCOMPARE(IniOku(klasor.path(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("80")),
-             QString());
-    QCOMPARE(gBildirilenler, QStringList{QStringLiteral("Ini dosyadan okunamadı")});
-    QVERIFY(!IniYaz(klasor.path(), AyarDosyasi, QStringLiteral("Giris"), QStringLiteral("Pass"), {}));
+  // A settings file that cannot be read as one (garbage, UTF-16, NUL bytes, a folder in
+  // its place) is named with its path once, however often it is read, and never written:
+  // it stays byte for byte as it was.
+  void bozukDosyaAdlandirilirVeDegismez_data() {
+    QTest::addColumn<QByteArray>("icerik");
+    QTest::addColumn<bool>("klasor");
+    QTest::newRow("çöp") << QByteArray("\x93\xfe\x01garbage\r\n\xc3(\x80\x81") << false;
+    QTest::newRow("UTF-16") << QByteArray("\xff\xfe[\0G\0i\0r\0i\0s\0]\0\r\0\n\0", 20) << false;
+    QTest::newRow("NUL") << QByteArray("[Giris]\nbayi_kodu=B\0\n", 21) << false;
+    QTest::newRow("satır değil") << QByteArray("[Giris]\nbu bir ayar değil\n") << false;
+    QTest::newRow("klasör") << QByteArray() << true;
+  }
+  void bozukDosyaAdlandirilirVeDegismez() {
+    QFETCH(QByteArray, icerik);
+    QFETCH(bool, klasor);
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(AyarDosyasi);
+    if (klasor) {
+      QVERIFY(QDir(dizin.path()).mkdir(AyarDosyasi));
+    } else {
+      QFile dosya(yol);
+      QVERIFY(dosya.open(QIODevice::WriteOnly));
+      dosya.write(icerik);
+    }
+    for (const char *anahtar : {"bayi_kodu", "local", "PassChk", "Pass"})
+      QCOMPARE(IniOku(dizin.path(), AyarDosyasi, QStringLiteral("Giris"), QLatin1String(anahtar), QStringLiteral("80")),
+               QString());
+    QCOMPARE(gBildirilenler.size(), 1);
+    QVERIFY2(gBildirilenler.first().startsWith(QStringLiteral("Ini dosyadan okunamadı: ") +
+                                               QDir::toNativeSeparators(yol)),
+             qPrintable(gBildirilenler.first()));
+    QVERIFY(!IniYaz(dizin.path(), AyarDosyasi, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("x")));
+    if (!klasor) {
+      QFile dosya(yol);
+      QVERIFY(dosya.open(QIODevice::ReadOnly));
+      QCOMPARE(dosya.readAll(), icerik);
+    }
+  }
+
+  // Writing the value a key already holds leaves the file as it was, comments and all.
+  void ayniDegerYazilmaz() {
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(AyarDosyasi);
+    const QByteArray icerik("; kurulumda yazıldı\n[Connect]\nHost=abc\n");
+    {
+      QFile dosya(yol);
+      QVERIFY(dosya.open(QIODevice::WriteOnly));
+      dosya.write(icerik);
+    }
+    const auto oku = [&] {
+      QFile dosya(yol);
+      return dosya.open(QIODevice::ReadOnly) ? dosya.readAll() : QByteArray();
+    };
+    QVERIFY(
+        IniYaz(dizin.path(), AyarDosyasi, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("abc")));
+    QCOMPARE(oku(), icerik);
+    QVERIFY(
+        IniYaz(dizin.path(), AyarDosyasi, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("xyz")));
+    QCOMPARE(IniOku(dizin.path(), AyarDosyasi, QStringLiteral("Connect"), QStringLiteral("Host"), {}),
+             QStringLiteral("xyz"));
+    QVERIFY(gBildirilenler.isEmpty());
   }
 
   void mantiksal_data() {

@@ -117,6 +117,25 @@ private slots:
              QStringLiteral("B-7"));
   }
 
+  // A settings file that cannot be read as one is not overwritten by the provisioning
+  // either: the installer is told which file and why.
+  void bozukAyarDosyasiKorunur() {
+    QTemporaryDir klasor;
+    const YerlesikDegerler degerler = YerlesikDegerleriUret(DosyaYaz(klasor, QStringLiteral("duz.ini"), kDuzDegerler));
+    const QByteArray bozuk("\xff\xfe[\0C\0]\0", 8);
+    DosyaYaz(klasor, AyarDosyasi, bozuk);
+    try {
+      AyarDosyasiHazirla(degerler,
+                         {klasor.path(), IsIstasyonu{1, 1}, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+      QFAIL("the file was overwritten");
+    } catch (const AyarHatasi &hata) {
+      QVERIFY2(hata.mesaj().contains(klasor.filePath(AyarDosyasi)), qPrintable(hata.mesaj()));
+    }
+    QFile dosya(klasor.filePath(AyarDosyasi));
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    QCOMPARE(dosya.readAll(), bozuk);
+  }
+
   void gecersizGirdi_data() {
     QTest::addColumn<QByteArray>("eski");
     QTest::addColumn<QByteArray>("yeni");

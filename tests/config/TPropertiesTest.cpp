@@ -3,6 +3,7 @@
 #include "Hatalar.h"
 #include "TestDegerleri.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +40,57 @@ private slots:
       Yaz(klasor, QStringLiteral("Host"), onceki);
     const TProperties ayarlar(TestYerlesikDegerleri(), klasor.path());
     QCOMPARE(Oku(klasor, QStringLiteral("Host")), sonraki);
+  }
+
+  // The start writes nothing when Host already holds the second address, and nothing
+  // into a file that cannot be read as settings: each stays byte for byte as it was.
+  void dosyaGereksizYereYazilmaz_data() {
+    QTest::addColumn<QByteArray>("icerik");
+    QTest::newRow("ikinci sabit, yorumlu")
+        << (QByteArray("; el ile\n[Connect]\nHost=") + TestYerlesikDegerleri().HostSabit2.toLatin1() + '\n');
+    QTest::newRow("çöp") << QByteArray("\x93\xfe\x01\xc3(");
+    QTest::newRow("UTF-16") << QByteArray("\xff\xfe[\0C\0]\0", 8);
+    QTest::newRow("NUL") << QByteArray("[Connect]\nHost=a\0b\n", 19);
+  }
+  void dosyaGereksizYereYazilmaz() {
+    QFETCH(QByteArray, icerik);
+    QTemporaryDir klasor;
+    QFile dosya(klasor.filePath(AyarDosyasi));
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    dosya.write(icerik);
+    dosya.close();
+    const TProperties ayarlar(TestYerlesikDegerleri(), klasor.path());
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    QCOMPARE(dosya.readAll(), icerik);
+  }
+
+  // A value written by hand without the cipher is named with the file and the key, not
+  // "Invalid file format".
+  void sifrelenmemisDegerAdlandirilir_data() {
+    QTest::addColumn<QString>("anahtar");
+    QTest::newRow("Port") << "Port";
+    QTest::newRow("Veritabani") << "Veritabani";
+    QTest::newRow("Host_Local") << "Host_Local";
+  }
+  void sifrelenmemisDegerAdlandirilir() {
+    QFETCH(QString, anahtar);
+    QTemporaryDir klasor;
+    const YerlesikDegerler d = TestYerlesikDegerleri();
+    Yaz(klasor, QStringLiteral("Host"), d.HostSabit1);
+    Yaz(klasor, anahtar, QStringLiteral("1433"));
+    TProperties ayarlar(d, klasor.path());
+    try {
+      if (anahtar == QLatin1String("Port"))
+        ayarlar.Port();
+      else if (anahtar == QLatin1String("Veritabani"))
+        ayarlar.VeritabaniAdi();
+      else
+        ayarlar.setLocalConnection(true);
+      QFAIL("the value was read");
+    } catch (const AyarHatasi &hata) {
+      QVERIFY2(hata.mesaj().contains(klasor.filePath(AyarDosyasi)), qPrintable(hata.mesaj()));
+      QVERIFY2(hata.mesaj().contains(QStringLiteral("[Connect] ") + anahtar), qPrintable(hata.mesaj()));
+    }
   }
 
   void yerelBaglantiAdresiDegistirir() {

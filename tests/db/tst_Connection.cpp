@@ -5,6 +5,9 @@
 #include "SchemaMigrator.h"
 #include "Statement.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
 
@@ -17,6 +20,9 @@ private slots:
   void sqlServerTextKeepsPasswordWhole();
   void damagedFilesSayWhatToDo_data();
   void damagedFilesSayWhatToDo();
+  void foreignFilesStayUntouched_data();
+  void foreignFilesStayUntouched();
+  void readOnlyFilesAreNamed();
   void embeddedSettings();
   void transactions();
   void portKontrol();
@@ -104,6 +110,88 @@ void ConnectionTest::damagedFilesSayWhatToDo() {
     QVERIFY2(e.mesaj().contains("b2b-provision"), qPrintable(e.mesaj()));
   }
   QCOMPARE(QFile::exists(file), kind != "missing");
+}
+
+// A file that is not the program's own database is refused before anything is written
+// to it: an empty file stays empty (no new database in its place), another program's
+// database keeps its journal mode and gets no log files beside it. A database made by
+// provisioning carries the program's mark.
+void ConnectionTest::foreignFilesStayUntouched_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("words");
+  QTest::newRow("zero length") << "empty" << "Veritabanı boş";
+  QTest::newRow("another program's database") << "foreign" << "programın veritabanı değil";
+  QTest::newRow("an empty database") << "bare" << "Veritabanı boş";
+}
+
+void ConnectionTest::foreignFilesStayUntouched() {
+  QFETCH(QString, kind);
+  QFETCH(QString, words);
+  QTemporaryDir dir;
+  const QString file = dir.filePath("b2b.sqlite");
+  if (kind == "empty") {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+  } else {
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+    other.setDatabaseName(file);
+    QVERIFY(other.open());
+    QSqlQuery q(other);
+    QVERIFY(q.exec(kind == "foreign" ? "CREATE TABLE musteri (ad TEXT)" : "PRAGMA user_version = 7"));
+    q.finish();
+    other.close();
+  }
+  QSqlDatabase::removeDatabase("other");
+  QFile f(file);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  const QByteArray before = f.readAll();
+  f.close();
+
+  Connection db("yabanci");
+  ConnectionSettings s;
+  s.databaseFile = file;
+  db.configure(s);
+  try {
+    db.open();
+    QFAIL("the file was taken for the program's database");
+  } catch (const VeritabaniHatasi &e) {
+    QVERIFY2(e.mesaj().contains(words), qPrintable(e.mesaj()));
+    QVERIFY2(e.mesaj().contains(QDir::toNativeSeparators(file)), qPrintable(e.mesaj()));
+  }
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QCOMPARE(f.readAll(), before);
+  QVERIFY(!QFile::exists(file + "-wal"));
+
+  DenemeVeritabani ours;
+  QCOMPARE(Statement(ours.db(), "PRAGMA application_id").open().first().integer("application_id"),
+           SchemaMigrator::ApplicationId);
+}
+
+// A database file or folder the user may not write is named in Turkish at the opening,
+// not met as "attempt to write a readonly database" after the login.
+void ConnectionTest::readOnlyFilesAreNamed() {
+  DenemeVeritabani v;
+  v.db().close();
+  const QString folder = QFileInfo(v.file()).absolutePath();
+  const std::pair<QFileDevice::Permissions, QString> cases[] = {
+      {QFileDevice::ReadOwner, v.file()}, {QFileDevice::ReadOwner | QFileDevice::ExeOwner, folder}};
+  for (const auto &[permissions, path] : cases) {
+    const QFileDevice::Permissions before = QFile::permissions(path);
+    QVERIFY(QFile::setPermissions(path, permissions));
+    if (QFileInfo(path).isWritable()) {
+      QFile::setPermissions(path, before);
+      QSKIP("this user writes whatever the permissions say (root)");
+    }
+    try {
+      v.db().open();
+      QFAIL("a file the user may not write was opened");
+    } catch (const VeritabaniHatasi &e) {
+      QVERIFY2(e.mesaj().contains(QDir::toNativeSeparators(path)), qPrintable(e.mesaj()));
+      QVERIFY2(e.mesaj().contains("yazılamıyor"), qPrintable(e.mesaj()));
+    }
+    QVERIFY(QFile::setPermissions(path, before));
+  }
+  v.db().open();
 }
 
 void ConnectionTest::embeddedSettings() {

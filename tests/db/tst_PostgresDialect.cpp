@@ -31,6 +31,8 @@ void PostgresDialectTest::rewrite_data() {
   row("getdate plus days", "WHERE tarih > GETDATE() - 30", "WHERE tarih > DATEADD('day', -30, GETDATE())");
   row("top", "SELECT TOP 1 * FROM t ORDER BY x", "SELECT * FROM t ORDER BY x LIMIT 1");
   row("nolock, bit", "SELECT CAST(a AS BIT) FROM t WITH (NOLOCK)", "SELECT CAST(a AS INTEGER) FROM t");
+  // Joined, the two would open a dollar-quoted string on the server.
+  row("nolock between dollars", "$ WITH(NOLOCK)$", "$ $");
   row("cast stays a cast", "SELECT x::text FROM t", "SELECT x::text FROM t");
 }
 

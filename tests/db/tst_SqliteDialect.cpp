@@ -50,6 +50,10 @@ void SqliteDialectTest::rewrite_data() {
   row("nolock", "FROM tb_stoksabit,TBLSTHAR WITH (NOLOCK) WHERE a=1", "FROM tb_stoksabit,TBLSTHAR WHERE a=1");
   row("nolock tight", "from t with(nolock)where x=1", "from t where x=1");
   row("nolock spaced, line break", "FROM t WITH ( NoLock )\nWHERE x=1", "FROM t\nWHERE x=1");
+  // A removal never makes one token of two: "$$" would open a dollar quote on the server,
+  // "--" a comment.
+  row("nolock between dollars", "$ WITH(NOLOCK)$", "$ $");
+  row("nolock between minus signs", "SELECT 1 - WITH(NOLOCK)-1", "SELECT 1 - -1");
 
   row("top", "select TOP 1 * from tb_reklam where yeri='A' ORDER BY x",
       "select * from tb_reklam where yeri='A' ORDER BY x LIMIT 1");

@@ -358,7 +358,7 @@ void Zincir::aktar(const GenelIskontolar &genel) {
               Kurus::dbden(onaylanan.real(QStringLiteral("genel_toplam")))),
            tl(AcilFarki(satirlar, genel)));
 
-  const QString metin = pdfMetni(BelgeYazdirma::dosyaYolu(pdf_, MusteriSiparisi, belgeNo));
+  const QString metin = pdfMetni(BelgeYazdirma::dosyaYolu(pdf_, db_, MusteriSiparisi, belgeNo));
   QVERIFY2(!metin.isEmpty(), "ERP siparişinin PDF'i yok");
   QList<Kurus> toplamlar{belge.brut, belge.satirIskonto, belge.kdv, belge.genelToplam()};
   for (Kurus genelParca : belge.genelIskontolar)
@@ -439,7 +439,7 @@ void Zincir::irsaliye(int sira, BelgeToplami &teslimEdilen) {
   // The window's "Seçilenlerin Tutarı" is what the note comes to before VAT.
   QCOMPARE(tl(SiparisIrsaliyelestirme::SecilenlerinTutari(g.secilenler)), tl(beklenen.net));
 
-  const QString metin = pdfMetni(BelgeYazdirma::dosyaYolu(pdf_, IrsaliyeBelgesi, g.irsaliyeNo));
+  const QString metin = pdfMetni(BelgeYazdirma::dosyaYolu(pdf_, db_, IrsaliyeBelgesi, g.irsaliyeNo));
   QVERIFY2(!metin.isEmpty(), "irsaliyenin PDF'i yok");
   yazildi(eksikTutarlar(metin, netler, {beklenen.brut, beklenen.kdv, beklenen.genelToplam()}));
 

@@ -174,7 +174,7 @@ private slots:
     QCOMPARE(s.row(1).real(QStringLiteral("STHAR_BF")), 210.0);
     QCOMPARE(s.row(1).integer(QStringLiteral("DEPO_KODU")), 3);
     QCOMPARE(s.row(1).text(QStringLiteral("STHAR_ACIKLAMA")), cari_);
-    QFile pdf(BelgeYazdirma::dosyaYolu(pdf_.path(), MusteriSiparisi, belgeNo));
+    QFile pdf(BelgeYazdirma::dosyaYolu(pdf_.path(), *db_, MusteriSiparisi, belgeNo));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.read(4), QByteArray("%PDF"));
   }

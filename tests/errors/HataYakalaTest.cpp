@@ -49,7 +49,9 @@ private Q_SLOTS:
   }
 
   // On the server engine: the real error of a statement whose connection the server ended
-  // is recognised as a lost connection, and a new connection works again.
+  // is a lost connection by its class, and the statement after it reopens the connection
+  // by itself (before, the second statement failed with an empty message that no
+  // signature matched).
   void sunucuBaglantisiKopunca() {
     if (!TestVeritabani::sunucuda())
       QSKIP("runs on the server engine only");
@@ -58,24 +60,57 @@ private Q_SLOTS:
                            .open()
                            .first()
                            .integer(QStringLiteral("pid"));
-    {
-      Connection sahip(QStringLiteral("sahip"));
-      sahip.configure(v.sahipAyarlari());
-      sahip.open();
-      Statement(sahip, QStringLiteral("SELECT pg_terminate_backend(CAST(:pid AS integer))"))
-          .integer(QStringLiteral("pid"), pid)
-          .open();
-    }
-    QString mesaj;
+    Statement(v.sahip(), QStringLiteral("SELECT pg_terminate_backend(CAST(:pid AS integer), 5000)"))
+        .integer(QStringLiteral("pid"), pid)
+        .open();
     try {
       Statement(v.db(), QStringLiteral("SELECT 1 AS bir")).open();
+      QFAIL("the ended session still answered");
     } catch (const VeritabaniHatasi &e) {
-      mesaj = e.mesaj();
+      const HataOlayi olay = HataOlayiOlustur(e, nullptr);
+      QVERIFY(olay.baglantiKoptu);
+      QCOMPARE(olay.sinif, QStringLiteral("BaglantiKoptuHatasi"));
     }
-    QVERIFY2(HataKontrol(mesaj), qPrintable(mesaj));
-    v.db().close();
-    v.db().open();
     QCOMPARE(Statement(v.db(), QStringLiteral("SELECT 1 AS bir")).open().first().integer(QStringLiteral("bir")), 1);
+  }
+
+  // A lost connection is known by its class, also without any text: no window, no log
+  // line; the check and the repeat of the read run. Once the reconnect has already been
+  // tried for the whole waiting time, the program says so and ends without trying again.
+  void kopmaSinifindanTaninir() {
+    QTemporaryDir klasor;
+    const QString log = klasor.filePath(QStringLiteral("hata.log"));
+    ScriptedDialogs dialogs;
+    int kontrol = 0, arama = 0, pencere = 0;
+    QStringList bitenler;
+    HataYakalayici yakalayici({dialogs,
+                               log,
+                               log,
+                               [&] {
+                                 ++kontrol;
+                                 return true;
+                               },
+                               [&] { ++arama; },
+                               {},
+                               [&](const HataBilgisi &) {
+                                 ++pencere;
+                                 return false;
+                               },
+                               {},
+                               {},
+                               {},
+                               {},
+                               [&](const QString &mesaj) { bitenler << mesaj; }});
+    yakalayici.HataYakala(QString(), HataOlayiOlustur(BaglantiKoptuHatasi(QString()), nullptr));
+    QCOMPARE(kontrol, 1);
+    QCOMPARE(arama, 1);
+    yakalayici.HataYakala(QString(),
+                          HataOlayiOlustur(BaglantiKoptuHatasi(QStringLiteral("30 sn"), QString(), true), nullptr));
+    QCOMPARE(bitenler, QStringList{QStringLiteral("30 sn")});
+    QCOMPARE(kontrol, 1);
+    QCOMPARE(arama, 1);
+    QCOMPARE(pencere, 0);
+    QVERIFY(!QFile::exists(log));
   }
 
   // Two errors: each shows its window with the fields the handler fills, and leaves its

@@ -2,7 +2,9 @@
 #include "CariHesap.h"
 #include "CariKimlik.h"
 #include "FinansFikstur.h"
+#include "PdfMetni.h"
 #include "RaporDizgisi.h"
+#include "RaporYazici.h"
 #include "Saat.h"
 #include "ScriptedDialogs.h"
 #include "TListeModeli.h"
@@ -220,7 +222,8 @@ private slots:
   }
 
   // The print reloads first, so a new movement is on paper although the grid was stale;
-  // a name holding quotes prints as it is.
+  // a name holding quotes prints as it is. The PDF carries the title, every value whole,
+  // the totals the page shows and the print date.
   void yazdir() {
     TfrmCariHareket sayfa(baglam());
     sayfa.btnCariHesapGetirClick();
@@ -228,21 +231,66 @@ private slots:
             QStringLiteral("D"), 0, 50);
     sayfa.btnCariHesapYazdirClick();
     QCOMPARE(raporlar.size(), 1);
-    const QString yazi = metin(raporlar.first());
-    for (const char *parca :
-         {"O'Neil \"Oto\" Ltd.", "Kod        :", "F2", "T9", "750,00", "İKİTELLİ / İSTANBUL", "Fiş No", "Sayfa 1 / 1"})
-      QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
     QCOMPARE(sayfa.model()->rowCount(), 5);
+    const Rapor &r = raporlar.first();
+    QTemporaryDir pdfKlasoru;
+    const QString dosya = pdfKlasoru.filePath(QStringLiteral("ekstre.pdf"));
+    RaporYazici::pdfYaz(r, dosya);
+    const QString yazi = pdfMetni(dosya);
+    for (const char *parca : {"CARİ HESAP EKSTRESİ", "O'Neil \"Oto\" Ltd.", "Kod :", "İKİTELLİ / İSTANBUL", "Fiş No",
+                              "Borç Toplamı : 1.500,00", "Alacak Toplamı : 750,00", "Borç Bakiye : 750,00",
+                              "Basım Tarihi : 15.06.2026", "Sayfa 1 / 1"})
+      QVERIFY2(kelimelerSirayla(yazi, QString::fromUtf8(parca)), parca);
+    for (const QStringList &satir : r.satirlar)
+      for (const QString &deger : satir)
+        QVERIFY2(kelimelerSirayla(yazi, deger), qPrintable(deger));
+    QCOMPARE(r.satirlar.last().last(), QStringLiteral("750,00"));
+  }
 
+  // The previous year opens with the balance the years before carried into it, on its
+  // side, and its totals end on the balance of its last movement; a year without
+  // movements still shows what was carried. The screen is left alone.
+  void oncekiSene() {
+    hareket(v->db(), QStringLiteral("C1"), QDate(2024, 5, 5), QDate(2024, 5, 5), QStringLiteral("F0"),
+            QStringLiteral("B"), 250, 0);
+    hareket(v->db(), QStringLiteral("C2"), QDate(2024, 8, 8), QDate(2024, 8, 8), QStringLiteral("T0"),
+            QStringLiteral("D"), 0, 75.5);
+    TfrmCariHareket sayfa(baglam());
+    sayfa.btnCariHesapGetirClick();
+    const int ekrandakiler = sayfa.model()->rowCount();
+    struct Durum {
+      const char *cari;
+      QStringList devir;     // Borç, Alacak, Bakiye of the carried-over line
+      QStringList toplamlar; // Borç Toplamı, Alacak Toplamı, balance caption and value
+      QStringList belgeler;
+    };
+    const QList<Durum> durumlar{
+        {"C1", {"250,00", "0,00", "250,00"}, {"1.250,00", "400,00", "Borç Bakiye :", "850,00"}, {"F1", "T1"}},
+        {"C2", {"0,00", "75,50", "-75,50"}, {"0,00", "75,50", "Alacak Bakiye :", "75,50"}, {}},
+        {"C3", {"0,00", "0,00", "0,00"}, {"0,00", "0,00", "Alacak Bakiye :", "0,00"}, {}},
+    };
+    for (const Durum &d : durumlar) {
+      musteri(QString::fromLatin1(d.cari));
+      sayfa.btnOncekiSeneClick();
+      const Rapor &r = raporlar.last();
+      QCOMPARE(r.satirlar.size(), d.belgeler.size() + 1);
+      QCOMPARE(r.satirlar.first().mid(0, 4),
+               QStringList({QStringLiteral("01.01.2025"), QString(), QStringLiteral("Devreden Bakiye"), QString()}));
+      QCOMPARE(r.satirlar.first().mid(4), d.devir);
+      for (qsizetype i = 0; i < d.belgeler.size(); ++i)
+        QCOMPARE(r.satirlar.at(i + 1).at(1), d.belgeler.at(i));
+      QCOMPARE(r.toplamlar.size(), 3);
+      QCOMPARE(r.toplamlar.at(0).second, d.toplamlar.at(0));
+      QCOMPARE(r.toplamlar.at(1).second, d.toplamlar.at(1));
+      QCOMPARE(r.toplamlar.at(2).first, d.toplamlar.at(2));
+      QCOMPARE(r.toplamlar.at(2).second, d.toplamlar.at(3));
+      QVERIFY(metin(r).contains(QStringLiteral("01.01.2025 - 31.12.2025")));
+    }
+    // The carried-over line and the procedure's running balance agree: 250 + 1000 - 400.
+    musteri(QStringLiteral("C1"));
     sayfa.btnOncekiSeneClick();
-    QVERIFY(metin(raporlar.last()).contains(QStringLiteral("F1")));
-    QVERIFY(!metin(raporlar.last()).contains(QStringLiteral("F2")));
-    QCOMPARE(sayfa.model()->rowCount(), 5);
-
-    musteri(QStringLiteral("C2"));
-    sayfa.btnOncekiSeneClick();
-    QVERIFY(raporlar.last().satirlar.isEmpty());
-    QVERIFY(metin(raporlar.last()).contains(QStringLiteral("Fazla Ödeyen")));
+    QCOMPARE(raporlar.last().satirlar.last().last(), QStringLiteral("850,00"));
+    QCOMPARE(sayfa.model()->rowCount(), ekrandakiler);
   }
 
   // C1 owes 800: the debit of 500 due 1 July (16 days ahead) in full and 300 of the
@@ -259,6 +307,7 @@ private slots:
     QCOMPARE(r.satirlar.at(1).at(4), QStringLiteral("500,00"));
     // (300 x -196 + 500 x 16) / 800 = -63.5, to the even -64
     const QString yazi = metin(r);
+    QVERIFY(yazi.contains(QStringLiteral("BORÇ YAŞLANDIRMA LİSTESİ")));
     QVERIFY(yazi.contains(QStringLiteral("-64")));
     QVERIFY(yazi.contains(QStringLiteral("Kabul Edilebilir Ödeme Tarihi")));
     QVERIFY(yazi.contains(Bugun.addDays(-64).toString(QStringLiteral("dd.MM.yyyy"))));

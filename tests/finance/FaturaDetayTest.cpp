@@ -1,6 +1,7 @@
 #include "FaturaDetay.h"
 #include "FinansFikstur.h"
-#include "RaporDizgisi.h"
+#include "PdfMetni.h"
+#include "RaporYazici.h"
 #include "TFrmFaturaDetay.h"
 #include "TListeModeli.h"
 #include "TestVeritabani.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace FinansFikstur;
@@ -103,19 +105,26 @@ private slots:
     pencere.btnBasimYapClick();
     QCOMPARE(raporlar.size(), 1);
     const Rapor &r = raporlar.first();
-    QVERIFY(!r.kolonBasliklari);
     QCOMPARE(r.ozetMetni, QStringLiteral("YALNIZ : ") + TutarYazi(1250.50, 0));
-    const QString yazi = RaporDizgisi::diz(r).first().metin();
-    for (const char *parca : {"F0001", "10.05.2026", "Örnek Oto EK", "Fren balatası", "GENEL TOPLAM :", "1.250,50",
-                              "İSKONTO %10 :", "P09-FROI", "Sayfa 1 / 1", "YALNIZ : "})
-      QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
-    QVERIFY(!yazi.contains(QStringLiteral("Stok Kodu"))); // the form has its own headings
+    // Read back from the PDF: the title, the headings over the lines, every value whole,
+    // the totals and the amount in words, and no code of the printing house in the footer.
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(QStringLiteral("fatura.pdf"));
+    RaporYazici::pdfYaz(r, dosya);
+    const QString yazi = pdfMetni(dosya);
+    for (const char *parca : {"SATIŞ FATURASI", "Belge No : F0001", "Tarih : 10.05.2026", "Sayın : Örnek Oto EK",
+                              "Stok Kodu Stok Adı Miktar İsk.1 İsk.2 İsk.3 İsk.4 Brüt Fiyat Brüt Tutar",
+                              "S1 Fren balatası 2 25", "GENEL TOPLAM : 1.250,50", "İSKONTO %10 : 50,00", "Sayfa 1 / 1"})
+      QVERIFY2(kelimelerSirayla(yazi, QString::fromUtf8(parca)), parca);
+    QVERIFY(kelimelerSirayla(yazi, r.ozetMetni));
+    for (const QStringList &satir : r.satirlar)
+      for (const QString &deger : satir)
+        QVERIFY2(kelimelerSirayla(yazi, deger), qPrintable(deger));
+    QVERIFY(!yazi.contains(QStringLiteral("P09-FROI")));
     // One VAT line per rate of the document's lines: 8 % of S1's 675,00 is 54,00; the
     // document's own VAT total stands, so its highest rate shows the rest of 190,75.
-    QVERIFY(yazi.contains(QStringLiteral("K.D.V.   %8 :")));
-    QVERIFY(yazi.contains(QStringLiteral("54,00")));
-    QVERIFY(yazi.contains(QStringLiteral("K.D.V.   %18 :")));
-    QVERIFY(yazi.contains(QStringLiteral("136,75")));
+    QVERIFY(kelimelerSirayla(yazi, QStringLiteral("K.D.V. %8 : 54,00")));
+    QVERIFY(kelimelerSirayla(yazi, QStringLiteral("K.D.V. %18 : 136,75")));
     QCOMPARE(yazi.count(QStringLiteral("K.D.V.")), 2);
   }
 };

@@ -2,7 +2,8 @@
 #include "FinansFikstur.h"
 #include "GridFiltresi.h"
 #include "GridGezgini.h"
-#include "RaporDizgisi.h"
+#include "PdfMetni.h"
+#include "RaporYazici.h"
 #include "Saat.h"
 #include "SanalPos.h"
 #include "ScriptedDialogs.h"
@@ -240,7 +241,8 @@ private slots:
   }
 
   // The receipt prints the focused payment, at the amount charged to the card as the list
-  // shows it (1234.50 and 2 % commission); an empty list prints nothing.
+  // shows it (1234.50 and 2 % commission); an empty list prints nothing. Read back from
+  // the PDF, every label is whole and the closing sentence says what happened.
   void makbuzBaskisi() {
     TfrmFinans sayfa(baglam());
     sayfa.SanalPosMakbuz();
@@ -249,10 +251,30 @@ private slots:
     sayfa.makbuzModeli()->Ac(FinansListeleri::bankaMakbuz(v->db(), QStringLiteral("C1")));
     sayfa.SanalPosMakbuz();
     QCOMPARE(raporlar.size(), 1);
-    const QString yazi = RaporDizgisi::diz(raporlar.first()).first().metin();
-    for (const char *parca : {"Kredi Kartı Makbuzu", "N7", "AHMET YILMAZ", "1.259,19 TL", "4543 **** **** 1234",
-                              "Bu işlem ile 1.259,19 TL lik tutar 3 Taksit ile", "10.0.0.5 Ip Adresinden"})
-      QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
+    QTemporaryDir pdfKlasoru;
+    const QString dosya = pdfKlasoru.filePath(QStringLiteral("makbuz.pdf"));
+    RaporYazici::pdfYaz(raporlar.first(), dosya);
+    const QString yazi = pdfMetni(dosya);
+    for (const char *parca :
+         {"Kredi Kartı Makbuzu", "İŞLEM NO : N7", "PROVİZYON NO : 123456", "K.KART SAHİBİ : AHMET YILMAZ",
+          "K.KART NO : 4543 **** **** 1234", "TUTAR : 1.259,19 TL",
+          "Bu işlem ile 1.259,19 TL'lik tutar, 3 taksit ile, cari tarafından 10.0.0.5 IP adresinden "
+          "bağlanılarak kredi kartından tahsil edilmiştir."})
+      QVERIFY2(kelimelerSirayla(yazi, QString::fromUtf8(parca)), parca);
+    QVERIFY(!yazi.contains(QChar(0x2026)));
+  }
+
+  // A receipt never shows more of a card than its first six and last four digits,
+  // however the list delivered it.
+  void kartNumarasiMaskeli() {
+    const QList<QPair<QString, QString>> durumlar{
+        {QStringLiteral("4543601234567890"), QStringLiteral("454360******7890")},
+        {QStringLiteral("4543 6012 3456 7890"), QStringLiteral("4543 60** **** 7890")},
+        {QStringLiteral("4543 **** **** 1234"), QStringLiteral("4543 **** **** 1234")},
+        {QString(), QString()},
+    };
+    for (const auto &[girdi, beklenen] : durumlar)
+      QCOMPARE(SanalPos::maskeliKartNo(girdi), beklenen);
   }
 
   // With the POS on, the payment page of the chosen customer is shown for the salesman;

@@ -276,7 +276,12 @@ private slots:
       QCOMPARE(talepDegeri(db(), t, QStringLiteral("kapatan_kullanici")).toString(), QStringLiteral("MERKEZ1"));
     }
     QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparis_temp")), 0);
-    QVERIFY(pdfMetni(BelgeYazdirma::dosyaYolu(pdf_.path(), IrsaliyeBelgesi, no)).contains(no));
+    // The printed note names the customer and every part by its name.
+    const QString basilan = pdfMetni(BelgeYazdirma::dosyaYolu(pdf_.path(), db(), IrsaliyeBelgesi, no));
+    for (const QString &parca : {QStringLiteral("SATIŞ İRSALİYESİ"), QStringLiteral("İrsaliye No : ") + no,
+                                 QStringLiteral("Sayın : BAYI01 Oto"), QStringLiteral("Stok Adı"),
+                                 QStringLiteral("PARÇA P1"), QStringLiteral("PARÇA P2")})
+      QVERIFY2(kelimelerSirayla(basilan, parca), qPrintable(parca));
   }
 
   // Nothing of a delivery note stays behind when any part of it fails: the ERP's rows,

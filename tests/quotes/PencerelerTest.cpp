@@ -1,4 +1,5 @@
 #include "ModalCevap.h"
+#include "PdfMetni.h"
 #include "SepetOrtami.h"
 #include "TListeModeli.h"
 #include "TfrmOncekiTeklifler.h"
@@ -6,11 +7,16 @@
 #include "TfrmTeklifEkle.h"
 
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -88,13 +94,40 @@ private slots:
     QVERIFY(s.sayfa.edtTeklifNo()->text().isEmpty());
     QCOMPARE(s.sayfa.toplamKutusu(4)->text(), QStringLiteral("0,00"));
 
-    TfrmOncekiTeklifler onceki(s.o.db());
+    TfrmOncekiTeklifler onceki(s.o.db(), {});
     onceki.Yukle();
     QCOMPARE(onceki.model()->rowCount(), 1);
     QCOMPARE(onceki.model()->Satir(0).text(QStringLiteral("DURUMU")), QStringLiteral("Kapalı"));
     QCOMPARE(onceki.detayModel()->rowCount(), 1);
+
+    // The saved quotation prints again from the list, through the print preview.
+    QTemporaryDir klasor;
+    const QString pdf = klasor.filePath(QStringLiteral("teklif.pdf"));
+    modalCevapla<QPrintPreviewDialog>([&pdf](QPrintPreviewDialog *onizleme) {
+      onizleme->printer()->setOutputFormat(QPrinter::PdfFormat);
+      onizleme->printer()->setOutputFileName(pdf);
+      onizleme->findChild<QPrintPreviewWidget *>()->print();
+      onizleme->reject();
+    });
+    onceki.btnTeklifYazdir()->click();
+    QVERIFY(kelimelerSirayla(pdfMetni(pdf), QStringLiteral("TEKLİF NO %1").arg(onceki.SeciliTeklif())));
+
     onceki.edtFiltre()->setText(QStringLiteral("yok böyle bir şey"));
     QCOMPARE(onceki.detayModel()->rowCount(), 0);
+    QCOMPARE(onceki.SeciliTeklif(), 0);
+
+    // From the quotation page the list holds the current customer's quotations only.
+    modalCevapla<QDialog>([](QDialog *pencere) {
+      auto *liste = pencere->findChild<TfrmOncekiTeklifler *>();
+      QVERIFY(liste);
+      QCOMPARE(liste->model()->rowCount(), 1);
+      QVERIFY(liste->btnTeklifYazdir()->isVisible());
+      pencere->reject();
+    });
+    s.sayfa.btnOncekiTekliflerClick();
+    TfrmOncekiTeklifler baskasi(s.o.db(), {}, QStringLiteral("M"));
+    baskasi.Yukle();
+    QCOMPARE(baskasi.model()->rowCount(), 0);
   }
 };
 

@@ -1,3 +1,5 @@
+#include "Bicim.h"
+#include "PdfMetni.h"
 #include "RaporDizgisi.h"
 #include "RaporYazici.h"
 #include "SepetOrtami.h"
@@ -135,6 +137,31 @@ private slots:
     QVERIFY(t.islemler.TeklifId() != ilk);
     QCOMPARE(t.satirlar(), (QStringList{QStringLiteral("%1|K|ALTI|2|100|10|PLS01").arg(ilk),
                                         QStringLiteral("%1|A|ALTI|7|95|0|PLS01").arg(t.islemler.TeklifId())}));
+  }
+
+  // The page was loaded before the quotation was saved elsewhere: deleting a line or the
+  // quotation changes nothing of the saved one and says so; the page is read again.
+  void kapananTeklifSilinmez_data() {
+    QTest::addColumn<bool>("tumu");
+    QTest::newRow("satır") << false;
+    QTest::newRow("teklif") << true;
+  }
+  void kapananTeklifSilinmez() {
+    QFETCH(bool, tumu);
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    const QStringList once = t.satirlar();
+    Statement(t.o.db(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
+    const QStringList kapali{QString(once.first()).replace(QStringLiteral("|A|"), QStringLiteral("|K|"))};
+    t.o.dialogs.answers = {true};
+    if (tumu)
+      t.islemler.TeklifSil();
+    else
+      t.islemler.SatirSil(int(t.islemler.Satirlar().first().integer(QStringLiteral("ID"))));
+    QCOMPARE(t.satirlar(), kapali);
+    QCOMPARE(t.o.dialogs.messages.last().first,
+             QStringLiteral("Teklif bu arada kaydedilmiş/silinmiş; değişiklik yapılmadı."));
+    QVERIFY(!t.islemler.TeklifVar());
   }
 
   // The procedure itself never doubles a line, whatever the caller thought it was adding.
@@ -342,13 +369,17 @@ private slots:
   }
 
   // The printed quotation: customer, number, every line (also one outside the catalogue
-  // view and one without a picture), each part's first picture once, and the totals.
+  // view and one without a picture), each part's first picture once, and the totals. Read
+  // back from the PDF, a long part name is there word for word.
   void yazdirma() {
     Teklif t;
-    t.kullanici.Cariisim = QStringLiteral("Yıldız Oto");
-    t.kullanici.CariAdres = QStringLiteral("Sanayi Sitesi 4. Blok");
-    t.kullanici.CariIlce = QStringLiteral("Nilüfer");
-    t.kullanici.CariIl = QStringLiteral("Bursa");
+    const QString uzunAd = QStringLiteral("YAG FILTRESI UZUN OMURLU SENTETIK YAG ICIN BYPASS VALFLI METAL GOVDELI");
+    Statement(t.o.db(), QStringLiteral("UPDATE tb_carisabit SET adres1 = 'Sanayi Sitesi 4. Blok', ilce = 'Nilüfer', "
+                                       "il = 'Bursa' WHERE cari_kod = 'BAYI01'"))
+        .execute();
+    Statement(t.o.db(), QStringLiteral("UPDATE tb_stoksabit SET stok_adi = :ad WHERE stok_kodu = 'TEK'"))
+        .text(QStringLiteral("ad"), uzunAd)
+        .execute();
     Statement(t.o.db(), QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('ALTI', 'a.png', :b1), "
                                        "('ALTI', 'b.png', :b2)"))
         .bytes(QStringLiteral("b1"), pngResmi(Qt::red))
@@ -364,7 +395,7 @@ private slots:
 
     QImage logo(20, 10, QImage::Format_RGB32);
     logo.fill(Qt::green);
-    const Rapor rapor = TeklifYazdirma::rapor(t.o.db(), t.kullanici, t.islemler,
+    const Rapor rapor = TeklifYazdirma::rapor(t.o.db(), t.islemler.TeklifId(),
                                               TeklifAntetli{logo, {QStringLiteral("Merkez: Organize Sanayi")}});
     const QList<RaporSayfasi> sayfalar = RaporDizgisi::diz(rapor);
     QCOMPARE(sayfalar.size(), 1);
@@ -372,8 +403,8 @@ private slots:
     for (const QString &beklenen :
          {QStringLiteral("SAYIN:"), QStringLiteral("Yıldız Oto"),
           QStringLiteral("Sanayi Sitesi 4. Blok   Nilüfer / Bursa"), QStringLiteral("Merkez: Organize Sanayi"),
-          QString::number(t.islemler.TeklifId()), QStringLiteral("ALTI"), QStringLiteral("FREN BALATASI"),
-          QStringLiteral("YAG FILTRESI"), QStringLiteral("ESKI"), QStringLiteral("180,00 TL"),
+          QString::number(t.islemler.TeklifId()), QStringLiteral("ALTI"), QStringLiteral("FREN BALATASI"), uzunAd,
+          QStringLiteral("ESKI"), QStringLiteral("180,00 TL"),
           // 240,00 net with each part's own VAT: 36,00 and 10,00, and none for a part the
           // stock table no longer has.
           QStringLiteral("GENEL TOPLAM"), QStringLiteral("286,00")})
@@ -394,6 +425,31 @@ private slots:
     QFile pdf(dosya);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.readAll().count("/Subtype /Image"), 2);
+    const QString yazi = pdfMetni(dosya);
+    for (const QString &beklenen : {uzunAd, QStringLiteral("FREN BALATASI"), QStringLiteral("GENEL TOPLAM 286,00")})
+      QVERIFY2(kelimelerSirayla(yazi, beklenen), qPrintable(beklenen));
+    QVERIFY(!yazi.contains(QChar(0x2026)));
+  }
+
+  // A saved quotation prints again with the date and the totals it was saved with; a
+  // quotation that is gone cannot be printed.
+  void kayitliTeklifYenidenYazdirilir() {
+    Teklif t;
+    t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
+    const int id = t.islemler.TeklifId();
+    const Rapor acik = TeklifYazdirma::rapor(t.o.db(), id, {});
+    t.o.dialogs.answers = {true};
+    t.islemler.TeklifKaydet(QDate(2026, 3, 4), QStringLiteral("not"));
+    QVERIFY(!t.islemler.TeklifVar());
+    const ResultSet kayitli = TTeklifIslemleri::OncekiTeklifler(t.o.db(), QStringLiteral("BAYI01"));
+    QCOMPARE(kayitli.size(), 1);
+    const Rapor r = TeklifYazdirma::rapor(t.o.db(), id, {});
+    QCOMPARE(r.sagAlanlar.at(1).second, QStringLiteral("04.03.2026"));
+    QCOMPARE(r.toplamlar, acik.toplamlar);
+    QCOMPARE(r.toplamlar.last().second, Bicim::tutar(kayitli.first().real(QStringLiteral("GENELTOPLAM"))));
+    QCOMPARE(r.satirlar, acik.satirlar);
+    QVERIFY(TTeklifIslemleri::OncekiTeklifler(t.o.db(), QStringLiteral("BAYI02")).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(ProgramHatasi, TeklifYazdirma::rapor(t.o.db(), id + 1, {}));
   }
 };
 

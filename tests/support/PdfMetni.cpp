@@ -2,6 +2,8 @@
 
 #include <poppler-qt6.h>
 
+#include <QRegularExpression>
+
 #include <memory>
 
 QStringList pdfSayfaMetinleri(const QString &dosya) {
@@ -18,3 +20,13 @@ QStringList pdfSayfaMetinleri(const QString &dosya) {
 }
 
 QString pdfMetni(const QString &dosya) { return pdfSayfaMetinleri(dosya).join(QLatin1Char('\n')); }
+
+bool kelimelerSirayla(const QString &metin, const QString &deger) {
+  const QStringList kelimeler = metin.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  const QStringList aranan = deger.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  qsizetype i = 0;
+  for (const QString &k : kelimeler)
+    if (i < aranan.size() && k == aranan.at(i))
+      ++i;
+  return i == aranan.size();
+}

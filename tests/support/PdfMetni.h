@@ -10,3 +10,8 @@ QStringList pdfSayfaMetinleri(const QString &dosya);
 
 // All pages' text joined by line breaks.
 QString pdfMetni(const QString &dosya);
+
+// Whether every word of the value stands in the text whole and in the value's order. A
+// value wrapped over several lines of a table cell still counts (the cells beside it may
+// come between its words); a value cut short or broken inside a word does not.
+bool kelimelerSirayla(const QString &metin, const QString &deger);

@@ -11,7 +11,16 @@ namespace {
 
 const QString kConnect = QStringLiteral("Connect");
 
+// A file that cannot be read as settings is not overwritten: the installer is told why.
+void OkunabilirOlmali(const QString &klasor) {
+  const QString yol = klasor + QLatin1Char('/') + AyarDosyasi;
+  if (const QString sorun = AyarDosyasiSorunu(yol); !sorun.isEmpty())
+    throw AyarHatasi(
+        QStringLiteral("%1 bir ayar dosyası olarak okunamıyor: %2 Dosyayı kaldırıp yeniden deneyin.").arg(yol, sorun));
+}
+
 void Yaz(const QString &klasor, const QString &bolum, const QString &anahtar, const QString &deger) {
+  OkunabilirOlmali(klasor);
   if (!IniYaz(klasor, AyarDosyasi, bolum, anahtar, deger))
     throw AyarHatasi(QStringLiteral("%1/%2 yazılamadı").arg(klasor, AyarDosyasi));
 }
@@ -19,7 +28,10 @@ void Yaz(const QString &klasor, const QString &bolum, const QString &anahtar, co
 // A value left out is taken away, so that a workstation provisioned again without it
 // follows the build once more.
 void Kaldir(const QString &klasor, const QString &anahtar) {
+  OkunabilirOlmali(klasor);
   QSettings ayarlar(klasor + QLatin1Char('/') + AyarDosyasi, QSettings::IniFormat);
+  if (!ayarlar.contains(kConnect + QLatin1Char('/') + anahtar))
+    return;
   ayarlar.remove(kConnect + QLatin1Char('/') + anahtar);
   ayarlar.sync();
   if (ayarlar.status() != QSettings::NoError)

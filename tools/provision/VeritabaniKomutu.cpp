@@ -5,13 +5,18 @@
 #include "Connection.h"
 #include "DemoUretici.h"
 #include "Hatalar.h"
+#include "MssqlBetigi.h"
 #include "SchemaMigrator.h"
 #include "Sifreleme.h"
+#include "SqlExecution.h"
+#include "Statement.h"
 #include "SunucuVeritabani.h"
 #include "YerlesikDegerler.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QTextStream>
 
 namespace {
@@ -66,6 +71,37 @@ void gomuluOemHazirla(const QString &dosya, const QString &sirketDosyasi, QTextS
     cikti << "OEM kataloğu oluşturuldu: " << dosya << '\n';
 }
 
+// SQL Server: the administrator's script into a file, and with a server given, run on it
+// over ODBC batch by batch as the administrator (whose password comes from
+// SQLCMDPASSWORD only). There the tool also makes the workstations' login with the
+// build's password when it is missing: the password travels as a bound value and only
+// the server writes it into the statement.
+int mssqlHazirla(const MssqlBetikIstegi &istek, const QString &dosya, const ConnectionSettings *sunucu,
+                 const QString &istasyonSifresi, QTextStream &cikti) {
+  const QString betik = MssqlBetigi(istek);
+  if (!dosya.isEmpty()) {
+    QFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(betik.toUtf8()) < 0)
+      throw VeritabaniHatasi(QStringLiteral("%1 yazılamadı: %2").arg(dosya, f.errorString()));
+    cikti << "SQL Server betiği yazıldı: " << dosya << '\n';
+  }
+  if (!sunucu)
+    return 0;
+  Connection db(QStringLiteral("provision-mssql"));
+  db.configure(*sunucu);
+  db.open();
+  Statement(db, QStringList{QStringLiteral("IF SUSER_ID(:ad) IS NULL"),
+                            QStringLiteral("EXEC (N'CREATE LOGIN ' + QUOTENAME(:ad) + N' WITH PASSWORD = ' + "
+                                           "QUOTENAME(:parola, '''') + N', CHECK_POLICY = OFF')")})
+      .text(QStringLiteral("ad"), istek.istasyonKullanicisi)
+      .text(QStringLiteral("parola"), istasyonSifresi)
+      .execute();
+  for (const QString &batch : MssqlBatchleri(betik))
+    runSql(db, batch, {});
+  cikti << "SQL Server veritabanı hazır: " << istek.veritabani << '\n';
+  return 0;
+}
+
 std::optional<int> sayi(const QString &metin) {
   bool tamam = false;
   const int deger = metin.toInt(&tamam);
@@ -86,7 +122,7 @@ int veritabaniKomutu(const QStringList &argumanlar) {
       QStringLiteral("Demo kataloğundaki parça sayısı (varsayılan %1).").arg(DemoUretici::Boyut{}.parcaSayisi),
       QStringLiteral("N"));
   const QCommandLineOption motor(QStringLiteral("motor"),
-                                 QStringLiteral("sqlite ya da postgres (varsayılan: derlemenin motoru)."),
+                                 QStringLiteral("sqlite, postgres ya da mssql (varsayılan: derlemenin motoru)."),
                                  QStringLiteral("MOTOR"));
   const QCommandLineOption sunucu(QStringLiteral("sunucu"),
                                   QStringLiteral("PostgreSQL sunucusunun adresi (varsayılan: derlemenin adresi)."),
@@ -102,10 +138,13 @@ int veritabaniKomutu(const QStringList &argumanlar) {
       QStringLiteral("Rolleri ve veritabanını oluşturan yönetici rolü (varsayılan postgres). Parolası "
                      "gerekirse PGPASSWORD ortam değişkeninden okunur."),
       QStringLiteral("ROL"));
+  const QCommandLineOption betik(QStringLiteral("betik"),
+                                 QStringLiteral("SQL Server: yöneticinin sqlcmd ile çalıştıracağı betiğin dosyası."),
+                                 QStringLiteral("DOSYA"));
   const QCommandLineOption sahip(QStringLiteral("sahip"),
                                  QStringLiteral("Veritabanının sahibi olan rol (varsayılan: <veritabanı>_sahip)."),
                                  QStringLiteral("ROL"));
-  ayristirici.addOptions({degerler, parca, motor, sunucu, port, veritabani, yonetici, sahip});
+  ayristirici.addOptions({degerler, parca, motor, sunucu, port, veritabani, yonetici, sahip, betik});
   ayristirici.process(QStringList{QStringLiteral("b2b-provision veritabani")} + argumanlar);
 
   QTextStream cikti(stdout);
@@ -137,8 +176,38 @@ int veritabaniKomutu(const QStringList &argumanlar) {
         gomuluOemHazirla(VeritabaniDosyasi(oemAdi + QStringLiteral(".sqlite")), VeritabaniDosyasi(ad), cikti);
       return 0;
     }
+    if (secilenMotor == QLatin1String("mssql")) {
+      if (!ayristirici.isSet(betik) && !ayristirici.isSet(sunucu)) {
+        hata << "--motor mssql için --betik DOSYA ya da --sunucu ADRES gerekli\n";
+        return 2;
+      }
+      MssqlBetikIstegi istek;
+      // The demo build names a file; on a server the database is named without its suffix.
+      istek.veritabani = ad.endsWith(QLatin1String(".sqlite")) ? ad.chopped(7) : ad;
+      istek.istasyonKullanicisi = SabitCoz(yerlesik.FUserName, anahtar);
+      istek.oemVeritabani = oemAdi;
+      istek.oemKullanicisi = SabitCoz(yerlesik.OemKullanici, anahtar);
+      std::optional<ConnectionSettings> hedef;
+      if (ayristirici.isSet(sunucu)) {
+        const auto portNo = sayi(ayristirici.isSet(port) ? ayristirici.value(port) : QStringLiteral("1433"));
+        if (!portNo || *portNo < 1 || *portNo > 65535) {
+          hata << "--port 1 ile 65535 arasında bir sayı olmalı\n";
+          return 2;
+        }
+        hedef = ConnectionSettings{};
+        hedef->engine = Engine::SqlServer;
+        hedef->host = ayristirici.value(sunucu);
+        hedef->port = *portNo;
+        hedef->database = QStringLiteral("master");
+        hedef->user = ayristirici.isSet(yonetici) ? ayristirici.value(yonetici) : QStringLiteral("sa");
+        hedef->password = QProcessEnvironment::systemEnvironment().value(QStringLiteral("SQLCMDPASSWORD"));
+        hedef->applicationName = QStringLiteral("b2b-provision");
+      }
+      return mssqlHazirla(istek, ayristirici.value(betik), hedef ? &*hedef : nullptr,
+                          SabitCoz(yerlesik.FPassword, anahtar), cikti);
+    }
     if (secilenMotor != QLatin1String("postgres")) {
-      hata << "--motor sqlite ya da postgres olmalı\n";
+      hata << "--motor sqlite, postgres ya da mssql olmalı\n";
       return 2;
     }
 

@@ -23,11 +23,14 @@ const char kKullanim[] = "Kullanım: b2b-provision <komut> [seçenekler]\n"
                          "      adres, port, motor ve veritabanı adı için yapının değerleri geçerli olur.\n"
                          "      Kullanıcının hatırlanan giriş bilgilerine ([Giris]) dokunmaz.\n"
                          "\n"
-                         "  veritabani --degerler DEGERLER.ini [--parca N] [--motor sqlite|postgres]\n"
+                         "  veritabani --degerler DEGERLER.ini [--parca N] [--motor sqlite|postgres|mssql]\n"
                          "          [--sunucu ADRES] [--port N] [--veritabani AD] [--yonetici ROL] [--sahip ROL]\n"
                          "      Tanıtım veritabanını oluşturur ya da yerinde günceller ve demo verisini doldurur:\n"
                          "      gömülü motorda kullanıcının veri klasöründe, PostgreSQL'de sunucuda (sahip ve iş\n"
-                         "      istasyonu rolleriyle). Yönetici parolası gerekirse PGPASSWORD'dan okunur.\n";
+                         "      istasyonu rolleriyle). Yönetici parolası gerekirse PGPASSWORD'dan okunur.\n"
+                         "      SQL Server'da (--motor mssql) --betik DOSYA yöneticinin sqlcmd ile çalıştıracağı\n"
+                         "      betiği yazar; --sunucu ADRES verilince betik sunucuda da çalıştırılır (yönetici\n"
+                         "      parolası SQLCMDPASSWORD'dan okunur).\n";
 
 } // namespace
 

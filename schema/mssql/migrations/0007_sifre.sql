@@ -1,0 +1,4 @@
+-- Changing a user's own password goes through a procedure, so that the program never reads
+-- or writes the stored digests itself (the procedure reaches them through its owner's
+-- rights; the workstations may not).
+-- PROCEDURES: ap_SifreDegistir

@@ -1,0 +1,4 @@
+-- The quotation's line additions take the open quotation's header row before they write,
+-- as its save and its other line changes do, so that a save never stores totals that
+-- miss a line committed beside it.
+-- PROCEDURES: ap_TeklifEkle

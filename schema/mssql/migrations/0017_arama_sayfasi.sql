@@ -1,0 +1,3 @@
+-- The catalogue search gives its list a window at a time, so that a screen prices only the
+-- rows it shows, and reads a text made only of signs as the characters typed.
+-- PROCEDURES: ap_Liste

@@ -1,0 +1,23 @@
+-- ERP order lines still to be delivered to the customers of one salesman (of every
+-- salesman without a code), by customer and order. SECIM is kept for the callers: 0 is
+-- the only selection there is.
+CREATE OR ALTER PROCEDURE dbo.ap_PlsSiparisBakiye
+  @PLASIYERKODU nvarchar(4000),
+  @SECIM int
+AS
+BEGIN
+  SET NOCOUNT ON;
+  SELECT c.plasiyer_kodu AS PLASIYER_KODU, c.cari_isim AS cari_isim, c.il AS IL, c.ilce AS ILCE, t.FISNO AS fisno,
+         t.STHAR_TARIH AS tarih, t.STOK_KODU AS STOK_KODU, COALESCE(k.stok_adi, N'') AS stok_adi,
+         COALESCE(k.marka, N'') AS MARKA, COALESCE(k.stok_bakiye, 0) AS STOK_BAKIYE, t.STHAR_GCMIK AS miktar,
+         t.FIRMA_DOVTUT AS TESLIMMIK, t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK,
+         (t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF AS kalantutar
+  FROM dbo.TBLSIPATRA t
+  JOIN dbo.TBLSIPAMAS m ON m.FATIRS_NO = t.FISNO AND m.FTIRSIP = t.STHAR_FTIRSIP AND m.SUBE_KODU = t.SUBE_KODU
+  JOIN dbo.tb_carisabit c ON c.cari_kod = m.CARI_KODU
+  LEFT JOIN dbo.VW_LISTE k ON k.stok_kodu = t.STOK_KODU
+  WHERE (@PLASIYERKODU IS NULL OR c.plasiyer_kodu = @PLASIYERKODU)
+    AND t.STHAR_FTIRSIP = N'6' AND t.STHAR_GCKOD = N'C' AND t.STHAR_HTUR = N'H'
+    AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
+  ORDER BY c.cari_isim, t.FISNO, t.STRA_SIPKONT;
+END;

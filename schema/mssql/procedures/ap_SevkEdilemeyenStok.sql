@@ -1,0 +1,21 @@
+-- "Sevk Edilemeyen": the open customer-order lines whose part is out of stock, with what
+-- is on order from suppliers (open order lines of kind 7) for the part.
+CREATE OR ALTER PROCEDURE dbo.ap_SevkEdilemeyenStok
+AS
+BEGIN
+  SET NOCOUNT ON;
+  SELECT COALESCE(m.KOD1, N'') AS kod1, COALESCE(c.plasiyer_kodu, N'') AS PLASIYER_KODU, COALESCE(c.cari_isim, N'') AS cari_isim,
+         t.FISNO AS fisno, m.TARIH AS tarih, t.STOK_KODU AS stok_kodu, k.stok_adi AS stok_adi, k.grup_kodu AS GRUP_KODU,
+         k.kod_1 AS KOD_1, k.kod_2 AS KOD_2, k.kod_3 AS KOD_3,
+         t.STHAR_GCMIK AS miktar, t.FIRMA_DOVTUT AS TESLIMMIK, t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK,
+         COALESCE((SELECT SUM(s.STHAR_GCMIK - s.FIRMA_DOVTUT) FROM dbo.TBLSIPATRA s WHERE s.STHAR_FTIRSIP = N'7'
+                   AND s.STHAR_HTUR = N'H' AND upper(s.STOK_KODU) = upper(k.stok_kodu)), 0) AS stok_satsipmik,
+         (t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF AS kalantutar
+  FROM dbo.TBLSIPATRA t
+  JOIN dbo.tb_stoksabit k ON upper(k.stok_kodu) = upper(t.STOK_KODU)
+  LEFT JOIN dbo.TBLSIPAMAS m ON m.SUBE_KODU = t.SUBE_KODU AND m.FTIRSIP = t.STHAR_FTIRSIP AND m.FATIRS_NO = t.FISNO
+  LEFT JOIN dbo.tb_carisabit c ON upper(c.cari_kod) = upper(t.STHAR_ACIKLAMA)
+  WHERE t.STHAR_FTIRSIP = N'6' AND t.STHAR_GCKOD = N'C' AND t.STHAR_HTUR = N'H' AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
+    AND k.stok_bakiye <= 0
+  ORDER BY COALESCE(c.plasiyer_kodu, N''), cari_isim, t.FISNO, t.STRA_SIPKONT;
+END;
