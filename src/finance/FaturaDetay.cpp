@@ -212,17 +212,14 @@ Rapor FaturaDetay::rapor(const QString &cariIsim) const {
                        Bicim::tutar(brut.tl())});
   }
   const auto t = [this](const char *kolon) { return Bicim::tutar(tutar(QLatin1String(kolon))); };
-  const auto iskonto = [&](const char *oran, const char *tutarKolonu) {
-    return RaporAlani{QStringLiteral("İSKONTO %") + QString::number(tutar(QLatin1String(oran)), 'g', 15) +
-                          QStringLiteral(" :"),
-                      t(tutarKolonu)};
-  };
-  r.toplamlar = {{QStringLiteral("BRÜT TOPLAM :"), t("BRUTTUTAR")},
-                 {QStringLiteral("SATIR İSKONTO :"), t("SAT_ISKT")},
-                 iskonto("GEN_ISK1O", "GEN_ISK1T"),
-                 iskonto("GEN_ISK2O", "GEN_ISK2T"),
-                 iskonto("GEN_ISK3O", "GEN_ISK3T"),
-                 {QStringLiteral("ARA TOPLAM :"), t("ARATOPLAM")}};
+  r.toplamlar = {{QStringLiteral("BRÜT TOPLAM :"), t("BRUTTUTAR")}, {QStringLiteral("SATIR İSKONTO :"), t("SAT_ISKT")}};
+  // A general discount the document does not have is left out rather than printed at 0 %.
+  for (const auto &[oran, tutarKolonu] :
+       {std::pair{"GEN_ISK1O", "GEN_ISK1T"}, std::pair{"GEN_ISK2O", "GEN_ISK2T"}, std::pair{"GEN_ISK3O", "GEN_ISK3T"}})
+    if (tutar(QLatin1String(oran)) != 0)
+      r.toplamlar.append(
+          {QStringLiteral("İSKONTO %") + sayi(tutar(QLatin1String(oran))) + QStringLiteral(" :"), t(tutarKolonu)});
+  r.toplamlar.append({QStringLiteral("ARA TOPLAM :"), t("ARATOPLAM")});
   r.toplamlar += kdvAlanlari(kdvOranlari(), tutar(QStringLiteral("KDV")));
   r.toplamlar.append({QStringLiteral("GENEL TOPLAM :"), t("GENELTOPLAM")});
   r.ozetMetni = yaziIle();

@@ -121,6 +121,8 @@ private slots:
       for (const QString &deger : satir)
         QVERIFY2(kelimelerSirayla(yazi, deger), qPrintable(deger));
     QVERIFY(!yazi.contains(QStringLiteral("P09-FROI")));
+    // Only the general discount the invoice has: no "İSKONTO %0" lines for the other two.
+    QCOMPARE(yazi.count(QStringLiteral("İSKONTO %")), 1);
     // One VAT line per rate of the document's lines: 8 % of S1's 675,00 is 54,00; the
     // document's own VAT total stands, so its highest rate shows the rest of 190,75.
     QVERIFY(kelimelerSirayla(yazi, QStringLiteral("K.D.V. %8 : 54,00")));
