@@ -152,7 +152,7 @@ void TfrmHizliSiparis::ToplamiGoster() {
   const int kalan = int(model_->Satirlar().size()) - toplam.satir;
   lblToplam_->setText(QStringLiteral("Eklenecek: %1 satır    Net Tutar: %2    KDV Dahil: %3%4")
                           .arg(toplam.satir)
-                          .arg(Bicim::tutar(toplam.tutar), Bicim::tutar(toplam.kdvliTutar),
+                          .arg(Bicim::tutar(toplam.tutar.tl()), Bicim::tutar(toplam.kdvliTutar.tl()),
                                kalan > 0 ? QStringLiteral("    Eklenemeyen: %1 satır").arg(kalan) : QString()));
   btnSepeteEkle_->setEnabled(toplam.satir > 0);
   btnKopyala_->setEnabled(kalan > 0);

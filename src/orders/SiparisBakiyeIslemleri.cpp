@@ -8,18 +8,18 @@
 
 namespace SiparisBakiyeIslemleri {
 
-QString secilenTutarMetni(double tutar) {
+QString secilenTutarMetni(Kurus tutar) {
   // "0.00": two decimals with the workstation's separator and no grouping.
   QLocale yerel(QLocale::Turkish, QLocale::Turkey);
   yerel.setNumberOptions(QLocale::OmitGroupSeparator);
-  return QStringLiteral("Seçilenlerin Tutarı : ") + yerel.toString(tutar, 'f', 2);
+  return QStringLiteral("Seçilenlerin Tutarı : ") + yerel.toString(tutar.tl(), 'f', 2);
 }
 
 QString secilenlerinTutari(const QVector<Talep> &talepler) {
-  double toplam = 0;
+  Kurus toplam;
   for (const Talep &t : talepler)
     if (t.islem == Sevk)
-      toplam += t.netTutar;
+      toplam += Kurus::dbden(t.netTutar);
   return secilenTutarMetni(toplam);
 }
 

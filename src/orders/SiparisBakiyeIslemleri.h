@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Para.h"
 #include "ResultSet.h"
 
 #include <QDate>
@@ -27,7 +28,7 @@ struct Talep {
 };
 
 // "Seçilenlerin Tutarı : " and the amount in the pattern "0.00".
-QString secilenTutarMetni(double tutar);
+QString secilenTutarMetni(Kurus tutar);
 // The label of the request dialog: the net amount of the rows to be dispatched.
 QString secilenlerinTutari(const QVector<Talep> &talepler);
 

@@ -220,7 +220,7 @@ private slots:
     // "Tümünü Seç" unticked: nothing ticked, the grand total 0 and no order.
     s.sayfa.chkSepetOnay()->click();
     QCOMPARE(s.sayfa.chkSepetOnay()->text(), QStringLiteral("Tümünü Boşalt"));
-    QCOMPARE(s.sayfa.Toplamlar().genelToplam(), 0.0);
+    QCOMPARE(s.sayfa.Toplamlar().genelToplam().tl(), 0.0);
     s.sayfa.btnHemenGonder()->click();
     QCOMPARE(o.dialogs.messages.last().first,
              QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."));
@@ -251,11 +251,11 @@ private slots:
     QTest::keyClick(grid->viewport(), Qt::Key_Space);
     QCOMPARE(s.sayfa.model()->index(0, onay).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QCOMPARE(o.sayi(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'ALTI'")), 1);
-    QCOMPARE(s.sayfa.Toplamlar().genelToplam(), 840.0);
+    QCOMPARE(s.sayfa.Toplamlar().genelToplam().tl(), 840.0);
 
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(o.sayi(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'ALTI'")), 0);
-    QCOMPARE(s.sayfa.Toplamlar().genelToplam(), 120.0);
+    QCOMPARE(s.sayfa.Toplamlar().genelToplam().tl(), 120.0);
     QCOMPARE(grid->currentIndex().row(), 1);
   }
 

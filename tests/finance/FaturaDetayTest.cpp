@@ -35,7 +35,7 @@ private slots:
     faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 2, QStringLiteral("S2"),
                                   QStringLiteral("C"), QStringLiteral("F"), 4, 50, 45, 0.0001});
     faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 1, QStringLiteral("S1"),
-                                  QStringLiteral("C"), QStringLiteral("F"), 2, 500, 450, 0.00025});
+                                  QStringLiteral("C"), QStringLiteral("F"), 2, 500, 450, 0.00025, 8});
     faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 3, QStringLiteral("S1"),
                                   QStringLiteral("C"), QStringLiteral("I"), 9, 1, 1, 0});
     faturaEki(db, 0, 1, QStringLiteral("F0001"), QStringLiteral("C1"), QStringLiteral("3"), QStringLiteral("Yurtiçi"));
@@ -95,6 +95,10 @@ private slots:
     QCOMPARE(pencere.kutu(QStringLiteral("edtAraToplam"))->text(), QStringLiteral("1.059,75"));
     QCOMPARE(pencere.kutu(QStringLiteral("edtTipi"))->text(), QStringLiteral("Açık"));
     QCOMPARE(pencere.kutu(QStringLiteral("edtKargo"))->text(), QStringLiteral("Yurtiçi"));
+    // The quantity of the lines (2 + 4), not their count; amounts in the amount format.
+    QCOMPARE(pencere.kutu(QStringLiteral("edtTopMik"))->text(), QStringLiteral("6"));
+    QCOMPARE(pencere.kutu(QStringLiteral("edtToplamTutar"))->text(), QStringLiteral("1.200,00"));
+    QCOMPARE(pencere.kutu(QStringLiteral("edtGenelToplamOzet"))->text(), QStringLiteral("1.250,50"));
     QVERIFY(!pencere.chkKdvDahil()->isChecked());
     QCOMPARE(pencere.model()->rowCount(), 2);
 
@@ -117,6 +121,13 @@ private slots:
       for (const QString &deger : satir)
         QVERIFY2(kelimelerSirayla(yazi, deger), qPrintable(deger));
     QVERIFY(!yazi.contains(QStringLiteral("P09-FROI")));
+    // Only the general discount the invoice has: no "İSKONTO %0" lines for the other two.
+    QCOMPARE(yazi.count(QStringLiteral("İSKONTO %")), 1);
+    // One VAT line per rate of the document's lines: 8 % of S1's 675,00 is 54,00; the
+    // document's own VAT total stands, so its highest rate shows the rest of 190,75.
+    QVERIFY(kelimelerSirayla(yazi, QStringLiteral("K.D.V. %8 : 54,00")));
+    QVERIFY(kelimelerSirayla(yazi, QStringLiteral("K.D.V. %18 : 136,75")));
+    QCOMPARE(yazi.count(QStringLiteral("K.D.V.")), 2);
   }
 };
 

@@ -139,7 +139,7 @@ private slots:
       QCOMPARE(r.real(QStringLiteral("KALANMIK")), beklenen[i].kalan);
       QCOMPARE(r.real(QStringLiteral("KESILECEKMIK")), beklenen[i].kesilecek);
       QCOMPARE(r.real(QStringLiteral("TESLIMMIK")), beklenen[i].teslim);
-      QCOMPARE(r.real(QStringLiteral("NETTUTAR")), beklenen[i].kalan * 90);
+      QCOMPARE(r.real(QStringLiteral("NETTUTAR")), beklenen[i].kalan * 85.5);
       QCOMPARE(r.real(QStringLiteral("STHAR_SATISK1")), 10.0);
       QCOMPARE(r.text(QStringLiteral("ACIKLAMA")), QStringLiteral("41"));
     }
@@ -232,7 +232,8 @@ private slots:
     QCOMPARE(baslik.dateTime(QStringLiteral("TARIH")).date(), QDate(2026, 3, 10));
     QCOMPARE(baslik.integer(QStringLiteral("FATKALEM_ADEDI")), 2);
     QCOMPARE(baslik.real(QStringLiteral("BRUTTUTAR")), 1400.0);
-    QCOMPARE(baslik.real(QStringLiteral("GENELTOPLAM")), 1260.0 * 1.2);
+    // 14 delivered at 85.50 net, VAT 20 %.
+    QCOMPARE(baslik.real(QStringLiteral("GENELTOPLAM")), 1436.4);
 
     const ResultSet kalemler = Statement(db(), QStringLiteral("SELECT * FROM TBLSTHAR WHERE FISNO = :no ORDER BY SIRA"))
                                    .text(QStringLiteral("no"), no)
@@ -252,7 +253,7 @@ private slots:
       QCOMPARE(k.text(QStringLiteral("STHAR_GCKOD")), QStringLiteral("C"));
       QCOMPARE(k.text(QStringLiteral("STHAR_BGTIP")), QStringLiteral("I"));
       QCOMPARE(k.real(QStringLiteral("STHAR_BF")), 100.0);
-      QCOMPARE(k.real(QStringLiteral("STHAR_NF")), 90.0);
+      QCOMPARE(k.real(QStringLiteral("STHAR_NF")), 85.5);
       QCOMPARE(k.real(QStringLiteral("STHAR_SATISK")), 0.0001);
       QCOMPARE(k.real(QStringLiteral("STHAR_SATISK2")), 5.0);
       QCOMPARE(k.integer(QStringLiteral("DEPO_KODU")), 3);
