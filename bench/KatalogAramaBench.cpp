@@ -12,7 +12,11 @@
 //
 // On the server engine the same generated catalogue is copied into a fresh database
 // (created and migrated by ROLE, searched as the workstation role), so both engines'
-// figures in one run are over the same parts.
+// figures in one run are over the same parts. There the search and the basket's round
+// (three lines in, the basket page, the order sent) are measured twice in the same run:
+// on the owner's connection, which the server's row checks pass over, as they were before
+// there were any, and as the workstation role bound to the dealer BAYI01's session, as
+// the program runs now; the closing line gives the ratio of the two.
 //
 // The search asks for the first screen of rows, as the search page does; the row count
 // shown is the length of the whole list.
@@ -24,6 +28,7 @@
 // search's and not the generator's.
 
 #include "AramaListesi.h"
+#include "BenchOturumu.h"
 #include "Connection.h"
 #include "Hatalar.h"
 #include "KatalogArama.h"
@@ -140,6 +145,91 @@ struct Ozet {
   QString motor;
   Dagilim cpu, duvar, sirali, limitli;
 };
+
+// The basket's round as the dealer BAYI01 makes it: three parts into the basket, the
+// basket page read, the ticked lines sent as an order. Wall time of the round.
+double sepetTuru(Connection &db, const ResultSet &parcalar) {
+  QElapsedTimer saat;
+  saat.start();
+  for (int i = 0; i < parcalar.size(); ++i)
+    Statement(db, QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                                 "terminal_no, kayit_id, sp_onay) VALUES ('BAYI01', :stok, 1, 'H', '', 1, "
+                                 "'BAYI01', 1)"))
+        .text(QStringLiteral("stok"), parcalar.row(i).text(QStringLiteral("stok_kodu")))
+        .execute();
+  Statement(db, QStringLiteral("EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"))
+      .text(QStringLiteral("CARIKOD"), QStringLiteral("BAYI01"))
+      .text(QStringLiteral("PLASIYERMI"), QStringLiteral("H"))
+      .text(QStringLiteral("PLASIYERKODU"), QString())
+      .integer(QStringLiteral("TERMINALNO"), 1)
+      .integer(QStringLiteral("TUMU"), 0)
+      .open();
+  Statement st(db, QStringLiteral("EXEC ap_SiparisKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,"
+                                  ":SIPARISNOT,:ODEMESEKLI,:SEVKFIRMA,:EKSIPNO,:CARIISIM,:ADRES,:ILCEIL,:VERGIDANO,"
+                                  ":GONDERENID"));
+  st.text(QStringLiteral("CARIKOD"), QStringLiteral("BAYI01"))
+      .text(QStringLiteral("PLASIYERMI"), QStringLiteral("H"))
+      .text(QStringLiteral("PLASIYERKODU"), QString())
+      .integer(QStringLiteral("TERMINALNO"), 1)
+      .integer(QStringLiteral("TUMU"), 0)
+      .text(QStringLiteral("GONDERENID"), QStringLiteral("BAYI01"));
+  for (const char *bos :
+       {"SIPARISNOT", "ODEMESEKLI", "SEVKFIRMA", "EKSIPNO", "CARIISIM", "ADRES", "ILCEIL", "VERGIDANO"})
+    st.text(QLatin1String(bos), QString());
+  st.open();
+  return saat.nsecsElapsed() / 1e6;
+}
+
+// Before and after the row checks, in turns: the same searches and basket rounds on the
+// owner's connection (which the checks pass over, as before there were any) and on the
+// dealer's session, one after the other, so that the machine's ups and downs hit both.
+struct Karsilastirma {
+  Dagilim arama, aramaDenetimsiz, sepet, sepetDenetimsiz;
+};
+
+Karsilastirma denetimKarsilastir(Connection &sahip, Connection &oturum, int tekrar) {
+  const QList<Arama> liste = aramalar(oturum);
+  QVector<double> arama, aramaDenetimsiz, sepet, sepetDenetimsiz;
+  const auto sure = [](Connection &db, const Arama &a) {
+    QElapsedTimer saat;
+    saat.start();
+    apListe(db, a);
+    return saat.nsecsElapsed() / 1e6;
+  };
+  for (const Arama &a : liste) {
+    sure(sahip, a); // the first runs fill the server's cache
+    sure(oturum, a);
+    for (int i = 0; i < tekrar; ++i) {
+      aramaDenetimsiz.append(sure(sahip, a));
+      arama.append(sure(oturum, a));
+    }
+  }
+  const ResultSet parcalar =
+      Statement(oturum, QStringLiteral("SELECT stok_kodu FROM tb_stoksabit ORDER BY stok_id LIMIT 3")).open();
+  sepetTuru(sahip, parcalar);
+  sepetTuru(oturum, parcalar);
+  for (int t = 0; t < tekrar * 3; ++t) {
+    sepetDenetimsiz.append(sepetTuru(sahip, parcalar));
+    sepet.append(sepetTuru(oturum, parcalar));
+  }
+  const Karsilastirma k{Dagilim::of(arama), Dagilim::of(aramaDenetimsiz), Dagilim::of(sepet),
+                        Dagilim::of(sepetDenetimsiz)};
+  cikti() << QStringLiteral("== postgres, satır denetimiyle ve denetimsiz, sırayla ==\n");
+  const auto satir = [](const QString &ad, const Dagilim &d, qsizetype olcum) {
+    cikti() << QStringLiteral("%1 ortanca %2 ms, p95 %3 ms (%4 ölçüm)\n")
+                   .arg(ad, -36)
+                   .arg(d.p50, 0, 'f', 2)
+                   .arg(d.p95, 0, 'f', 2)
+                   .arg(olcum);
+  };
+  satir(QStringLiteral("ap_Liste duvar, BAYI01 oturumu"), k.arama, arama.size());
+  satir(QStringLiteral("ap_Liste duvar, sahip (denetimsiz)"), k.aramaDenetimsiz, aramaDenetimsiz.size());
+  satir(QStringLiteral("sepet turu, BAYI01 oturumu"), k.sepet, sepet.size());
+  satir(QStringLiteral("sepet turu, sahip (denetimsiz)"), k.sepetDenetimsiz, sepetDenetimsiz.size());
+  cikti() << u'\n';
+  cikti().flush();
+  return k;
+}
 
 Ozet olcum(Connection &db, const QString &motor, int tekrar) {
   cikti() << QStringLiteral("== %1 ==\n").arg(motor);
@@ -258,6 +348,7 @@ bool sunucuKatalogu(const ConnectionSettings &sahipAyari, int parca) {
 struct Boyut {
   int parca = 0;
   Ozet gomulu, sunucu;
+  Karsilastirma denetim;
   bool gomuluVar = false, sunucuVar = false;
 };
 
@@ -297,6 +388,16 @@ QString ozetSatiri(const Boyut &b) {
   if (b.sunucuVar) {
     ekle(QStringLiteral("pg_wall_p50_ms"), b.sunucu.duvar.p50);
     ekle(QStringLiteral("pg_wall_p95_ms"), b.sunucu.duvar.p95);
+    const Karsilastirma &k = b.denetim;
+    ekle(QStringLiteral("pg_denetimli_p50_ms"), k.arama.p50);
+    ekle(QStringLiteral("pg_denetimsiz_p50_ms"), k.aramaDenetimsiz.p50);
+    ekle(QStringLiteral("pg_sepet_p50_ms"), k.sepet.p50);
+    ekle(QStringLiteral("pg_sepet_denetimsiz_p50_ms"), k.sepetDenetimsiz.p50);
+    // The session's row checks over none: above 1 they cost that much.
+    alanlar << QStringLiteral("pg_denetim_oran=") + oran(k.arama.p50, k.aramaDenetimsiz.p50)
+            << QStringLiteral("pg_denetim_p95_oran=") + oran(k.arama.p95, k.aramaDenetimsiz.p95)
+            << QStringLiteral("pg_sepet_denetim_oran=") + oran(k.sepet.p50, k.sepetDenetimsiz.p50)
+            << QStringLiteral("pg_sepet_denetim_p95_oran=") + oran(k.sepet.p95, k.sepetDenetimsiz.p95);
     if (b.gomuluVar)
       alanlar << QStringLiteral("pg_oran=") + oran(b.sunucu.duvar.p50, b.gomulu.duvar.p50)
               << QStringLiteral("pg_p95_oran=") + oran(b.sunucu.duvar.p95, b.gomulu.duvar.p95);
@@ -392,10 +493,15 @@ int main(int argc, char *argv[]) {
           SunucuyaKopya::kopyala(katalog, sahip);
           cikti() << QStringLiteral("Katalog sunucuya %1 sn'de kopyalandı\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
         }
+        Connection sahip(QStringLiteral("bench-sahip"));
+        sahip.configure(sunucuAyari(host, p, rol, SunucuVeritabani));
+        sahip.open();
         Connection db(QStringLiteral("bench-sunucu"));
         db.configure(sunucuAyari(host, p, SunucuIstasyonRolu, SunucuVeritabani));
         db.open();
-        b.sunucu = olcum(db, QStringLiteral("postgres"), r);
+        BenchOturumu::bagla(db, BenchOturumu::ac(sahip, 0, QStringLiteral("BAYI01"), QStringLiteral("BAYI01"), 1), 1);
+        b.sunucu = olcum(db, QStringLiteral("postgres, BAYI01 oturumuyla"), r);
+        b.denetim = denetimKarsilastir(sahip, db, r);
         b.sunucuVar = true;
       }
       sonuclar << b;

@@ -9,23 +9,27 @@
 //
 // The parent prepares a fresh database, measures one user's searches alone, then starts
 // N copies of itself (--istasyon K), one per workstation, each with its own connection as
-// the workstation role. Each child writes what it did as lines on its standard output;
-// the parent reads them as they come and checks them against the database.
+// the workstation role, bound to a session of its user that the parent opened. Each child
+// writes what it did as lines on its standard output; the parent reads them as they come
+// and checks them against the database.
 //
 // A workstation meets a lost connection as the program does: the login's connection check
-// reopens it (trying again for the connection's waiting time), a read runs again, a write
-// is never repeated and its outcome is left for the database to tell. With --kesinti the
-// parent cuts the server off during the run itself: it ends every workstation's session
-// (pg_terminate_backend) after a fifth and after three fifths of the sends, and stops the
-// server for --kapali seconds (5, at most 10) after two fifths. The cluster must be one this
-// program may restart, on this machine (the README's scripts/pg-kume.sh makes such a one).
+// reopens it (trying again for the connection's waiting time) and binds it to the session
+// again, a read runs again, a write is never repeated and its outcome is left for the
+// database to tell. With --kesinti the parent cuts the server off during the run itself: it
+// ends every workstation's connection (pg_terminate_backend) after a fifth and after three
+// fifths of the sends, and stops the server for --kapali seconds (5, at most 10) after two
+// fifths. The cluster must be one this program may restart, on this machine (the README's
+// scripts/pg-kume.sh makes such a one).
 
 #include "AramaListesi.h"
+#include "BenchOturumu.h"
 #include "Connection.h"
 #include "Dialogs.h"
 #include "Giris.h"
 #include "Hatalar.h"
 #include "KatalogArama.h"
+#include "Oturum.h"
 #include "SepetIslemleri.h"
 #include "SepeteEkleme.h"
 #include "SiparisAktarimi.h"
@@ -75,6 +79,8 @@ const QString ErpKullanici = QStringLiteral("YUKTESTI");
 // The ERP password is made up per run and handed to the children in their environment,
 // so that none is written into the source or onto a command line.
 const char *const ErpSifreDegiskeni = "B2B_YUK_ERP_SIFRE";
+// Each workstation's session token, likewise in its own environment only.
+const char *const OturumDegiskeni = "B2B_YUK_OTURUM";
 
 QTextStream &cikti() {
   static QTextStream akis(stdout);
@@ -200,6 +206,8 @@ public:
         satirYaz(QStringLiteral("YENIDEN %1").arg(QDateTime::currentMSecsSinceEpoch()));
     });
     veri_.dbSirket.open();
+    // A reopened connection is bound again by the login's listener.
+    Oturum::Bagla(veri_.dbSirket, kullanici_);
   }
 
   Connection &db() { return veri_.dbSirket; }
@@ -394,24 +402,30 @@ void ofis(Istasyon &ist, const QString &bitti, const QString &pdfKlasoru) {
   }
 }
 
-int istasyonCalis(const Baglanti &b, int istasyon, int toplam, int tur, const QString &klasor) {
+int istasyonCalis(const Baglanti &b, int istasyon, int toplam, int tur, const QString &cari, const QString &klasor) {
   const Rol rol = rolu(istasyon, toplam);
+  // The session the parent opened for this workstation's user, as a login would have.
+  TProgramUser k = kullanici(rol, istasyon, cari);
+  k.OturumAnahtari = qEnvironmentVariable(OturumDegiskeni);
   if (rol == Rol::Ofis) {
-    Istasyon ist(b, klasor, kullanici(Rol::Ofis, istasyon, QString()), ofisinBekledigiUyarilar());
+    Istasyon ist(b, klasor, std::move(k), ofisinBekledigiUyarilar());
     ofis(ist, klasor + QStringLiteral("/bitti"), klasor);
     return 0;
   }
-  // A dealer and the salesman after him work on the same customer.
-  QString cari;
-  {
-    Connection db(QStringLiteral("musteriler"));
-    db.configure(ayar(b, Veritabani, IstasyonRolu));
-    db.reconnect();
-    cari = musteriler(db, toplam).at(istasyon / 2);
-  }
-  Istasyon ist(b, klasor, kullanici(rol, istasyon, cari));
+  Istasyon ist(b, klasor, std::move(k));
   gonderen(ist, rol, istasyon, tur);
   return 0;
+}
+
+// The customer each workstation works for: a dealer and the salesman after him work on the
+// same customer; office users on none.
+QString istasyonunCarisi(const QStringList &cariler, int istasyon, int toplam) {
+  return rolu(istasyon, toplam) == Rol::Ofis ? QString() : cariler.at(istasyon / 2);
+}
+
+QString oturumAc(Connection &sahip, Rol rol, int istasyon, const QString &cari) {
+  const TProgramUser k = kullanici(rol, istasyon, cari);
+  return BenchOturumu::ac(sahip, k.KullaniciTipi, k.KullaniciKodu, cari, k.TerninalNo);
 }
 
 void hazirla(const Baglanti &b, int parca, const QString &klasor) {
@@ -434,12 +448,14 @@ void hazirla(const Baglanti &b, int parca, const QString &klasor) {
 }
 
 // One user alone: the same searches, each a few times, before the others start.
-QVector<double> tekKullanici(const Baglanti &b) {
+QVector<double> tekKullanici(const Baglanti &b, Connection &sahip) {
   Connection db(QStringLiteral("tek"));
   db.configure(ayar(b, Veritabani, IstasyonRolu));
   db.open();
   EvetDiyen dialogs;
-  const TProgramUser k = kullanici(Rol::Bayi, 0, musteriler(db, 1).first());
+  const QString cari = musteriler(sahip, 1).first();
+  BenchOturumu::bagla(db, oturumAc(sahip, Rol::Bayi, 0, cari), kullanici(Rol::Bayi, 0, cari).TerninalNo);
+  const TProgramUser k = kullanici(Rol::Bayi, 0, cari);
   TKatalogArama arama(db, k, dialogs, AramaBaglami{[] { return true; }, [] { return 0; }});
   QVector<double> sureler;
   ResultSet bos;
@@ -570,12 +586,20 @@ struct Kesinti {
 };
 constexpr Kesinti KesintiPlani[] = {{0.2, false}, {0.4, true}, {0.6, false}};
 
+// A workstation's customer and the token of the session opened for its user.
+struct IstasyonOturumu {
+  QString cari;
+  QString anahtar;
+};
+
 // Runs the workstations to their end and the outages in between. False when a
 // workstation failed or the time ran out.
 class Yuk {
 public:
-  Yuk(const Baglanti &b, int toplam, int tur, const QString &klasor, std::optional<SunucuKesintisi> kesinti)
-      : b_(b), toplam_(toplam), tur_(tur), klasor_(klasor), kesinti_(std::move(kesinti)) {}
+  Yuk(const Baglanti &b, int toplam, int tur, const QString &klasor, std::vector<IstasyonOturumu> oturumlar,
+      std::optional<SunucuKesintisi> kesinti)
+      : b_(b), toplam_(toplam), tur_(tur), klasor_(klasor), oturumlar_(std::move(oturumlar)),
+        kesinti_(std::move(kesinti)) {}
 
   bool calistir(const QDeadlineTimer &sinir) {
     for (int i = 0; i < toplam_; ++i)
@@ -655,11 +679,16 @@ private:
     c.rol = rolu(i, toplam_);
     c.surec = std::make_unique<QProcess>();
     c.surec->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The token goes through the environment, out of the process list.
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QString::fromLatin1(OturumDegiskeni), oturumlar_[std::size_t(i)].anahtar);
+    c.surec->setProcessEnvironment(ortam);
     c.surec->start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("--istasyon"), QString::number(i), QStringLiteral("--istasyonlar"),
                     QString::number(toplam_), QStringLiteral("--tur"), QString::number(tur_),
                     QStringLiteral("--klasor"), klasor_, QStringLiteral("--sunucu"), b_.sunucu,
-                    QStringLiteral("--port"), QString::number(b_.port)});
+                    QStringLiteral("--port"), QString::number(b_.port), QStringLiteral("--cari"),
+                    oturumlar_[std::size_t(i)].cari});
     cocuklar_.push_back(std::move(c));
   }
 
@@ -722,6 +751,7 @@ private:
   int toplam_;
   int tur_;
   QString klasor_;
+  std::vector<IstasyonOturumu> oturumlar_;
   std::optional<SunucuKesintisi> kesinti_;
   std::vector<Cocuk> cocuklar_;
   int gonderim_ = 0;
@@ -740,7 +770,10 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn, std::op
   cikti() << QStringLiteral("Veritabanı %1 sn'de hazırlandı (%2 parça)\n")
                  .arg(saat.elapsed() / 1000.0, 0, 'f', 1)
                  .arg(parca);
-  const QVector<double> tek = tekKullanici(b);
+  Connection sahip(QStringLiteral("oturumlar"));
+  sahip.configure(ayar(b, Veritabani, b.kullanici));
+  sahip.open();
+  const QVector<double> tek = tekKullanici(b, sahip);
   const double tekP50 = yuzdelik(tek, 0.5), tekP95 = yuzdelik(tek, 0.95);
   cikti() << QStringLiteral("Tek kullanıcı arama: ortanca %1 ms, p95 %2 ms (%3 ölçüm)\n")
                  .arg(tekP50, 0, 'f', 1)
@@ -751,7 +784,15 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn, std::op
   std::optional<SunucuKesintisi> kesinti;
   if (kapaliSn)
     kesinti.emplace(ayar(b, Veritabani, b.kullanici), *kapaliSn);
-  Yuk yuk(b, toplam, tur, klasor.path(), std::move(kesinti));
+  // Each workstation's customer and the session of its user, opened with the owner's
+  // rights: the workstation role itself reads no customer before it is bound.
+  const QStringList cariler = musteriler(sahip, toplam);
+  std::vector<IstasyonOturumu> oturumlar;
+  for (int i = 0; i < toplam; ++i) {
+    const QString cari = istasyonunCarisi(cariler, i, toplam);
+    oturumlar.push_back({cari, oturumAc(sahip, rolu(i, toplam), i, cari)});
+  }
+  Yuk yuk(b, toplam, tur, klasor.path(), std::move(oturumlar), std::move(kesinti));
   saat.restart();
   const bool calisti = yuk.calistir(QDeadlineTimer{std::chrono::seconds{sureSn}});
   const double sure = saat.elapsed() / 1000.0;
@@ -842,7 +883,11 @@ int main(int argc, char *argv[]) {
   QCommandLineOption klasor(QStringLiteral("klasor"));
   klasor.setValueName(QStringLiteral("DIR"));
   klasor.setFlags(QCommandLineOption::HiddenFromHelp);
-  ayristirici.addOptions({istasyonlar, tur, parca, sure, sunucu, port, yonetici, kesinti, kapali, istasyon, klasor});
+  QCommandLineOption cari(QStringLiteral("cari"));
+  cari.setValueName(QStringLiteral("KOD"));
+  cari.setFlags(QCommandLineOption::HiddenFromHelp);
+  ayristirici.addOptions(
+      {istasyonlar, tur, parca, sure, sunucu, port, yonetici, kesinti, kapali, istasyon, klasor, cari});
   ayristirici.addHelpOption();
   ayristirici.process(uygulama);
 
@@ -850,7 +895,7 @@ int main(int argc, char *argv[]) {
   try {
     if (ayristirici.isSet(istasyon))
       return istasyonCalis(b, ayristirici.value(istasyon).toInt(), ayristirici.value(istasyonlar).toInt(),
-                           ayristirici.value(tur).toInt(), ayristirici.value(klasor));
+                           ayristirici.value(tur).toInt(), ayristirici.value(cari), ayristirici.value(klasor));
     std::optional<int> kapaliSn;
     if (ayristirici.isSet(kesinti))
       kapaliSn = std::clamp(ayristirici.value(kapali).toInt(), 1, 10);

@@ -13,3 +13,5 @@ trap durdur EXIT
 port=$((56000 + RANDOM % 4000))
 bash "$pg_kume" baslat "$kume/veri" "$port" --hizli
 export B2B_TEST_PG_HOST=127.0.0.1 B2B_TEST_PG_PORT="$port" B2B_TEST_PG_USER=b2b_yonetici
+# From here on a server-engine run (*_pg) that finds no server fails instead of skipping.
+export B2B_TEST_PG_ZORUNLU=1

@@ -2,16 +2,19 @@
 
 #include "AnalizSayfalari.h"
 #include "Ayarlar.h"
+#include "Dialogs.h"
 #include "DovizKuru.h"
 #include "Giris.h"
 #include "GirisYardimcilari.h"
 #include "GridExceleAktar.h"
 #include "Guncelleme.h"
 #include "HataYakala.h"
+#include "Hatalar.h"
 #include "KapanisSorusu.h"
 #include "Kataloglar.h"
 #include "MusteriYukle.h"
 #include "OemArama.h"
+#include "Oturum.h"
 #include "PencereDialogs.h"
 #include "Reklamlar.h"
 #include "Renk.h"
@@ -59,6 +62,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -100,6 +104,11 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
   // The presence channel announces the workstation from program start, before the login.
   kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
   connect(&veri_->tmrKontrol, &QTimer::timeout, kanal_, &TVarlikKanali::CanliTut);
+  // The same minute keeps the user's session alive on the server.
+  connect(&veri_->tmrKontrol, &QTimer::timeout, this, [this] {
+    if (bayraklar_.girisYapildi && !kapandi_)
+      Oturum::CanliTut(veri_->dbSirket, kullanici_);
+  });
   veri_->tmrKontrol.start();
 }
 
@@ -130,6 +139,7 @@ void TfrmListeMain::FormCreate() {
       [this] { return windowTitle(); },
       VersiyonAl(QCoreApplication::applicationFilePath()),
       [this] { return Sirlar(); },
+      [this] { YenidenGiris(); },
       [this](const QString &mesaj) { giris_->BaglantiKoptu(*dialogs_, [this] { programiBitir(); }, mesaj); },
   });
 
@@ -569,20 +579,25 @@ void TfrmListeMain::GorunumAyarla() {
                RenkCevir(p.FP_NameBarTextColor).name()));
 }
 
-void TfrmListeMain::baslat() {
-  setWindowTitle(ayarlar_->Company);
-
+void TfrmListeMain::GirisEkraniAc(const QString &sabitKod) {
   GirisBaglami baglam{*ayarlar_,
                       kullanici_,
                       bayraklar_,
                       *giris_,
                       *dialogs_,
                       *preloader_,
-                      [this] { return GuncellemeVarsaCalistir(); },
+                      [this, sabitKod] { return sabitKod.isEmpty() && GuncellemeVarsaCalistir(); },
                       [this](const QString &kod) { MusteriYukle(kod); },
-                      [this] { programiBitir(); }};
+                      [this] { programiBitir(); },
+                      sabitKod};
   TfrmGirisEkrani girisEkrani(std::move(baglam), this);
   girisEkrani.exec();
+}
+
+void TfrmListeMain::baslat() {
+  setWindowTitle(ayarlar_->Company);
+
+  GirisEkraniAc();
   if (!bayraklar_.girisYapildi)
     return;
 
@@ -797,11 +812,43 @@ void TfrmListeMain::ProgramClose() {
   for (QTimer *t :
        {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_, tmrFooter_, tmrAktif_})
     t->stop();
+  Oturum::Kapat(veri_->dbSirket, kullanici_);
   if (veri_->dbSirket.isOpen())
     veri_->dbSirket.close();
   QSettings tercihler(QStringLiteral("NUV"), ayarlar_->FCompanyBr);
   tercihler.setValue(QStringLiteral("AnaPencere/Geometri"), saveGeometry());
   tercihler.setValue(QStringLiteral("Arama/Kolonlar"), aramaSayfasi_->GridDurumu());
+}
+
+void TfrmListeMain::YenidenGiris() {
+  if (kapandi_ || yenidenGirisSuruyor_ || !bayraklar_.girisYapildi)
+    return;
+  yenidenGirisSuruyor_ = true;
+  const auto bitince = qScopeGuard([this] { yenidenGirisSuruyor_ = false; });
+  // While the user logs in again nothing else asks the server for anything.
+  QList<QTimer *> calisan;
+  for (QTimer *t : {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_, tmrFooter_,
+                    &veri_->tmrKontrol})
+    if (t->isActive()) {
+      calisan.append(t);
+      t->stop();
+    }
+  kullanici_.OturumAnahtari.clear();
+  bayraklar_.girisYapildi = false;
+  GirisEkraniAc(kullanici_.KullaniciKodu);
+  if (!bayraklar_.girisYapildi)
+    return;
+  for (QTimer *t : calisan)
+    t->start();
+  // A salesman goes on for the customer he was working for; a dealer's own customer was
+  // loaded by the login. This runs inside the exception handler: a failure is said here.
+  if (kullanici_.plasiyer() && !kullanici_.CariKodu.isEmpty()) {
+    try {
+      MusteriYukle(kullanici_.CariKodu);
+    } catch (const ProgramHatasi &hata) {
+      dialogs_->MesajGoster(hata.mesaj(), Dikkat);
+    }
+  }
 }
 
 void TfrmListeMain::programiBitir() {

@@ -79,8 +79,11 @@ public:
   // After a lost connection came back: the interrupted search again, or the page on
   // screen read again.
   void OkumayiTekrarla();
-  // Orderly shutdown: timers, connection, preferences.
+  // Orderly shutdown: timers, the session on the server, connection, preferences.
   void ProgramClose();
+  // The server no longer knows the user's session: he logs in again with the same code
+  // and the work goes on where it was; without a login the program ends.
+  void YenidenGiris();
   // The escaped-error handler installed on the application.
   void HataYakala(const HataOlayi &olay);
 
@@ -146,6 +149,8 @@ private:
   void MesajlariKur();
   void MesajlariBaslat(const AyarGorunumu &gorunum);
   bool HataPenceresiGoster(const HataBilgisi &bilgi);
+  // Shows the login window modally; sabitKod fixes the user code (logging in again).
+  void GirisEkraniAc(const QString &sabitKod = QString());
   QStringList Sirlar() const;
   QAction *sayfaDugmesi(const QString &baslik, QWidget *sayfa);
   // The spreadsheet export every list page hands its grid to.
@@ -165,6 +170,7 @@ private:
   std::unique_ptr<HataYakalayici> hataYakalayici_;
   TVarlikKanali *kanal_ = nullptr;
   bool kapandi_ = false;
+  bool yenidenGirisSuruyor_ = false;
   int aktifSaniye_ = 0;
 
   // Children named after their function, so a test finds them without reaching in;

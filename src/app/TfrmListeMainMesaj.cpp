@@ -8,7 +8,6 @@
 #include "IstekSikayet.h"
 #include "PencereDialogs.h"
 #include "Reklamlar.h"
-#include "Sifreleme.h"
 #include "TBannerSeridi.h"
 #include "TKayanYazi.h"
 #include "TfrmArama.h"
@@ -133,9 +132,9 @@ void TfrmListeMain::MesajlariBaslat(const AyarGorunumu &gorunum) {
 }
 
 QStringList TfrmListeMain::Sirlar() const {
-  QStringList sirlar{ayarlar_->FPOSKey, KodCoz(ayarlar_->FEmailPass), kullanici_.TicarisetPassword};
+  QStringList sirlar{kullanici_.TicarisetPassword, kullanici_.OturumAnahtari};
   try {
-    sirlar << ayarlar_->VeritabaniSifresi();
+    sirlar << ayarlar_->PosAnahtari() << ayarlar_->EpostaSifresi() << ayarlar_->VeritabaniSifresi();
   } catch (const AyarHatasi &) {
     // Values that cannot be deciphered cannot show up in a message either.
   }
@@ -143,11 +142,17 @@ QStringList TfrmListeMain::Sirlar() const {
 }
 
 bool TfrmListeMain::HataPenceresiGoster(const HataBilgisi &bilgi) {
+  QString epostaSifresi;
+  try {
+    epostaSifresi = ayarlar_->EpostaSifresi();
+  } catch (const AyarHatasi &) {
+    // A password that cannot be deciphered sends no report; the window still shows.
+  }
   UstPencereDialogs ustDialogs(this);
   TfrmHata pencere(HataPenceresiBaglami{kendiDialoglari_ ? ustDialogs : *dialogs_,
                                         {ayarlar_->Company, kullanici_.CariKodu, kullanici_.Cariisim},
                                         EpostaAyarlariOku(*ayarlar_),
-                                        KodCoz(ayarlar_->FEmailPass),
+                                        epostaSifresi,
                                         {}},
                    bilgi, this);
   return pencere.Goster();

@@ -86,7 +86,13 @@ TKolonAyarlari GridDegerleriOku(Connection &db, const TProgramUser &kullanici) {
 
 TKolonAyarlari KolonAyarlariYukle(Connection &db, const TProgramUser &kullanici) {
   const AyarSatiri yer = Satir(kullanici);
-  return Oku(Statement(db, QStringLiteral("select * from %1 where %2=:kodu").arg(yer.tablo, yer.anahtarSutunu))
+  // The switches only, not the whole row: on the server the row's password digests are
+  // closed to the workstations, and reading them would fail the statement.
+  QStringList kolonlar{QStringLiteral("kl_baslik"), QStringLiteral("kl_carpan")};
+  for (const KolonAnahtari &anahtar : KolonAnahtarlari())
+    kolonlar.append(anahtar.kolon);
+  return Oku(Statement(db, QStringLiteral("select %1 from %2 where %3=:kodu")
+                               .arg(kolonlar.join(u','), yer.tablo, yer.anahtarSutunu))
                  .text(QStringLiteral("kodu"), yer.kod)
                  .open());
 }

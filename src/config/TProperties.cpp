@@ -74,6 +74,8 @@ QString TProperties::AnahtarMetni() const { return AnahtarUret(KodCoz(FProgramKe
 
 QString TProperties::VeritabaniKullanicisi() const { return SabitCoz(FUserName, AnahtarMetni()); }
 QString TProperties::VeritabaniSifresi() const { return SabitCoz(FPassword, AnahtarMetni()); }
+QString TProperties::PosAnahtari() const { return SabitCoz(FPOSKey, AnahtarMetni()); }
+QString TProperties::EpostaSifresi() const { return SabitCoz(FEmailPass, AnahtarMetni()); }
 
 QString TProperties::VeritabaniAdi() const {
   const QString kayitli = baglantiDegeri(QStringLiteral("Veritabani"), QString());

@@ -82,6 +82,10 @@ public:
   // The build's plain values, deciphered on demand and never stored.
   QString VeritabaniKullanicisi() const;
   QString VeritabaniSifresi() const;
+  // The virtual POS's merchant key (FPOSKey) and the error-report mailbox's password
+  // (FEmailPass), enciphered like the other secrets of the build.
+  QString PosAnahtari() const;
+  QString EpostaSifresi() const;
   // The workstation's [Connect] Veritabani where it names one, else the build's name.
   QString VeritabaniAdi() const;
   // The workstation's [Connect] Motor where it names one, else the build's engine:

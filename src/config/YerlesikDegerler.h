@@ -11,8 +11,8 @@ struct YerlesikDegerler {
   QString FPassword;          // database password, enciphered for SabitCoz
   QString FDatabase;          // database name (the file name on the embedded engine), SabitCoz
   QString FProgramKey;        // Kodla of the program key
-  QString FPOSKey;            // merchant key of the virtual-POS page
-  QString FEmailPass;         // Kodla of the error-report mail password
+  QString FPOSKey;            // merchant key of the virtual-POS page, SabitCoz
+  QString FEmailPass;         // error-report mail password, SabitCoz
   QString HostSabit1;         // first fixed [Connect] Host value (AyarCoz)
   QString HostSabit2;         // second fixed [Connect] Host value, forced at start (AyarCoz)
   QString PortVarsayilan;     // [Connect] Port when missing (AyarCoz)

@@ -39,6 +39,24 @@ public:
   QString sinifAdi() const override { return QStringLiteral("VeritabaniMesgulHatasi"); }
 };
 
+// The server ended the session this connection was bound to (logged out elsewhere, ran
+// out unused) or never knew its token. The user logs in again; the engine's code stays
+// for the log.
+class OturumSonaErdiHatasi : public VeritabaniHatasi {
+public:
+  explicit OturumSonaErdiHatasi(QString kod = QString());
+  QString sinifAdi() const override { return QStringLiteral("OturumSonaErdiHatasi"); }
+};
+
+// The server refused a row or a command to this session: a right the workstations do not
+// have, a row outside the session's customers. The user sees one Turkish text instead of
+// the server's English one; the engine's code stays for the log.
+class YetkiHatasi : public VeritabaniHatasi {
+public:
+  explicit YetkiHatasi(QString kod = QString());
+  QString sinifAdi() const override { return QStringLiteral("YetkiHatasi"); }
+};
+
 // The connection to the database was lost: the server ended the session, went away or
 // restarted, the network dropped, or the embedded file failed to read or write. Decided
 // from the connection's state and the engine's error class, never from the text alone.

@@ -25,6 +25,28 @@ bool isDamaged(Engine engine, const QString &code) {
   const int value = code.toInt(&number);
   return engine == Engine::Sqlite && number && ((value & 0xff) == 11 || (value & 0xff) == 26);
 }
+
+// The ODBC driver joins the codes of a batch's messages with ';'.
+bool hasSqlServerCode(const QString &code, QLatin1StringView wanted) {
+  return code.split(u';', Qt::SkipEmptyParts).contains(wanted);
+}
+
+// The server's refusals: a session that ended or never was (the program's own code,
+// raised by the session functions and procedures), and a right or a row the session does
+// not have.
+bool isSessionEnded(Engine engine, const QString &code) {
+  if (engine == Engine::SqlServer)
+    return hasSqlServerCode(code, QLatin1StringView("51001"));
+  return engine == Engine::Postgres && code == QLatin1String("B2B01");
+}
+
+bool isRefused(Engine engine, const QString &code) {
+  if (engine == Engine::SqlServer) // the program's own refusal, or a permission denied (229, 230)
+    return hasSqlServerCode(code, QLatin1StringView("51002")) || hasSqlServerCode(code, QLatin1StringView("229")) ||
+           hasSqlServerCode(code, QLatin1StringView("230"));
+  return engine == Engine::Postgres && code == QLatin1String("42501"); // insufficient_privilege
+}
+
 // libpq's own view of the connection: a session the server ended or whose socket closed
 // is CONNECTION_BAD, also where the failed statement carries no SQLSTATE at all.
 bool postgresConnectionBad(const QSqlDatabase &db) {
@@ -62,6 +84,10 @@ bool isConnectionLost(Engine engine, const QSqlError &error, const QSqlDatabase 
 void throwEngineError(Engine engine, const QSqlError &error) {
   if (isBusy(engine, error.nativeErrorCode()))
     throw VeritabaniMesgulHatasi(error.nativeErrorCode());
+  if (isSessionEnded(engine, error.nativeErrorCode()))
+    throw OturumSonaErdiHatasi(error.nativeErrorCode());
+  if (isRefused(engine, error.nativeErrorCode()))
+    throw YetkiHatasi(error.nativeErrorCode());
   if (isDamaged(engine, error.nativeErrorCode()))
     throw VeritabaniHatasi(
         QStringLiteral("Veritabanı dosyası bozuk ya da bu programın veritabanı değil.\nProgramı kapatın, "

@@ -10,14 +10,20 @@ QString ErpKullanicisi::sifreOzeti(const QString &tuz, const QString &sifre) {
 }
 
 void ErpKullanicisi::dogrula(Connection &db, const QString &kullanici, const QString &sifre) {
-  const ResultSet kayit =
-      // The ERP takes its user names in any letter case, on every engine.
-      Statement(db, QStringLiteral(
-                        "SELECT TUZ, SIFRE_OZET FROM TBLERPKULLANICI WHERE UPPER(KULLANICI) = UPPER(:kullanici)"))
-          .text(QStringLiteral("kullanici"), kullanici)
-          .open();
+  // The stored digests stay in the database: it gives the user's salt and says whether the
+  // digest of the password typed is his (the ERP takes user names in any letter case).
+  const QString tuz = Statement(db, QStringLiteral("EXEC ap_ErpKullaniciTuzu :KULLANICI"))
+                          .text(QStringLiteral("KULLANICI"), kullanici)
+                          .open()
+                          .first()
+                          .text(QStringLiteral("TUZ"));
+  const qint64 sonuc = Statement(db, QStringLiteral("EXEC ap_ErpKullaniciDogrula :KULLANICI,:OZET"))
+                           .text(QStringLiteral("KULLANICI"), kullanici)
+                           .text(QStringLiteral("OZET"), sifreOzeti(tuz, sifre))
+                           .open()
+                           .first()
+                           .integer(QStringLiteral("SONUC"));
   // One message for an unknown user and a wrong password, so neither is revealed.
-  if (kayit.isEmpty() ||
-      sifreOzeti(kayit.first().text(QStringLiteral("TUZ")), sifre) != kayit.first().text(QStringLiteral("SIFRE_OZET")))
+  if (sonuc != 0)
     throw ErpHatasi(QStringLiteral("Kullanıcı adı veya şifre hatalı."));
 }

@@ -20,12 +20,14 @@ GizliBilgiSuzgeci::GizliBilgiSuzgeci(const QStringList &sirlar) {
 
 QString GizliBilgiSuzgeci::temizle(const QString &metin) const {
   QString sonuc = metin;
+  // A driver or a server may quote a secret in another letter case (an upper-cased
+  // identifier, a lower-cased option).
   for (const QString &sir : sirlar_)
-    sonuc.replace(sir, Gizli);
+    sonuc.replace(sir, Gizli, Qt::CaseInsensitive);
   // Connection texts of the three engines' drivers: key=value pairs separated by ';' or
-  // blanks, the value possibly quoted.
+  // blanks, the value possibly quoted; in ODBC's braces a "}" of the value is doubled.
   static const QRegularExpression baglantiSifresi(
-      QStringLiteral(R"((\b(?:password|pwd|passwd)\s*=\s*)('[^']*'|"[^"]*"|\{[^}]*\}|[^;\s]*))"),
+      QStringLiteral(R"((\b(?:password|pwd|passwd)\s*=\s*)('[^']*'|"[^"]*"|\{(?:[^}]|\}\})*\}|[^;\s]*))"),
       QRegularExpression::CaseInsensitiveOption);
   sonuc.replace(baglantiSifresi, QStringLiteral("\\1") + Gizli);
   return sonuc;

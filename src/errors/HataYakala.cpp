@@ -55,14 +55,33 @@ bool HataKontrol(const QString &mesaj) {
   return false;
 }
 
+// Not a fault of the program: the user hears why and logs in again. Whatever the refused
+// statement was about to write was rolled back with it.
+void HataYakalayici::oturumSonaErdi(const QString &mesaj) {
+  b_.dialogs.MesajGoster(mesaj, Dikkat);
+  if (b_.yenidenGiris)
+    b_.yenidenGiris();
+}
+
 void HataYakalayici::HataYakala(const QString &aktifPencere, const HataOlayi &olay) {
   if (b_.beklemeyiKapat)
     b_.beklemeyiKapat();
   if (olay.baglantiKoptu || HataKontrol(olay.mesaj)) {
-    if (olay.vazgecildi && b_.baglantiBitti)
+    if (olay.vazgecildi && b_.baglantiBitti) {
       b_.baglantiBitti(olay.mesaj);
-    else if (b_.baglantiKontrol() && b_.aramayiTekrarla)
-      b_.aramayiTekrarla();
+      return;
+    }
+    // The connection may come back to a server that no longer knows the session.
+    try {
+      if (b_.baglantiKontrol() && b_.aramayiTekrarla)
+        b_.aramayiTekrarla();
+    } catch (const OturumSonaErdiHatasi &hata) {
+      oturumSonaErdi(hata.mesaj());
+    }
+    return;
+  }
+  if (olay.sinif == QLatin1String("OturumSonaErdiHatasi")) {
+    oturumSonaErdi(olay.mesaj);
     return;
   }
   const QDateTime zaman = Saat::simdi();

@@ -59,6 +59,9 @@ public:
     // The secrets known at the moment (the ERP password only after login), kept out of
     // the window, the report and the log.
     std::function<QStringList()> sirlar;
+    // The server no longer knows the user's session: the login window again, after
+    // which the work goes on (or the program ends when he does not log in).
+    std::function<void()> yenidenGiris;
     // The connection could not be opened again for the whole waiting time: says so and
     // ends the program (without it the connection is checked once more).
     std::function<void(const QString &mesaj)> baglantiBitti;
@@ -66,8 +69,12 @@ public:
 
   explicit HataYakalayici(Baglam baglam) : b_(std::move(baglam)) {}
 
+  // A lost connection is checked again (and the search repeated); an ended session says
+  // so and goes back to the login; every other error shows in the error window and the log.
   void HataYakala(const QString &aktifPencere, const HataOlayi &olay);
 
 private:
+  void oturumSonaErdi(const QString &mesaj);
+
   Baglam b_;
 };

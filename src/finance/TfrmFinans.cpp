@@ -119,8 +119,8 @@ void TfrmFinans::SanalPosGoster() {
   }
   // The address carries the POS key: the page shows it to no one (the label of a build
   // without the embedded browser names the page without its query).
-  const QUrl adres = SanalPos::adres(baglam_.ayarlar.SanalPosUrl, baglam_.kullanici.CariKodu, baglam_.ayarlar.FPOSKey,
-                                     SanalPos::kullaniciKodu(baglam_.kullanici));
+  const QUrl adres = SanalPos::adres(baglam_.ayarlar.SanalPosUrl, baglam_.kullanici.CariKodu,
+                                     baglam_.ayarlar.PosAnahtari(), SanalPos::kullaniciKodu(baglam_.kullanici));
   if (SanalPos::tarayiciyaVerilebilir(adres))
     sanalPosSayfasi_->Yukle(adres);
   else

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "GirisYardimcilari.h"
 #include "Hatalar.h"
+#include "Oturum.h"
 #include "SchemaMigrator.h"
 #include "Sifreleme.h"
 #include "Statement.h"
@@ -31,6 +32,16 @@ QString GirisSonucMesaji(int sonuc) {
 }
 
 bool GirisTekrarDenenebilir(int sonuc) { return sonuc == BaglantiKurulamadi || sonuc == SifreYanlis; }
+
+TGiris::TGiris(TDataListeModul &veri, const TProperties &ayarlar, TProgramUser &kullanici)
+    : veri_(veri), ayarlar_(ayarlar), kullanici_(kullanici),
+      baglayan_(veri.dbSirket.addOpenedListener([this](Connection &db, bool yeniden) {
+        // A first opening is the login's, which binds after checking the user.
+        if (yeniden)
+          Oturum::Bagla(db, kullanici_);
+      })) {}
+
+TGiris::~TGiris() { veri_.dbSirket.removeOpenedListener(baglayan_); }
 
 int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli) {
   Connection &db = veri_.dbSirket;
@@ -76,16 +87,22 @@ int TGiris::KullaniciGirisTest(const QString &kod, const QString &sifre, int gir
     kullanici_.Durumu = satir.text(QStringLiteral("CARIDURUM"));
     kullanici_.Plasiyermi = QStringLiteral("H");
     kullanici_.PlasiyerKodu.clear();
-    return kodSonucu;
+  } else {
+    kullanici_.TicarisetUser = satir.text(QStringLiteral("NETSISADI"));
+    kullanici_.TicarisetPassword = KodCoz(satir.text(QStringLiteral("NETSISFIFRE")));
+    kullanici_.Plasiyermi = QStringLiteral("E");
+    kullanici_.PlasiyerKodu = kod;
+    kullanici_.TerninalNo = 1;
+    kullanici_.KullaniciTipi = int(satir.integer(QStringLiteral("KULLANICITIPI")));
+    kullanici_.PlasiyerCariKisit.append(satir.text(QStringLiteral("PLSKISIT")));
+    kullanici_.CariPlasiyerKodu = satir.text(QStringLiteral("PLSKODU"));
   }
-  kullanici_.TicarisetUser = satir.text(QStringLiteral("NETSISADI"));
-  kullanici_.TicarisetPassword = KodCoz(satir.text(QStringLiteral("NETSISFIFRE")));
-  kullanici_.Plasiyermi = QStringLiteral("E");
-  kullanici_.PlasiyerKodu = kod;
-  kullanici_.TerninalNo = 1;
-  kullanici_.KullaniciTipi = int(satir.integer(QStringLiteral("KULLANICITIPI")));
-  kullanici_.PlasiyerCariKisit.append(satir.text(QStringLiteral("PLSKISIT")));
-  kullanici_.CariPlasiyerKodu = satir.text(QStringLiteral("PLSKODU"));
+  // From here on the connection works within the session the server opened for the user.
+  // A login procedure that opens none (the embedded database's, a distributor's own older
+  // one) leaves the connection as it is.
+  kullanici_.OturumAnahtari = satir.has(QStringLiteral("OTURUM")) ? satir.text(QStringLiteral("OTURUM")) : QString();
+  if (kodSonucu == GirisBasarili)
+    Oturum::Bagla(db, kullanici_);
   return kodSonucu;
 }
 
@@ -98,7 +115,13 @@ bool TGiris::BaglantiKontrol(Dialogs &dialogs, const std::function<void()> &prog
   if (db.answers())
     return true;
   try {
+    // Binding the reopened connection to the user's session is the opened listener's
+    // (constructor): a statement that finds the connection lost reopens it too.
     db.reconnect();
+  } catch (const OturumSonaErdiHatasi &) {
+    // The connection is back but the server no longer knows the session: the user logs
+    // in again (the exception handler takes him there).
+    throw;
   } catch (const VeritabaniHatasi &hata) {
     BaglantiKoptu(dialogs, programiBitir, hata.mesaj());
     return false;

@@ -30,8 +30,12 @@ inline const QString IlkSifre = QStringLiteral("zqv");
 // Connecting to the company database and checking the login.
 class TGiris {
 public:
-  TGiris(TDataListeModul &veri, const TProperties &ayarlar, TProgramUser &kullanici)
-      : veri_(veri), ayarlar_(ayarlar), kullanici_(kullanici) {}
+  // A reopened company connection is bound to the user's session again, whoever reopened
+  // it (the check below, or a statement that found it lost).
+  TGiris(TDataListeModul &veri, const TProperties &ayarlar, TProgramUser &kullanici);
+  ~TGiris();
+  TGiris(const TGiris &) = delete;
+  TGiris &operator=(const TGiris &) = delete;
 
   // girisSekli: 0 salesman workstation, 1 customer workstation. Fills the session from the
   // procedure's row even when the result is not 0.
@@ -50,4 +54,5 @@ private:
   TDataListeModul &veri_;
   const TProperties &ayarlar_;
   TProgramUser &kullanici_;
+  int baglayan_;
 };

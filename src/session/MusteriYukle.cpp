@@ -1,9 +1,13 @@
 #include "MusteriYukle.h"
 
+#include "Oturum.h"
 #include "Statement.h"
 #include "TProgramUser.h"
 
 QString MusteriYukle(Connection &db, TProgramUser &kullanici, const QString &cariKodu) {
+  // The server decides whether the user may work for this customer, and from now on
+  // admits his session to the customer's rows.
+  Oturum::CariSec(db, kullanici, cariKodu);
   const ResultSet sonuc =
       Statement(db,
                 QStringList{QStringLiteral(

@@ -24,6 +24,9 @@ struct TProgramUser {
   QString CariIl;
   QString CariIlce;
   QString CariTel;
+  // The token of the session the server opened at the login (empty on the embedded
+  // engine, which opens none): a secret, kept out of every log and report.
+  QString OturumAnahtari;
 
   bool plasiyer() const { return Plasiyermi == QLatin1String("E"); }
   bool merkezKullanicisi() const { return KullaniciTipi == 2; }

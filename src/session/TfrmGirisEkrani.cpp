@@ -115,7 +115,9 @@ void TfrmGirisEkrani::showEvent(QShowEvent *olay) {
   }
   resmiGoster();
   const QString klasor = b_.ayarlar.AyarKlasoru();
-  edtKullaniciKodu_->setText(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("bayi_kodu"), QString()));
+  edtKullaniciKodu_->setText(
+      b_.sabitKod.isEmpty() ? IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("bayi_kodu"), QString()) : b_.sabitKod);
+  edtKullaniciKodu_->setReadOnly(!b_.sabitKod.isEmpty());
   chkLocal_->setChecked(
       IniMantiksal(IniOku(klasor, AyarDosyasi, Giris, QStringLiteral("local"), QStringLiteral("False")), false));
   const bool hatirla =

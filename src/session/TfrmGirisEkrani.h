@@ -27,6 +27,9 @@ struct GirisBaglami {
   std::function<void(const QString &cariKodu)> musteriYukle;
   // Ends the program; the login window calls it when it closes without a login.
   std::function<void()> programiBitir;
+  // Logging in again after the server ended the session: the user code is this one and
+  // cannot be changed (the program goes on with the same user's work). Empty: any code.
+  QString sabitKod;
 };
 
 // The login window: user code and password, the remembered entries, and the close check

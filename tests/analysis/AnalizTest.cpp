@@ -28,7 +28,7 @@ struct Analiz {
     o.db().syncClock();
     int fis = 0;
     for (const Hareket &h : Hareketler)
-      Statement(o.db(),
+      Statement(o.veritabani().sahip(),
                 QStringList{QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_TARIH,"),
                             QStringLiteral(" STHAR_GCKOD, STHAR_GCMIK, STHAR_NF, STHAR_CARIKOD, PLASIYER_KODU)"),
                             QStringLiteral("VALUES (3, :fis, :stok, :tarih, :gc, :miktar, :fiyat, :cari, :pls)")})
@@ -86,8 +86,10 @@ private slots:
     QCOMPARE(kolon(HareketsizStok(a.o.db(), cari, 30), QStringLiteral("stok_kodu")),
              QStringList{QStringLiteral("SIFIR")});
 
-    Statement(a.o.db(), QStringLiteral("UPDATE tb_stoksabit SET satis_fiat1 = 110 WHERE stok_kodu = 'ALTI'")).execute();
-    Statement(a.o.db(),
+    Statement(a.o.veritabani().sahip(),
+              QStringLiteral("UPDATE tb_stoksabit SET satis_fiat1 = 110 WHERE stok_kodu = 'ALTI'"))
+        .execute();
+    Statement(a.o.veritabani().sahip(),
               QStringLiteral("UPDATE tb_stoksabit SET satis_fiat1 = 50, stok_adi = 'X' WHERE stok_kodu = 'TEK'"))
         .execute();
     QCOMPARE(kolon(FiyatiDegisen(a.o.db(), cari, 10), QStringLiteral("stok_kodu")),
@@ -114,11 +116,13 @@ private slots:
 
   void kritikStok() {
     Analiz a;
-    Statement(a.o.db(),
+    Statement(a.o.veritabani().sahip(),
               QStringLiteral("UPDATE tb_stoksabit SET asgari_stok = 5, azami_stok = 20 WHERE stok_kodu = 'TEK'"))
         .execute();
-    Statement(a.o.db(), QStringLiteral("UPDATE tb_stoksabit SET asgari_stok = 10 WHERE stok_kodu = 'ALTI'")).execute();
-    Statement(a.o.db(),
+    Statement(a.o.veritabani().sahip(),
+              QStringLiteral("UPDATE tb_stoksabit SET asgari_stok = 10 WHERE stok_kodu = 'ALTI'"))
+        .execute();
+    Statement(a.o.veritabani().sahip(),
               QStringList{QStringLiteral("INSERT INTO TBLSIPATRA (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_GCMIK,"),
                           QStringLiteral(" FIRMA_DOVTUT, STHAR_HTUR) VALUES ('6', 'S1', 'TEK', 4, 1, 'H'),"),
                           QStringLiteral(" ('6', 'S2', 'TEK', 9, 0, 'K'), ('7', 'T1', 'TEK', 10, 0, 'H')")})
@@ -158,19 +162,19 @@ private slots:
   // Orders of the salesman's customers in the range, deleted ones left out, with their lines.
   void siparisAnalizi() {
     Analiz a;
-    Statement(a.o.db(),
+    Statement(a.o.veritabani().sahip(),
               QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01', il = 'BURSA' WHERE cari_kod = 'BAYI01'"))
         .execute();
     for (const char *satir : {"(1, 'BAYI01', '2026-06-10', 'H', 216)", "(2, 'BAYI01', '2026-06-12', 'S', 50)",
                               "(3, 'M', '2026-06-11', 'E', 70)", "(4, 'BAYI01', '2026-05-01', 'E', 10)"})
-      Statement(a.o.db(),
+      Statement(a.o.veritabani().sahip(),
                 QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu, tarih, onaylanmis, genel_toplam) "
                                "VALUES ") +
                     QLatin1String(satir))
           .execute();
     for (const char *satir :
          {"(1, 'ALTI', 2, 90, 90, 20)", "(1, 'TEK', 1, 50, 50, 20)", "(4, 'ALTI', 9, 90, 90, 20)"})
-      Statement(a.o.db(),
+      Statement(a.o.veritabani().sahip(),
                 QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, netfiyat, "
                                "kdv_orani) VALUES ") +
                     QLatin1String(satir))
@@ -212,7 +216,7 @@ private slots:
   // Open order lines split by whether their part is on stock.
   void sevkListeleri() {
     SepetOrtami o;
-    Statement(o.db(),
+    Statement(o.veritabani().sahip(),
               QStringList{QStringLiteral("INSERT INTO TBLSIPATRA (STHAR_FTIRSIP, FISNO, STRA_SIPKONT, STOK_KODU,"),
                           QStringLiteral(" STHAR_GCMIK, FIRMA_DOVTUT, STHAR_HTUR, STHAR_BF, STHAR_NF, STHAR_ACIKLAMA)"),
                           QStringLiteral(" VALUES ('6', 'S1', 1, 'ALTI', 6, 1, 'H', 90, 90, 'BAYI01'),"),
@@ -235,14 +239,16 @@ private slots:
   // Returns and collections by kind as a share of the sales invoices of the months.
   void tahsilatAnalizi() {
     Analiz a;
-    Statement(a.o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
+    Statement(a.o.veritabani().sahip(),
+              QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
         .execute();
     for (const char *satir : {"('BAYI01', '2026-06-01', 'B', 1000, 0)", "('BAYI01', '2026-06-05', 'D', 0, 200)",
                               "('BAYI01', '2026-06-06', 'H', 0, 300)", "('BAYI01', '2026-06-07', 'C', 0, 50)",
                               "('BAYI01', '2026-02-01', 'G', 0, 100)", "('BAYI01', '2025-06-01', 'B', 9999, 0)",
                               "('M', '2026-06-02', 'B', 500, 0)", "('M', '2026-06-03', 'D', 0, 500)"})
-      Statement(a.o.db(), QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, HAREKET_TURU, BORC, ALACAK) VALUES ") +
-                              QLatin1String(satir))
+      Statement(a.o.veritabani().sahip(),
+                QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, HAREKET_TURU, BORC, ALACAK) VALUES ") +
+                    QLatin1String(satir))
           .execute();
     const auto oranlar = [&](const QString &pls, int ilk, int son) {
       const ResultSet r = AnalizListeleri::OdemeTurleriniYaz(AnalizListeleri::PlsOdemeAnalizi(a.o.db(), pls, ilk, son));
@@ -265,11 +271,12 @@ private slots:
   // this installation's brand.
   void onlineMusteri() {
     Analiz a;
-    Statement(a.o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
+    Statement(a.o.veritabani().sahip(),
+              QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
         .execute();
     const QDate gun(2026, 6, 15);
     const auto oturum = [&](const char *cari, const char *firma, QTime baslangic, QTime ping) {
-      Statement(a.o.db(),
+      Statement(a.o.veritabani().sahip(),
                 QStringLiteral("INSERT INTO TB_OTURUM (CARI_KOD, FIRMA, UIP, UTERM, UVERSIYON, UTIME, SONPING) "
                                "VALUES (:cari, :firma, '10.0.0.5', 2, '1.0.0.1', :bas, :ping)"))
           .text(QStringLiteral("cari"), QLatin1String(cari))
@@ -282,7 +289,8 @@ private slots:
     oturum("BAYI01", "Baska", QTime(9, 0), QTime(9, 59));
     oturum("M", "Torvak", QTime(8, 0), QTime(9, 57));
     for (const QTime saat : {QTime(8, 0), QTime(9, 30)})
-      Statement(a.o.db(), QStringLiteral("INSERT INTO TB_ARAMA (KULLID, TERMINALNO, TARIH) VALUES ('BAYI01', 2, :t)"))
+      Statement(a.o.veritabani().sahip(),
+                QStringLiteral("INSERT INTO TB_ARAMA (KULLID, TERMINALNO, TARIH) VALUES ('BAYI01', 2, :t)"))
           .dateTime(QStringLiteral("t"), QDateTime(gun, saat))
           .execute();
     const ResultSet online = AnalizListeleri::OnlineMusteri(a.o.db(), QStringLiteral("P01"), QStringLiteral("Torvak"));

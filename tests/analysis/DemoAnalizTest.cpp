@@ -18,7 +18,7 @@ private Q_SLOTS:
     TestVeritabani v;
     Connection &db = v.db();
     db.syncClock();
-    DemoUretici::doldur(db, DemoUretici::Boyut{400});
+    DemoUretici::doldur(v.sahip(), DemoUretici::Boyut{400});
     using namespace AnalizListeleri;
     const QDate bugun = Saat::bugun(), yilBasi(2026, 1, 1);
     const QString cari = QStringLiteral("BAYI01");

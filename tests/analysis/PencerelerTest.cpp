@@ -72,7 +72,7 @@ private Q_SLOTS:
   // The brand sales of the stock page sum their amounts and list the parts under the brand.
   void markaAnaliziToplamVeDetay() {
     Sayfalar s;
-    Statement(s.o.db(),
+    Statement(s.o.veritabani().sahip(),
               QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_TARIH, STHAR_GCKOD, "
                              "STHAR_GCMIK, STHAR_NF, STHAR_CARIKOD) VALUES (3, '1', 'ALTI', :t, 'C', 2, 1000.5, "
                              "'BAYI01'), (3, '2', 'TEK', :t, 'C', 1, 50, 'BAYI01')"))
@@ -100,7 +100,7 @@ private Q_SLOTS:
   void siparisFiltresi() {
     Sayfalar s;
     for (const char *satir : {"(1, 'BAYI01', :t, 'H', 100)", "(2, 'M', :t, 'H', 40)"})
-      Statement(s.o.db(),
+      Statement(s.o.veritabani().sahip(),
                 QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu, tarih, onaylanmis, genel_toplam) "
                                "VALUES ") +
                     QLatin1String(satir))
@@ -140,7 +140,7 @@ private Q_SLOTS:
   // A picture cell without a picture does nothing; any other cell goes to the basket.
   void stokIslemleri() {
     Sayfalar s;
-    Statement(s.o.db(),
+    Statement(s.o.veritabani().sahip(),
               QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_TARIH, STHAR_GCKOD, "
                              "STHAR_GCMIK) VALUES (2, '1', 'TEK', :t, 'G', 5)"))
         .date(QStringLiteral("t"), QDate::currentDate())
@@ -186,7 +186,7 @@ private Q_SLOTS:
       QVERIFY(!liste->model()->Acik());
     }
     Sayfalar ikinci;
-    Statement(ikinci.o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01'")).execute();
+    Statement(ikinci.o.veritabani().sahip(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01'")).execute();
     TfrmAnalizListesi *prim = ikinci.liste("TumPlasiyerPrim");
     ikinci.destek.setCurrentWidget(prim);
     ikinci.destek.show();

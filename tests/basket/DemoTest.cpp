@@ -19,20 +19,17 @@ class DemoTest : public QObject {
 private slots:
   void initTestCase() {
     kurulum_ = std::make_unique<TestKurulumu>();
-    ConnectionSettings ayar;
-    ayar.databaseFile = kurulum_->veritabani();
-    db_.configure(ayar);
-    db_.open();
+    db_ = kurulum_->baglan(QStringLiteral("demo"));
     ayarlar_ = std::make_unique<TProperties>(kurulum_->yerlesik(), kurulum_->klasor());
     TAyar sunucu;
-    AyarlariOku(db_, sunucu, *ayarlar_);
+    AyarlariOku(*db_, sunucu, *ayarlar_);
   }
 
   void vadeUyarisi() {
     ScriptedDialogs dialogs;
-    VadeKontrol(db_, *ayarlar_, QStringLiteral("BAYI01"), dialogs);
+    VadeKontrol(*db_, *ayarlar_, QStringLiteral("BAYI01"), dialogs);
     QVERIFY(dialogs.messages.isEmpty());
-    VadeKontrol(db_, *ayarlar_, QStringLiteral("BAYI05"), dialogs);
+    VadeKontrol(*db_, *ayarlar_, QStringLiteral("BAYI05"), dialogs);
     QCOMPARE(dialogs.messages, (QList<QPair<QString, int>>{
                                    {QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 9.720,50 TL Dir."
                                                    "Vadesi geçmiş borcunuz bulunmaktadır. Lütfen ödemenizi yapınız."),
@@ -46,15 +43,15 @@ private slots:
     kullanici.Plasiyermi = QStringLiteral("H");
     kullanici.Durumu = QStringLiteral("A");
     kullanici.TerninalNo = 1;
-    TSepetIslemleri islemler(db_, kullanici, dialogs);
+    TSepetIslemleri islemler(*db_, kullanici, dialogs);
     const SepetGorunumu tum = islemler.SepetAc(true);
     const SepetGorunumu kendi = islemler.SepetAc(false);
     QVERIFY(kendi.satirlar.size() > 0);
     QVERIFY(tum.satirlar.size() > kendi.satirlar.size());
     QVERIFY(tum.toplamlar.genelToplam().tl() > kendi.toplamlar.genelToplam().tl());
 
-    const Row sevk = SevkTipleri(db_).row(1);
-    TSiparisGonderme gonderme(db_, kullanici, *ayarlar_, dialogs);
+    const Row sevk = SevkTipleri(*db_).row(1);
+    TSiparisGonderme gonderme(*db_, kullanici, *ayarlar_, dialogs);
     gonderme.SiparisBilgiAl = [&] {
       return std::optional<SiparisBilgisi>(
           SiparisBilgisi{sevk.text(QStringLiteral("SEVKTIPI")), QStringLiteral("CARİ HESAP"), QString()});
@@ -62,8 +59,8 @@ private slots:
     gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
     QVERIFY(gonderme.HemenSiparis({true, tum.toplamlar.genelToplam().tl(), true, QStringLiteral("demo")}));
     const ResultSet siparis =
-        Statement(db_, QStringLiteral("SELECT genel_toplam, onaylanmis FROM tb_siparis WHERE cari_kodu = 'BAYI01'"
-                                      " AND siparis_not = 'demo'"))
+        Statement(*db_, QStringLiteral("SELECT genel_toplam, onaylanmis FROM tb_siparis WHERE cari_kodu = 'BAYI01'"
+                                       " AND siparis_not = 'demo'"))
             .open();
     QCOMPARE(siparis.size(), 1);
     QCOMPARE(qRound(siparis.first().real(QStringLiteral("genel_toplam")) * 100),
@@ -73,7 +70,7 @@ private slots:
 
 private:
   std::unique_ptr<TestKurulumu> kurulum_;
-  Connection db_{QStringLiteral("demo")};
+  std::unique_ptr<Connection> db_;
   std::unique_ptr<TProperties> ayarlar_;
 };
 

@@ -24,7 +24,7 @@ void katalog(SepetOrtami &o) {
            " ('BAYI01', 'KVB', 10, 5)",
            "INSERT INTO TB_KAMPANYA (STOK_KODU, KAMPANYA_TIPI, ISKONTO) VALUES ('TEK', 2, 10)",
        })
-    Statement(o.db(), QString::fromUtf8(satir)).execute();
+    Statement(o.veritabani().sahip(), QString::fromUtf8(satir)).execute();
 }
 
 GirdiSatiri satir(const QString &kod, int miktar = 1, const QString &hata = {}) {
@@ -231,7 +231,7 @@ private slots:
              " STHAR_HTUR) VALUES ('S1', 'ALTI', 6, 3.5, 'BAYI01', 'BAYI01', 'H'),"
              " ('S1', 'TEK', 4, 1, 'BAYI01', 'BAYI01', 'H')",
          })
-      Statement(o.db(), QString::fromUtf8(satir)).execute();
+      Statement(o.veritabani().sahip(), QString::fromUtf8(satir)).execute();
     o.ayar.SiparisUyarisi = true;
     const TProgramUser musteri = SepetOrtami::musteri();
     const THizliSiparis islem(o.db(), musteri, o.ayar, o.dialogs);
@@ -266,7 +266,7 @@ private slots:
              " (71, 'ALTI', 12, 'BAYI01'), (71, 'WEBSIZ', 1, 'BAYI01'), (71, 'SIFIR', 2, 'BAYI01'),"
              " (71, 'ESKI-9', 1, 'BAYI01'), (72, 'TEK', 1, 'BAYI02')",
          })
-      Statement(o.db(), QString::fromUtf8(satir)).execute();
+      Statement(o.veritabani().sahip(), QString::fromUtf8(satir)).execute();
     const TProgramUser musteri = SepetOrtami::musteri();
     const THizliSiparis islem(o.db(), musteri, o.ayar, o.dialogs);
     const HizliGirdi girdi = islem.SiparisSatirlari(71);

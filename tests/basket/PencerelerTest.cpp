@@ -100,7 +100,7 @@ private slots:
   void siparisEklePlasiyerGuncelleme() {
     SepetOrtami o;
     o.satirEkle(SepetOrtami::musteri(), QStringLiteral("ALTI"), 18);
-    Statement(o.db(), QStringLiteral("UPDATE tb_sepet SET cep_isk = 5")).execute();
+    Statement(o.veritabani().sahip(), QStringLiteral("UPDATE tb_sepet SET cep_isk = 5")).execute();
     const TProgramUser kullanici = SepetOrtami::plasiyer();
     altiHazirla(o, kullanici, QStringLiteral("sepet"));
     TfrmSiparisEkle d(o.db(), kullanici, o.dialogs, o.stok);
@@ -135,8 +135,8 @@ private slots:
 
   void siparisBilgi() {
     SepetOrtami o;
-    Statement(o.db(), QStringLiteral("INSERT INTO TB_SEVKTIPLERI (SEVKTIPI, ACIK, SIRA) VALUES"
-                                     " ('ARAS', 'Aras Kargo', 1), ('DEPO', 'Depodan teslim', 2)"))
+    Statement(o.veritabani().sahip(), QStringLiteral("INSERT INTO TB_SEVKTIPLERI (SEVKTIPI, ACIK, SIRA) VALUES"
+                                                     " ('ARAS', 'Aras Kargo', 1), ('DEPO', 'Depodan teslim', 2)"))
         .execute();
     TfrmSiparisBilgi d(o.db(), o.dialogs);
     d.show();
@@ -192,7 +192,7 @@ private slots:
 
     o.satirEkle(s.kullanici, QStringLiteral("ALTI"), 12);
     o.satirEkle(s.kullanici, QStringLiteral("TEK"), 2);
-    Statement(o.db(), QStringLiteral("UPDATE tb_sepet SET ACILSEVK = :acil WHERE stok_kodu = 'TEK'"))
+    Statement(o.veritabani().sahip(), QStringLiteral("UPDATE tb_sepet SET ACILSEVK = :acil WHERE stok_kodu = 'TEK'"))
         .boolean(QStringLiteral("acil"), true)
         .execute();
     s.sayfa.show();

@@ -18,7 +18,7 @@ SepetOrtami::SepetOrtami() {
            " ('YOL', 'SILECEK', 'BOSCH', 1, 30, 0, '3YOL', 0),"
            " ('SU3', 'KAYIS', 'GATES', 1, 40, 0, '3SU', 0)",
        })
-    Statement(db(), QString::fromUtf8(satir)).execute();
+    Statement(veritabani_.sahip(), QString::fromUtf8(satir)).execute();
 }
 
 TProgramUser SepetOrtami::musteri() {
@@ -61,8 +61,10 @@ qint64 SepetOrtami::satirEkle(const TProgramUser &yazan, const QString &stokKodu
   return anahtar;
 }
 
-QStringList SepetOrtami::satirlar(const QString &sql) {
-  const ResultSet sonuc = Statement(db(), sql).open();
+QStringList SepetOrtami::satirlar(const QString &sql) { return satirlar(sql, db()); }
+
+QStringList SepetOrtami::satirlar(const QString &sql, Connection &db) {
+  const ResultSet sonuc = Statement(db, sql).open();
   QStringList liste;
   for (int i = 0; i < sonuc.size(); ++i) {
     QStringList hucreler;
@@ -73,7 +75,9 @@ QStringList SepetOrtami::satirlar(const QString &sql) {
   return liste;
 }
 
-int SepetOrtami::sayi(const QString &sql) {
-  const ResultSet sonuc = Statement(db(), sql).open();
+int SepetOrtami::sayi(const QString &sql) { return sayi(sql, db()); }
+
+int SepetOrtami::sayi(const QString &sql, Connection &db) {
+  const ResultSet sonuc = Statement(db, sql).open();
   return int(sonuc.row(0).integer(sonuc.columns().first()));
 }

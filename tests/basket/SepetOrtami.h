@@ -31,9 +31,13 @@ public:
   // A basket line as another workstation would have written it; returns its key.
   qint64 satirEkle(const TProgramUser &yazan, const QString &stokKodu, double miktar, int onay = 1);
 
-  // The rows of a statement, columns joined by "|", in the statement's order.
+  // The rows of a statement, columns joined by "|", in the statement's order; read on the
+  // test's connection, or on the one given (the owner's, for a table the workstations
+  // only write).
   QStringList satirlar(const QString &sql);
+  QStringList satirlar(const QString &sql, Connection &db);
   int sayi(const QString &sql);
+  int sayi(const QString &sql, Connection &db);
 
   ScriptedDialogs dialogs;
   TAyar ayar;

@@ -34,7 +34,8 @@ private slots:
     const TProgramUser kullanici = SepetOrtami::plasiyer();
     o.satirEkle(kullanici, QStringLiteral("ALTI"), 6);
     o.satirEkle(kullanici, QStringLiteral("TEK"), 2, 0);
-    Statement(o.db(), QStringLiteral("UPDATE tb_sepet SET cep_isk = 10 WHERE stok_kodu = 'ALTI'")).execute();
+    Statement(o.veritabani().sahip(), QStringLiteral("UPDATE tb_sepet SET cep_isk = 10 WHERE stok_kodu = 'ALTI'"))
+        .execute();
     const SepetGorunumu sepet = TSepetIslemleri(o.db(), kullanici, o.dialogs).SepetAc(false);
     QCOMPARE(kodlar(sepet.satirlar), (QStringList{QStringLiteral("ALTI"), QStringLiteral("TEK")}));
     const SepetToplamlari &t = sepet.toplamlar;
@@ -82,7 +83,8 @@ private slots:
     o.dialogs.answers = {true};
     QVERIFY(islemler.SepetSil(sepet.satirlar, tumu));
     QCOMPARE(o.dialogs.questions, QStringList{QStringLiteral("Sepet silinecektir,Eminmisiniz?")});
-    QCOMPARE(o.satirlar(QStringLiteral("SELECT STOK_KODU FROM TB_SEPETLOG ORDER BY ID")), gorunen);
+    QCOMPARE(o.satirlar(QStringLiteral("SELECT STOK_KODU FROM TB_SEPETLOG ORDER BY ID"), o.veritabani().sahip()),
+             gorunen);
     const int kalan = o.sayi(QStringLiteral("SELECT COUNT(*) FROM tb_sepet"));
     QCOMPARE(kalan, 5 - int(gorunen.size()));
     QVERIFY(islemler.SepetAc(tumu).satirlar.isEmpty());
@@ -93,21 +95,23 @@ private slots:
     const TProgramUser kullanici = SepetOrtami::plasiyer();
     o.satirEkle(kullanici, QStringLiteral("ALTI"), 12);
     o.satirEkle(kullanici, QStringLiteral("TEK"), 2);
-    Statement(o.db(), QStringLiteral("UPDATE tb_sepet SET cep_isk = 10 WHERE stok_kodu = 'ALTI'")).execute();
+    Statement(o.veritabani().sahip(), QStringLiteral("UPDATE tb_sepet SET cep_isk = 10 WHERE stok_kodu = 'ALTI'"))
+        .execute();
     TSepetIslemleri islemler(o.db(), kullanici, o.dialogs);
     const ResultSet satirlar = islemler.SepetAc(false).satirlar;
 
     o.dialogs.answers = {false};
     QVERIFY(!islemler.SatirSil(satirlar.row(0)));
     QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM tb_sepet")), 2);
-    QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_SEPETLOG")), 0);
+    QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_SEPETLOG"), o.veritabani().sahip()), 0);
 
     o.dialogs.answers = {true};
     QVERIFY(islemler.SatirSil(satirlar.row(0)));
     QCOMPARE(o.dialogs.questions, QStringList(2, QStringLiteral("Satır silinecek eminmisiniz...")));
     QCOMPARE(o.satirlar(QStringLiteral("SELECT stok_kodu FROM tb_sepet")), QStringList{QStringLiteral("TEK")});
     QCOMPARE(o.satirlar(QStringLiteral("SELECT STOK_KODU, MIKTAR, SEPET_KULLID, NET_FIAT, BAKIYE, CARIKOD, TERMINAL_NO"
-                                       " FROM TB_SEPETLOG")),
+                                       " FROM TB_SEPETLOG"),
+                        o.veritabani().sahip()),
              QStringList{QStringLiteral("ALTI|12|PLS01|90|40|BAYI01|1")});
   }
 
@@ -118,7 +122,7 @@ private slots:
     TSepetIslemleri islemler(o.db(), kullanici, o.dialogs);
     o.dialogs.answers = {true};
     QVERIFY(islemler.SatirSil(islemler.SepetAc(false).satirlar.row(0)));
-    QCOMPARE(o.satirlar(QStringLiteral("SELECT SEPET_KULLID, TERMINAL_NO FROM TB_SEPETLOG")),
+    QCOMPARE(o.satirlar(QStringLiteral("SELECT SEPET_KULLID, TERMINAL_NO FROM TB_SEPETLOG"), o.veritabani().sahip()),
              QStringList{QStringLiteral("BAYI01|2")});
   }
 
@@ -130,7 +134,7 @@ private slots:
     o.dialogs.answers = {false};
     QVERIFY(!islemler.SepetSil(islemler.SepetAc(true).satirlar, true));
     QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM tb_sepet")), 1);
-    QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_SEPETLOG")), 0);
+    QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_SEPETLOG"), o.veritabani().sahip()), 0);
   }
 
   void satirOnayi() {

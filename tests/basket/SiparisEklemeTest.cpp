@@ -93,7 +93,8 @@ private slots:
     QFETCH(bool, mesaj);
     SepetOrtami o;
     const qint64 anahtar = o.satirEkle(SepetOrtami::musteri(), QStringLiteral("ALTI"), 12, 0);
-    Statement(o.db(), QStringLiteral("UPDATE tb_sepet SET cep_isk = 4, sp_not = 'eski', ACILSEVK = 1")).execute();
+    Statement(o.veritabani().sahip(), QStringLiteral("UPDATE tb_sepet SET cep_isk = 4, sp_not = 'eski', ACILSEVK = 1"))
+        .execute();
 
     const TProgramUser kullanici = SepetOrtami::plasiyer();
     QVERIFY(SepeteEklemeHazirla(o.db(), kullanici, o.ayar, o.dialogs, o.stok, QStringLiteral("ALTI"), gonderimYeri));
@@ -129,7 +130,7 @@ private slots:
     TSiparisEkleme islem(o.db(), kullanici, o.dialogs, o.stok);
     islem.SepetKontrol();
     QVERIFY(!o.stok.Yeni);
-    Statement(o.db(), QStringLiteral("DELETE FROM tb_sepet")).execute();
+    Statement(o.veritabani().sahip(), QStringLiteral("DELETE FROM tb_sepet")).execute();
 
     QCOMPARE(islem.Onayla({18, 0, QStringLiteral("yeni"), false}), SiparisKurali::Uygun);
     QCOMPARE(o.satirlar(QStringLiteral("SELECT stok_kodu, miktar, plasiyer_kodu, sp_not FROM tb_sepet")),
@@ -202,9 +203,10 @@ private slots:
   void acikSiparisBakiyesi() {
     SepetOrtami o;
     QCOMPARE(SiparisKontrol(o.db(), QStringLiteral("ALTI"), QStringLiteral("BAYI01")), 0.0);
-    Statement(o.db(), QStringLiteral("INSERT INTO TBLSIPAMAS (FATIRS_NO, CARI_KODU) VALUES ('S1', 'O''NEIL')"))
+    Statement(o.veritabani().sahip(),
+              QStringLiteral("INSERT INTO TBLSIPAMAS (FATIRS_NO, CARI_KODU) VALUES ('S1', 'O''NEIL')"))
         .execute();
-    Statement(o.db(),
+    Statement(o.veritabani().sahip(),
               QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_GCMIK, FIRMA_DOVTUT,"
                              " STHAR_ACIKLAMA, STHAR_CARIKOD) VALUES ('S1', 'ALTI', 10, 4, 'O''NEIL', 'O''NEIL')"))
         .execute();

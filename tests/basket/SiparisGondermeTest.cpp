@@ -186,8 +186,8 @@ private slots:
     Saat::sabitle(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
     o.ayarlar().Vade_UyariSistemi = true;
     o.ayarlar().Vade_GecmisGun = 30;
-    Statement(o.db(), QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC) VALUES"
-                                     " ('BAYI01', '2024-01-02', '2024-02-01', 500)"))
+    Statement(o.veritabani().sahip(), QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC) VALUES"
+                                                     " ('BAYI01', '2024-01-02', '2024-02-01', 500)"))
         .execute();
     const TProgramUser kullanici = SepetOrtami::musteri();
     o.satirEkle(kullanici, QStringLiteral("TEK"), 1);

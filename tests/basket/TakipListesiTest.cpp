@@ -54,7 +54,9 @@ private slots:
     TakipListesineEkle(o.db(), QStringLiteral("M"), QStringLiteral("ALTI"), 1);
     QCOMPARE(sirali(kodlar(TakipListesiGelenler(o.db(), QStringLiteral("BAYI01")))),
              (QStringList{QStringLiteral("ALTI"), QStringLiteral("TEK")}));
-    Statement(o.db(), QStringLiteral("UPDATE tb_stoksabit SET stok_durum = '3ARA' WHERE stok_kodu = 'SU3'")).execute();
+    Statement(o.veritabani().sahip(),
+              QStringLiteral("UPDATE tb_stoksabit SET stok_durum = '3ARA' WHERE stok_kodu = 'SU3'"))
+        .execute();
     QCOMPARE(sirali(kodlar(TakipListesiGelenler(o.db(), QStringLiteral("BAYI01")))),
              (QStringList{QStringLiteral("ALTI"), QStringLiteral("SU3"), QStringLiteral("TEK")}));
   }

@@ -41,10 +41,11 @@ private slots:
     QFETCH(QStringList, mesajlar);
     SepetOrtami o;
     Saat::sabitle(QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
-    Statement(o.db(), QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC, ALACAK) VALUES"
-                                     " ('BAYI01', '2024-02-01', '2024-03-03', 1000, 0),"
-                                     " ('BAYI01', '2024-03-23', '2024-04-22', 234.5, 0),"
-                                     " ('BAYI01', '2024-05-12', '2024-06-11', 300, 0)"))
+    Statement(o.veritabani().sahip(),
+              QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC, ALACAK) VALUES"
+                             " ('BAYI01', '2024-02-01', '2024-03-03', 1000, 0),"
+                             " ('BAYI01', '2024-03-23', '2024-04-22', 234.5, 0),"
+                             " ('BAYI01', '2024-05-12', '2024-06-11', 300, 0)"))
         .execute();
     o.ayarlar().Vade_UyariSistemi = acik;
     o.ayarlar().Vade_GecmisGun = gun;

@@ -61,8 +61,8 @@ private slots:
     QCOMPARE(ayarlar.VeritabaniSifresi(), QStringLiteral("parola, virgullu"));
     QCOMPARE(ayarlar.VeritabaniAdi(), QStringLiteral("test.sqlite"));
     QCOMPARE(KodCoz(ayarlar.FProgramKey), QStringLiteral("TestAnahtar1"));
-    QCOMPARE(KodCoz(ayarlar.FEmailPass), QStringLiteral("posta"));
-    QCOMPARE(ayarlar.FPOSKey, QStringLiteral("POS1234"));
+    QCOMPARE(ayarlar.EpostaSifresi(), QStringLiteral("posta"));
+    QCOMPARE(ayarlar.PosAnahtari(), QStringLiteral("POS1234"));
     QCOMPARE(ayarlar.FCompanyWeb, QStringLiteral("https://www.example.com/"));
     QCOMPARE(ayarlar.Motor(), QStringLiteral("sqlite"));
     QCOMPARE(ayarlar.GuncellemeSunucusu(), QString());

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,25 @@ class SunucuKurulumuTest : public QObject {
     a.database = veritabani;
     a.user = kullanici;
     return a;
+  }
+
+  // The demo dealer logs in on the workstation's connection, which the server then binds
+  // to his session.
+  static void bayiOlarakGir(Connection &db) {
+    const QString ozet =
+        QString::fromLatin1(QCryptographicHash::hash("demo1", QCryptographicHash::Md5).toHex().toUpper());
+    const ResultSet giris =
+        Statement(db, QStringLiteral("EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL"))
+            .text(QStringLiteral("GIRISKODU"), QStringLiteral("BAYI01"))
+            .text(QStringLiteral("PASS"), ozet)
+            .integer(QStringLiteral("TERMINALNO"), 1)
+            .boolean(QStringLiteral("ISPLASIYER"), false)
+            .boolean(QStringLiteral("ISKONTROL"), false)
+            .open();
+    QCOMPARE(giris.first().integer(QStringLiteral("SONUC")), 0);
+    Statement(db, QStringLiteral("EXEC ap_OturumBagla :OTURUM,1"))
+        .text(QStringLiteral("OTURUM"), giris.first().text(QStringLiteral("OTURUM")))
+        .open();
   }
 
   // The administrator on the new database.
@@ -127,15 +147,52 @@ private slots:
       Connection db(QStringLiteral("istasyon"));
       db.configure(ayar(veritabani_, istasyon_));
       db.open();
+      bayiOlarakGir(db);
       Statement(db, QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, kayit_id) "
-                                   "SELECT 'BAYI03', MIN(stok_kodu), 1, 'BAYI03' FROM tb_stoksabit"))
+                                   "SELECT 'BAYI01', MIN(stok_kodu), 1, 'kurulum' FROM tb_stoksabit"))
           .execute();
     }
     const QString once = yoneticiyeSor(sayim).toString();
     QCOMPARE(kur(), 0);
     QCOMPARE(yoneticiyeSor(sayim).toString(), once);
-    QCOMPARE(yoneticiyeSor(QStringLiteral("SELECT COUNT(*) AS deger FROM tb_sepet WHERE cari_kodu = 'BAYI03'")).toInt(),
+    QCOMPARE(yoneticiyeSor(QStringLiteral("SELECT COUNT(*) AS deger FROM tb_sepet WHERE kayit_id = 'kurulum'")).toInt(),
              1);
+  }
+
+  // The workstations' password never reaches the server as it is: a server that logs every
+  // statement keeps only the verifier the tool computed. The test server's log is the file
+  // the test script starts it with, in its data folder.
+  void parolaSunucuGunlugundeGorunmez() {
+    const QString gunluk = QStringLiteral("sunucu.log");
+    const auto gunlukBoyu = [&] {
+      return yoneticiyeSor(QStringLiteral("SELECT COALESCE((pg_stat_file('%1', true)).size, -1) AS deger").arg(gunluk))
+          .toLongLong();
+    };
+    const qint64 bas = gunlukBoyu();
+    if (bas < 0)
+      QSKIP("Sunucunun günlük dosyası veri klasöründe değil");
+    const QString yonetici = ortam("B2B_TEST_PG_USER", "postgres");
+    {
+      Connection db(QStringLiteral("gunluk"));
+      db.configure(ayar(QStringLiteral("postgres"), yonetici));
+      db.open();
+      Statement(db, QStringLiteral("ALTER ROLE %1 SET log_statement = 'all'").arg(yonetici)).execute();
+    }
+    const auto geriAl = qScopeGuard([&] {
+      Connection db(QStringLiteral("gunluk-geri"));
+      db.configure(ayar(QStringLiteral("postgres"), yonetici));
+      db.open();
+      Statement(db, QStringLiteral("ALTER ROLE %1 RESET log_statement").arg(yonetici)).execute();
+    });
+    QCOMPARE(kur(), 0);
+    const QString yazilan =
+        yoneticiyeSor(QStringLiteral("SELECT pg_read_file('%1', %2, (pg_stat_file('%1')).size - %2) AS deger")
+                          .arg(gunluk)
+                          .arg(bas))
+            .toString();
+    QVERIFY2(yazilan.contains(QStringLiteral("ALTER ROLE %1 PASSWORD 'SCRAM-SHA-256$").arg(istasyon_)),
+             "the tool's statements are not in the log");
+    QVERIFY(!yazilan.contains(QStringLiteral("it'sa;secret")) && !yazilan.contains(QStringLiteral("it''sa;secret")));
   }
 
   // The workstation as the installer leaves it: its settings name the server, and the
@@ -155,18 +212,14 @@ private slots:
     db.open();
     QCOMPARE(Statement(db, QStringLiteral("SELECT current_user AS rol")).open().first().text(QStringLiteral("rol")),
              istasyon_);
-    // The demo dealer's first workstation, with the digest the login window sends.
-    const QString ozet =
-        QString::fromLatin1(QCryptographicHash::hash("demo1", QCryptographicHash::Md5).toHex().toUpper());
-    const ResultSet giris =
-        Statement(db, QStringLiteral("EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL"))
-            .text(QStringLiteral("GIRISKODU"), QStringLiteral("BAYI01"))
-            .text(QStringLiteral("PASS"), ozet)
-            .integer(QStringLiteral("TERMINALNO"), 1)
-            .boolean(QStringLiteral("ISPLASIYER"), false)
-            .boolean(QStringLiteral("ISKONTROL"), false)
-            .open();
-    QCOMPARE(giris.first().integer(QStringLiteral("SONUC")), 0);
+    // The demo dealer's first workstation, with the digest the login window sends: the
+    // dealer then sees his own card.
+    bayiOlarakGir(db);
+    QCOMPARE(Statement(db, QStringLiteral("SELECT cari_kod FROM tb_carisabit"))
+                 .open()
+                 .first()
+                 .text(QStringLiteral("cari_kod")),
+             QStringLiteral("BAYI01"));
   }
 
   void istasyonRoluYalnizProgramiCalistirir_data() {

@@ -155,8 +155,8 @@ private slots:
     QCOMPARE(ayarlar.VeritabaniKullanicisi(), QStringLiteral("kullanici"));
     QCOMPARE(ayarlar.VeritabaniSifresi(), QStringLiteral("gizli-parola"));
     QCOMPARE(ayarlar.VeritabaniAdi(), QStringLiteral("SIRKET2024"));
-    QCOMPARE(KodCoz(ayarlar.FEmailPass), QStringLiteral("eposta-sifre"));
-    QCOMPARE(ayarlar.FPOSKey, QStringLiteral("PosKey1"));
+    QCOMPARE(ayarlar.EpostaSifresi(), QStringLiteral("eposta-sifre"));
+    QCOMPARE(ayarlar.PosAnahtari(), QStringLiteral("PosKey1"));
     QCOMPARE(ayarlar.FCompanyWeb, QStringLiteral("https://www.example.com/"));
     QCOMPARE(ayarlar.Motor(), QStringLiteral("mssql"));
   }

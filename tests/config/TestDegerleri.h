@@ -20,8 +20,8 @@ inline YerlesikDegerler TestYerlesikDegerleri() {
   d.FUserName = SabitKodla(QStringLiteral("kullanici"), anahtar);
   d.FPassword = SabitKodla(QStringLiteral("gizli-parola"), anahtar);
   d.FDatabase = SabitKodla(QStringLiteral("SIRKET2024"), anahtar);
-  d.FPOSKey = QStringLiteral("PosKey1");
-  d.FEmailPass = Kodla(QStringLiteral("eposta-sifre"));
+  d.FPOSKey = SabitKodla(QStringLiteral("PosKey1"), anahtar);
+  d.FEmailPass = SabitKodla(QStringLiteral("eposta-sifre"), anahtar);
   d.HostSabit1 = AyarKodla(QStringLiteral("127.0.0.1"), anahtar);
   d.HostSabit2 = AyarKodla(QStringLiteral("127.0.0.2"), anahtar);
   d.PortVarsayilan = AyarKodla(QStringLiteral("1433"), anahtar);

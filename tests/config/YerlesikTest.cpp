@@ -23,8 +23,11 @@ private slots:
     QCOMPARE(ayarlar.VeritabaniSifresi(), duz("VeritabaniSifresi"));
     QCOMPARE(ayarlar.VeritabaniAdi(), duz("VeritabaniAdi"));
     QCOMPARE(KodCoz(ayarlar.FProgramKey), duz("ProgramAnahtari"));
-    QCOMPARE(KodCoz(ayarlar.FEmailPass), duz("EpostaSifresi"));
-    QCOMPARE(ayarlar.FPOSKey, duz("PosAnahtari"));
+    QCOMPARE(ayarlar.EpostaSifresi(), duz("EpostaSifresi"));
+    QCOMPARE(ayarlar.PosAnahtari(), duz("PosAnahtari"));
+    // Like every other secret of the build, neither is in the program as it is typed.
+    QVERIFY(ayarlar.FEmailPass != duz("EpostaSifresi") && ayarlar.FEmailPass != Kodla(duz("EpostaSifresi")));
+    QVERIFY(ayarlar.FPOSKey != duz("PosAnahtari"));
     QCOMPARE(ayarlar.Motor(), duz("Motor"));
     QCOMPARE(ayarlar.HostName(), duz("Host2"));
     QCOMPARE(ayarlar.Port(), duz("Port").toInt());

@@ -152,6 +152,8 @@ private slots:
   void cikisDegerleri();
   void cakismadaYenidenDener_data();
   void cakismadaYenidenDener();
+  void reddinSinifi_data();
+  void reddinSinifi();
 
 private:
   Connection db_{QStringLiteral("sqlserver-yolu")};
@@ -248,6 +250,33 @@ void SqlServerYoluTest::cakismadaYenidenDener() {
   QCOMPARE(calisan, yenidenDenenir ? 2 : 1);
   QCOMPARE(sunucu.baslatilan, calisan);
   QCOMPARE(sunucu.geriAlinan, 1);
+}
+
+// The server's refusals reach the program as their own kinds: a session that ended (the
+// procedures' 51001) sends the user to the login, a refused row or right (51002, or the
+// server's own 229/230) is one Turkish text; anything else stays a database error.
+void SqlServerYoluTest::reddinSinifi_data() {
+  QTest::addColumn<QString>("hataKodu");
+  QTest::addColumn<QString>("sinif");
+  QTest::newRow("oturum bitti") << "51001" << "OturumSonaErdiHatasi";
+  QTest::newRow("birleşik kodlarda oturum") << "3621;51001" << "OturumSonaErdiHatasi";
+  QTest::newRow("yetkisiz satır") << "51002" << "YetkiHatasi";
+  QTest::newRow("izin yok") << "229" << "YetkiHatasi";
+  QTest::newRow("kolon izni yok") << "230" << "YetkiHatasi";
+  QTest::newRow("benzer numara") << "510011" << "VeritabaniHatasi";
+  QTest::newRow("yabancı anahtar") << "547" << "VeritabaniHatasi";
+}
+
+void SqlServerYoluTest::reddinSinifi() {
+  QFETCH(QString, hataKodu);
+  QFETCH(QString, sinif);
+  sunucu.cevaplar.push_back({{}, hataKodu});
+  try {
+    Statement(db_, QStringLiteral("EXEC ap_OturumSuruyor")).open();
+    QFAIL("hata beklenirdi");
+  } catch (const VeritabaniHatasi &hata) {
+    QCOMPARE(hata.sinifAdi(), sinif);
+  }
 }
 
 QTEST_GUILESS_MAIN(SqlServerYoluTest)

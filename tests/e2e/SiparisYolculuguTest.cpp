@@ -1,3 +1,6 @@
+#include "Dialogs.h"
+#include "HataYakala.h"
+#include "Hatalar.h"
 #include "IsIstasyonu.h"
 #include "ModalCevap.h"
 #include "ScriptedDialogs.h"
@@ -7,6 +10,7 @@
 #include "TFrmSiparisDetay.h"
 #include "TListeModeli.h"
 #include "TestKurulumu.h"
+#include "TestVeritabani.h"
 #include "TfrmArama.h"
 #include "TfrmCariHareket.h"
 #include "TfrmFinans.h"
@@ -233,8 +237,8 @@ class SiparisYolculuguTest : public QObject {
     QVERIFY(pencere.isVisible());
     Connection &db = pencere.veri().dbSirket;
     // The warehouse holds enough of both parts, so every line can go out whole.
-    Statement(db, QStringLiteral("UPDATE tb_stoksabit SET stok_bakiye = 1000 WHERE stok_kodu IN "
-                                 "(SELECT STOK_KODU FROM TBLSIPATRA WHERE FISNO = :no)"))
+    Statement(kurulum.sahip(), QStringLiteral("UPDATE tb_stoksabit SET stok_bakiye = 1000 WHERE stok_kodu IN "
+                                              "(SELECT STOK_KODU FROM TBLSIPATRA WHERE FISNO = :no)"))
         .text(QStringLiteral("no"), belgeNo)
         .execute();
     auto *dugme = pencere.findChild<QPushButton *>(QStringLiteral("btnSiparisIrsaliyelestirme"));
@@ -344,6 +348,72 @@ private Q_SLOTS:
       QVERIFY(bakiyeler->Satir(i).text(QStringLiteral("FISNO")) != belgeNo);
     bayiEkstresiniYazdirir(pencere, kurulum.klasor());
     pencere.ProgramClose();
+    QVERIFY(dialogs.unexpected.isEmpty());
+  }
+
+  // The server ends the dealer's session while he works (it ran out, or the office ended
+  // it): the order he was sending is refused whole, the program says why and asks for his
+  // password again, and he goes on where he was.
+  void oturumBitinceYenidenGirilir() {
+    if (!TestVeritabani::sunucuda())
+      QSKIP("Oturumları sunucu açar: gömülü veritabanında oturum yok");
+    TestKurulumu kurulum(1);
+    ScriptedDialogs dialogs;
+    TfrmListeMain pencere(AnaPencereKurulumu{kurulum.yerlesik(), kurulum.klasor(), &dialogs, [] {}});
+    girisYap(pencere, QStringLiteral("BAYI01"), QStringLiteral("demo1"));
+    QVERIFY(pencere.isVisible());
+    Connection &db = pencere.veri().dbSirket;
+    const QString sepetSayisi = QStringLiteral("select count(*) as n from tb_sepet where cari_kodu='BAYI01'");
+    const QString siparisSayisi = QStringLiteral("select count(*) as n from tb_siparis where cari_kodu='BAYI01'");
+    Statement(db, QStringLiteral("update tb_sepet set sp_onay=1 where cari_kodu='BAYI01'")).execute();
+    const qint64 sepet = sayi(db, sepetSayisi);
+    const qint64 siparis = sayi(db, siparisSayisi);
+    QVERIFY(sepet > 0);
+
+    Statement(kurulum.sahip(), QStringLiteral("UPDATE tb_giris_oturumu SET bitis = now() WHERE kullanici_kodu = "
+                                              "'BAYI01' AND bitis IS NULL"))
+        .execute();
+    QVERIFY_THROWS_EXCEPTION(
+        OturumSonaErdiHatasi,
+        Statement(db, QStringLiteral("EXEC ap_SiparisKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,"
+                                     ":SIPARISNOT,:ODEMESEKLI,:SEVKFIRMA,:EKSIPNO,:CARIISIM,:ADRES,:ILCEIL,:VERGIDANO,"
+                                     ":GONDERENID"))
+            .text(QStringLiteral("CARIKOD"), QStringLiteral("BAYI01"))
+            .text(QStringLiteral("PLASIYERMI"), QStringLiteral("H"))
+            .text(QStringLiteral("PLASIYERKODU"), QString())
+            .integer(QStringLiteral("TERMINALNO"), 1)
+            .integer(QStringLiteral("TUMU"), 1)
+            .text(QStringLiteral("SIPARISNOT"), QString())
+            .text(QStringLiteral("ODEMESEKLI"), QString())
+            .text(QStringLiteral("SEVKFIRMA"), QString())
+            .text(QStringLiteral("EKSIPNO"), QString())
+            .text(QStringLiteral("CARIISIM"), QString())
+            .text(QStringLiteral("ADRES"), QString())
+            .text(QStringLiteral("ILCEIL"), QString())
+            .text(QStringLiteral("VERGIDANO"), QString())
+            .text(QStringLiteral("GONDERENID"), QStringLiteral("BAYI01"))
+            .open());
+    QCOMPARE(sayi(kurulum.sahip(), siparisSayisi), siparis);
+    QCOMPARE(sayi(kurulum.sahip(), sepetSayisi), sepet);
+
+    bool kodSabit = false;
+    modalCevapla<TfrmGirisEkrani>([&kodSabit](TfrmGirisEkrani *giris) {
+      auto *kod = giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciKodu"));
+      kodSabit = kod->isReadOnly() && kod->text() == QLatin1String("BAYI01");
+      giris->findChild<QLineEdit *>(QStringLiteral("edtKullaniciSifre"))->setText(QStringLiteral("demo1"));
+      giris->done(QDialog::Accepted);
+    });
+    pencere.HataYakala(HataOlayiOlustur(OturumSonaErdiHatasi(QStringLiteral("B2B01")), nullptr));
+    QVERIFY(kodSabit);
+    QVERIFY(dialogs.messages.contains(
+        qMakePair(QStringLiteral("Oturumunuz sona erdi, lütfen yeniden giriş yapınız."), int(Dikkat))));
+    QVERIFY(pencere.bayraklar().girisYapildi);
+    QCOMPARE(sayi(db, sepetSayisi), sepet);
+    pencere.ProgramClose();
+    // Closing the program ends the new session on the server too.
+    QCOMPARE(sayi(kurulum.sahip(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_giris_oturumu WHERE kullanici_kodu = "
+                                                  "'BAYI01' AND bitis IS NULL")),
+             0);
     QVERIFY(dialogs.unexpected.isEmpty());
   }
 };

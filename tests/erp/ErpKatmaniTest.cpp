@@ -26,16 +26,16 @@ void kullaniciEkle(Connection &db) {
 // them through the ERP layer, printed; the PDF's text.
 QString basilanSiparis(TestVeritabani &v, const QString &klasor, const QString &belgeNo,
                        const QStringList &ekAciklamalar = {}) {
-  Statement(v.db(), QStringList{QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, adres1, il, ilce,"),
+  Statement(v.sahip(), QStringList{QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, adres1, il, ilce,"),
                                 QStringLiteral(" vergi_dairesi, vergi_no)"),
                                 QStringLiteral("VALUES ('BAYI01', 'Yıldırım Otomotiv Yedek Parça Ltd. Şti.',"),
                                 QStringLiteral(" 'Sanayi Sitesi 4. Blok No: 12', 'BURSA', 'NİLÜFER', 'Nilüfer',"),
                                 QStringLiteral(" '9876543210')")})
       .execute();
-  Statement(v.db(), QStringLiteral("INSERT INTO tb_stoksabit (stok_kodu, stok_adi) VALUES ('P1', :ad)"))
+  Statement(v.sahip(), QStringLiteral("INSERT INTO tb_stoksabit (stok_kodu, stok_adi) VALUES ('P1', :ad)"))
       .text(QStringLiteral("ad"), UzunStokAdi)
       .execute();
-  kullaniciEkle(v.db());
+  kullaniciEkle(v.sahip());
   SirketErp erp(v.db(), klasor);
   auto sirket = erp.sirketAc(0, QString(), QString(), QString(), QStringLiteral("NETSIS"), QStringLiteral("erp123"), 0);
   auto belge = erp.yeniBelge(*sirket, MusteriSiparisi);
@@ -77,7 +77,7 @@ private slots:
 
   void sirketErpKullanicisiniDenetler() {
     TestVeritabani v;
-    kullaniciEkle(v.db());
+    kullaniciEkle(v.sahip());
     SirketErp erp(v.db(), QString());
     QVERIFY(erp.sirketAc(0, QStringLiteral("DEMO"), QStringLiteral("TEMELSET"), QString(), QStringLiteral("netsis"),
                          QStringLiteral("erp123"), 0));
@@ -152,7 +152,7 @@ private slots:
   // The header and lines land where the open-balance and delivery-note queries look.
   void belgeBakiyeSorgusununOkuduguGibiYazilir() {
     TestVeritabani v;
-    kullaniciEkle(v.db());
+    kullaniciEkle(v.sahip());
     QTemporaryDir pdf;
     SirketErp erp(v.db(), pdf.path());
     auto sirket =

@@ -18,7 +18,7 @@ AktarimAyarlari ayarlar() {
 } // namespace
 
 ErpOrtami::ErpOrtami() {
-  Statement(v.db(),
+  Statement(v.sahip(),
             QStringLiteral("INSERT INTO TBLERPKULLANICI (KULLANICI, TUZ, SIFRE_OZET) VALUES ('NETSIS', 'x', :ozet)"))
       .text(QStringLiteral("ozet"), ErpKullanicisi::sifreOzeti(QStringLiteral("x"), QStringLiteral("erp123")))
       .execute();
@@ -27,7 +27,7 @@ ErpOrtami::ErpOrtami() {
 qint64 ErpOrtami::siparis() {
   SiparisFikstur::Siparis s;
   s.satirlar = {SiparisFikstur::Satir{}, SiparisFikstur::Satir{.miktar = 2, .brut = 50}};
-  return SiparisFikstur::yaz(v.db(), s);
+  return SiparisFikstur::yaz(v.sahip(), s);
 }
 
 std::unique_ptr<Connection> ErpOrtami::istasyon(int waitSeconds) {
@@ -37,6 +37,7 @@ std::unique_ptr<Connection> ErpOrtami::istasyon(int waitSeconds) {
   ayar.timeoutSeconds = waitSeconds;
   db->configure(ayar);
   db->open();
+  v.oturumaBagla(*db);
   return db;
 }
 

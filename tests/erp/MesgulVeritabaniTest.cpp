@@ -21,8 +21,9 @@ private:
   bool &kapandi_;
 };
 
-// Another workstation in the middle of writing the order and its customer: on the
-// embedded engine it holds the write lock, on the server the rows' locks.
+// Another writer in the middle of writing the order and its customer (the owner's
+// connection: the workstations write no customer card): on the embedded engine it holds
+// the write lock, on the server the rows' locks.
 void yaziyor(Connection &db, qint64 siparisNo) {
   db.begin();
   Statement(db, QStringLiteral("UPDATE tb_siparis SET siparis_not = siparis_not WHERE siparis_no = :no"))
@@ -50,7 +51,7 @@ private slots:
     ErpOrtami o;
     const qint64 siparisNo = o.siparis();
     auto istasyon = sabirsizIstasyon(o);
-    yaziyor(o.v.db(), siparisNo);
+    yaziyor(o.v.sahip(), siparisNo);
 
     const ResultSet sepet =
         Statement(*istasyon, QStringLiteral("EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"))
@@ -64,13 +65,14 @@ private slots:
     QVERIFY(!istasyon->inTransaction());
 
     try {
-      Statement(*istasyon, QStringLiteral("UPDATE tb_carisabit SET cari_isim = 'X' WHERE cari_kod = 'BAYI01'"))
+      Statement(*istasyon, QStringLiteral("UPDATE tb_siparis SET siparis_not = 'X' WHERE siparis_no = :no"))
+          .integer(QStringLiteral("no"), siparisNo)
           .execute();
       QFAIL("a write went through another workstation's lock");
     } catch (const VeritabaniMesgulHatasi &hata) {
       QCOMPARE(hata.mesaj(), Mesgul);
     }
-    o.v.db().rollback();
+    o.v.sahip().rollback();
   }
 
   void aktarimMesguldeHicbirSeyYazmaz() {
@@ -90,13 +92,13 @@ private slots:
     QString no;
     QVERIFY(aktarim.NetsisAc(no));
 
-    yaziyor(o.v.db(), siparisNo);
+    yaziyor(o.v.sahip(), siparisNo);
     const AktarimGirdisi girdi{int(siparisNo), no, QDate(2026, 5, 6), false, QString(), false};
     QCOMPARE(aktarim.Aktar(girdi), SiparisAktarimi::Sonuc::Durdu);
     QCOMPARE(d.messages.last().first, Mesgul);
     QVERIFY(kapandi);
     QVERIFY(!istasyon->inTransaction());
-    o.v.db().rollback();
+    o.v.sahip().rollback();
     QCOMPARE(o.durum(siparisNo), QStringLiteral("H|"));
     QVERIFY(o.belgeNumaralari().isEmpty());
 

@@ -14,15 +14,6 @@ namespace {
 
 int baglantiSayaci = 0;
 
-std::unique_ptr<Connection> baglan(const QString &dosya) {
-  auto db = std::make_unique<Connection>(QStringLiteral("erp%1").arg(++baglantiSayaci));
-  ConnectionSettings ayar;
-  ayar.databaseFile = dosya;
-  db->configure(ayar);
-  db->open();
-  return db;
-}
-
 AktarimAyarlari ayarlar() {
   AktarimAyarlari a;
   a.aktarimSirketi = QStringLiteral("DEMO");
@@ -45,6 +36,8 @@ class SiparisAktarimiTest : public QObject {
   QTemporaryDir pdf_;
   QString cari_;
   QStringList stoklar_;
+
+  std::unique_ptr<Connection> baglan() { return kurulum_.baglan(QStringLiteral("erp%1").arg(++baglantiSayaci)); }
 
   SiparisAktarimi aktarim(Dialogs &d, Connection &db, AktarimAyarlari a = ayarlar()) {
     return SiparisAktarimi(db, d, a, [&db, this] { return std::make_unique<SirketErp>(db, pdf_.path()); });
@@ -91,7 +84,7 @@ class SiparisAktarimiTest : public QObject {
     return Statement(
                *db_,
                QStringLiteral(
-                   "SELECT onaylanmis || '|' || IFNULL(entegre_no, '') AS D FROM tb_siparis WHERE siparis_no = :no"))
+                   "SELECT onaylanmis || '|' || COALESCE(entegre_no, '') AS D FROM tb_siparis WHERE siparis_no = :no"))
         .integer(QStringLiteral("no"), no)
         .open()
         .first()
@@ -108,7 +101,7 @@ class SiparisAktarimiTest : public QObject {
 
 private slots:
   void initTestCase() {
-    db_ = baglan(kurulum_.veritabani());
+    db_ = baglan();
     cari_ = Statement(*db_, QStringLiteral("SELECT MIN(cari_kod) AS K FROM tb_carisabit WHERE cari_kod <> 'M'"))
                 .open()
                 .first()
@@ -208,7 +201,7 @@ private slots:
   // them again between its status check and its transaction: there the first one posts.
   void ikinciAktarimReddedilir() {
     const int no = siparisYaz(QString());
-    auto ikinciDb = baglan(kurulum_.veritabani());
+    auto ikinciDb = baglan();
     ScriptedDialogs d1, d2;
     d1.answers = {true};
     d2.answers = {true};

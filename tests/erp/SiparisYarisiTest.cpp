@@ -72,6 +72,7 @@ std::unique_ptr<Connection> istasyon(ErpOrtami &o, const QString &ad) {
   ayar.timeoutSeconds = 30;
   db->configure(ayar);
   db->open();
+  o.v.oturumaBagla(*db);
   return db;
 }
 

@@ -100,6 +100,7 @@ private Q_SLOTS:
                                {},
                                {},
                                {},
+                               {},
                                [&](const QString &mesaj) { bitenler << mesaj; }});
     yakalayici.HataYakala(QString(), HataOlayiOlustur(BaglantiKoptuHatasi(QString()), nullptr));
     QCOMPARE(kontrol, 1);
@@ -216,7 +217,10 @@ private Q_SLOTS:
         << "could not connect: host=10.0.0.5 port=5432 user=b2b password=**** dbname=b2b";
     QTest::newRow("ODBC, süslü parantezli") << "DRIVER={FreeTDS};UID=sa;PWD={p;w};DATABASE=x"
                                             << "DRIVER={FreeTDS};UID=sa;PWD=****;DATABASE=x";
+    QTest::newRow("ODBC, süslü parantezli ve içinde kapanan parantez")
+        << "UID=sa;PWD={ab}}cd;ef}}};APP={B2B}" << "UID=sa;PWD=****;APP={B2B}";
     QTest::newRow("bilinen sırlar, uzunu önce") << "anahtar POSKEY123 ve POSKEY" << "anahtar **** ve ****";
+    QTest::newRow("bilinen sır, harfleri başka büyüklükte") << "key poskey123 / PosKey" << "key **** / ****";
     QTest::newRow("sır yok, kısa değer sır sayılmaz") << "Field 'X1' not found" << "Field 'X1' not found";
   }
   void gizliBilgilerTemizlenir() {
@@ -225,6 +229,65 @@ private Q_SLOTS:
     QCOMPARE(GizliBilgiSuzgeci({QStringLiteral("POSKEY"), QString(), QStringLiteral("X1"), QStringLiteral("POSKEY123")})
                  .temizle(mesaj),
              temiz);
+  }
+
+  // The server no longer knows the session: no fault of the program, no error window and
+  // no log line; the user hears why and logs in again.
+  void oturumSonaErinceYenidenGirilir() {
+    QTemporaryDir klasor;
+    const QString log = klasor.filePath(QStringLiteral("hata.log"));
+    ScriptedDialogs dialogs;
+    int pencere = 0, giris = 0;
+    HataYakalayici yakalayici({dialogs,
+                               log,
+                               log,
+                               [] { return true; },
+                               {},
+                               {},
+                               [&](const HataBilgisi &) {
+                                 ++pencere;
+                                 return false;
+                               },
+                               {},
+                               {},
+                               {},
+                               {},
+                               [&] { ++giris; }});
+    const OturumSonaErdiHatasi hata(QStringLiteral("B2B01"));
+    yakalayici.HataYakala(QString(), HataOlayiOlustur(hata, nullptr));
+    QCOMPARE(giris, 1);
+    QCOMPARE(pencere, 0);
+    QCOMPARE(dialogs.messages, (QList<QPair<QString, int>>{
+                                   {QStringLiteral("Oturumunuz sona erdi, lütfen yeniden giriş yapınız."), Dikkat}}));
+    QVERIFY(!QFile::exists(log));
+  }
+
+  // The connection comes back to a server that no longer knows the session (it ran out
+  // while the server was away): the handler sends the user to the login instead of letting
+  // the session's error escape the handler.
+  void geriGelenBaglantidaOturumBitmis() {
+    QTemporaryDir klasor;
+    const QString log = klasor.filePath(QStringLiteral("hata.log"));
+    ScriptedDialogs dialogs;
+    int arama = 0, giris = 0;
+    HataYakalayici yakalayici({dialogs,
+                               log,
+                               log,
+                               []() -> bool { throw OturumSonaErdiHatasi(QStringLiteral("B2B01")); },
+                               [&] { ++arama; },
+                               {},
+                               {},
+                               {},
+                               {},
+                               {},
+                               {},
+                               [&] { ++giris; }});
+    yakalayici.HataYakala(QString(), HataOlayiOlustur(BaglantiKoptuHatasi(QString()), nullptr));
+    QCOMPARE(giris, 1);
+    QCOMPARE(arama, 0);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.first().first, QStringLiteral("Oturumunuz sona erdi, lütfen yeniden giriş yapınız."));
+    QVERIFY(!QFile::exists(log));
   }
 
   void baglantiKopmasiPencereAcmazLoglamaz() {

@@ -98,22 +98,21 @@ private slots:
     bayraklar.girisYapildi = true;
     dialogs = ScriptedDialogs();
     raporlar.clear();
-    Connection &db = v->db();
-    cari(db, QStringLiteral("C1"), QStringLiteral("O'Neil \"Oto\" Ltd."));
-    cari(db, QStringLiteral("C2"), QStringLiteral("Fazla Ödeyen"));
-    cari(db, QStringLiteral("C3"), QStringLiteral("Hareketsiz"));
-    hareket(db, QStringLiteral("C1"), QDate(2025, 11, 1), QDate(2025, 12, 1), QStringLiteral("F1"), QStringLiteral("B"),
-            1000, 0);
-    hareket(db, QStringLiteral("C1"), QDate(2025, 12, 1), QDate(2025, 12, 1), QStringLiteral("T1"), QStringLiteral("D"),
-            0, 400);
-    hareket(db, QStringLiteral("C1"), QDate(2026, 2, 1), QDate(2026, 7, 1), QStringLiteral("F2"), QStringLiteral("B"),
-            500, 0);
-    hareket(db, QStringLiteral("C1"), QDate(2026, 3, 1), QDate(2026, 3, 1), QStringLiteral("T2"), QStringLiteral("D"),
-            0, 300);
-    hareket(db, QStringLiteral("C2"), QDate(2026, 1, 10), QDate(2026, 2, 10), QStringLiteral("F3"), QStringLiteral("C"),
-            200, 0);
-    hareket(db, QStringLiteral("C2"), QDate(2026, 1, 20), QDate(2026, 1, 20), QStringLiteral("T3"), QStringLiteral("D"),
-            0, 450);
+    cari(v->sahip(), QStringLiteral("C1"), QStringLiteral("O'Neil \"Oto\" Ltd."));
+    cari(v->sahip(), QStringLiteral("C2"), QStringLiteral("Fazla Ödeyen"));
+    cari(v->sahip(), QStringLiteral("C3"), QStringLiteral("Hareketsiz"));
+    hareket(v->sahip(), QStringLiteral("C1"), QDate(2025, 11, 1), QDate(2025, 12, 1), QStringLiteral("F1"),
+            QStringLiteral("B"), 1000, 0);
+    hareket(v->sahip(), QStringLiteral("C1"), QDate(2025, 12, 1), QDate(2025, 12, 1), QStringLiteral("T1"),
+            QStringLiteral("D"), 0, 400);
+    hareket(v->sahip(), QStringLiteral("C1"), QDate(2026, 2, 1), QDate(2026, 7, 1), QStringLiteral("F2"),
+            QStringLiteral("B"), 500, 0);
+    hareket(v->sahip(), QStringLiteral("C1"), QDate(2026, 3, 1), QDate(2026, 3, 1), QStringLiteral("T2"),
+            QStringLiteral("D"), 0, 300);
+    hareket(v->sahip(), QStringLiteral("C2"), QDate(2026, 1, 10), QDate(2026, 2, 10), QStringLiteral("F3"),
+            QStringLiteral("C"), 200, 0);
+    hareket(v->sahip(), QStringLiteral("C2"), QDate(2026, 1, 20), QDate(2026, 1, 20), QStringLiteral("T3"),
+            QStringLiteral("D"), 0, 450);
     musteri(QStringLiteral("C1"));
   }
   void cleanup() {
@@ -227,7 +226,7 @@ private slots:
   void yazdir() {
     TfrmCariHareket sayfa(baglam());
     sayfa.btnCariHesapGetirClick();
-    hareket(v->db(), QStringLiteral("C1"), QDate(2026, 6, 1), QDate(2026, 6, 1), QStringLiteral("T9"),
+    hareket(v->sahip(), QStringLiteral("C1"), QDate(2026, 6, 1), QDate(2026, 6, 1), QStringLiteral("T9"),
             QStringLiteral("D"), 0, 50);
     sayfa.btnCariHesapYazdirClick();
     QCOMPARE(raporlar.size(), 1);
@@ -251,9 +250,9 @@ private slots:
   // side, and its totals end on the balance of its last movement; a year without
   // movements still shows what was carried. The screen is left alone.
   void oncekiSene() {
-    hareket(v->db(), QStringLiteral("C1"), QDate(2024, 5, 5), QDate(2024, 5, 5), QStringLiteral("F0"),
+    hareket(v->sahip(), QStringLiteral("C1"), QDate(2024, 5, 5), QDate(2024, 5, 5), QStringLiteral("F0"),
             QStringLiteral("B"), 250, 0);
-    hareket(v->db(), QStringLiteral("C2"), QDate(2024, 8, 8), QDate(2024, 8, 8), QStringLiteral("T0"),
+    hareket(v->sahip(), QStringLiteral("C2"), QDate(2024, 8, 8), QDate(2024, 8, 8), QStringLiteral("T0"),
             QStringLiteral("D"), 0, 75.5);
     TfrmCariHareket sayfa(baglam());
     sayfa.btnCariHesapGetirClick();

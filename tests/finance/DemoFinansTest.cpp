@@ -17,7 +17,7 @@ private slots:
     TestVeritabani v;
     DemoUretici::Boyut boyut;
     boyut.parcaSayisi = 200;
-    DemoUretici::doldur(v.db(), boyut);
+    DemoUretici::doldur(v.sahip(), boyut);
     Connection &db = v.db();
     const QString bayi = QStringLiteral("BAYI01");
     CariHesap hesap(db);

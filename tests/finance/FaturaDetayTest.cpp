@@ -25,7 +25,7 @@ class FaturaDetayTest : public QObject {
 private slots:
   void init() {
     v = std::make_unique<TestVeritabani>();
-    Connection &db = v->db();
+    Connection &db = v->sahip();
     cari(db, QStringLiteral("C1"), QStringLiteral("Örnek Oto"));
     cari(db, QStringLiteral("C2"), QStringLiteral("Başka"));
     stok(db, QStringLiteral("S1"), QStringLiteral("Fren balatası"));

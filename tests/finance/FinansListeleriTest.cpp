@@ -79,9 +79,8 @@ private slots:
     acilanlar.clear();
     kullanici = TProgramUser{};
     kullanici.CariKodu = QStringLiteral("C1");
-    Connection &db = v->db();
-    cari(db, QStringLiteral("C1"), QStringLiteral("Birinci"), QStringLiteral("P1"), QStringLiteral("Marmara"));
-    cari(db, QStringLiteral("C2"), QStringLiteral("İkinci"), QStringLiteral("P2"), QStringLiteral("Ege"));
+    cari(v->sahip(), QStringLiteral("C1"), QStringLiteral("Birinci"), QStringLiteral("P1"), QStringLiteral("Marmara"));
+    cari(v->sahip(), QStringLiteral("C2"), QStringLiteral("İkinci"), QStringLiteral("P2"), QStringLiteral("Ege"));
   }
   void cleanup() {
     v.reset();
@@ -91,14 +90,14 @@ private slots:
   // Only the customer's cheques and notes still waiting, the nearest due date first.
   void bekleyenEvraklar() {
     Connection &db = v->db();
-    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E2"), Bugun.addDays(40),
-                            500, "B");
-    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Senet"), QStringLiteral("E1"), Bugun.addDays(10),
-                            300, "B");
-    FinansFikstur::cekSenet(db, QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E0"), Bugun.addDays(-5),
-                            100, "T");
-    FinansFikstur::cekSenet(db, QStringLiteral("C2"), QStringLiteral("Çek"), QStringLiteral("E9"), Bugun.addDays(1),
-                            100, "B");
+    FinansFikstur::cekSenet(v->sahip(), QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E2"),
+                            Bugun.addDays(40), 500, "B");
+    FinansFikstur::cekSenet(v->sahip(), QStringLiteral("C1"), QStringLiteral("Senet"), QStringLiteral("E1"),
+                            Bugun.addDays(10), 300, "B");
+    FinansFikstur::cekSenet(v->sahip(), QStringLiteral("C1"), QStringLiteral("Çek"), QStringLiteral("E0"),
+                            Bugun.addDays(-5), 100, "T");
+    FinansFikstur::cekSenet(v->sahip(), QStringLiteral("C2"), QStringLiteral("Çek"), QStringLiteral("E9"),
+                            Bugun.addDays(1), 100, "B");
     const ResultSet r = FinansListeleri::cekSenet(db, QStringLiteral("C1"));
     QCOMPARE(kolon(r, QStringLiteral("EVRAKNO")), QStringList({"E1", "E2"}));
     QCOMPARE(r.row(0).dateTime(QStringLiteral("VADETARIH")).date(), Bugun.addDays(10));
@@ -108,27 +107,29 @@ private slots:
 
   void bankaMakbuzVeBankalar() {
     Connection &db = v->db();
-    posMakbuz(db, QStringLiteral("C1"), QDateTime(Bugun.addDays(-3), QTime(10, 0)), QStringLiteral("N1"), 100, 1);
-    posMakbuz(db, QStringLiteral("C1"), QDateTime(Bugun.addDays(-1), QTime(11, 0)), QStringLiteral("N2"), 1234.5, 3);
-    posMakbuz(db, QStringLiteral("C2"), QDateTime(Bugun, QTime(9, 0)), QStringLiteral("N3"), 50, 1);
+    posMakbuz(v->sahip(), QStringLiteral("C1"), QDateTime(Bugun.addDays(-3), QTime(10, 0)), QStringLiteral("N1"), 100,
+              1);
+    posMakbuz(v->sahip(), QStringLiteral("C1"), QDateTime(Bugun.addDays(-1), QTime(11, 0)), QStringLiteral("N2"),
+              1234.5, 3);
+    posMakbuz(v->sahip(), QStringLiteral("C2"), QDateTime(Bugun, QTime(9, 0)), QStringLiteral("N3"), 50, 1);
     const ResultSet r = FinansListeleri::bankaMakbuz(db, QStringLiteral("C1"));
     QCOMPARE(kolon(r, QStringLiteral("ISLEMNO")), QStringList({"N2", "N1"}));
     QCOMPARE(r.row(0).text(QStringLiteral("CARI_ISIM")), QStringLiteral("Birinci"));
     QCOMPARE(r.row(0).integer(QStringLiteral("TAKSITSAYISI")), 3);
 
-    bankaHesabi(db, 2, QStringLiteral("İkinci Banka"), QStringLiteral("TR02"));
-    bankaHesabi(db, 1, QStringLiteral("Birinci Banka"), QStringLiteral("TR01"));
+    bankaHesabi(v->sahip(), 2, QStringLiteral("İkinci Banka"), QStringLiteral("TR02"));
+    bankaHesabi(v->sahip(), 1, QStringLiteral("Birinci Banka"), QStringLiteral("TR01"));
     QCOMPARE(kolon(FinansListeleri::bankaBilgileri(db), QStringLiteral("iban_no")), QStringList({"TR01", "TR02"}));
   }
 
   // A month is declared once its net total reaches 5,000: sales as BS, purchases as BA.
   void babsListesi() {
     Connection &db = v->db();
-    fatura(db, Fatura{QStringLiteral("A1"), QStringLiteral("C1"), 1, 0, QDate(2026, 4, 3), 0, 0, 600, 3600});
-    fatura(db, Fatura{QStringLiteral("A2"), QStringLiteral("C1"), 1, 0, QDate(2026, 4, 20), 0, 0, 500, 3000});
-    fatura(db, Fatura{QStringLiteral("A3"), QStringLiteral("C1"), 1, 0, QDate(2026, 5, 2), 0, 0, 100, 4000});
-    fatura(db, Fatura{QStringLiteral("A4"), QStringLiteral("C2"), 2, 0, QDate(2026, 5, 9), 0, 0, 1000, 7000});
-    fatura(db, Fatura{QStringLiteral("A5"), QStringLiteral("C2"), 3, 0, QDate(2026, 5, 9), 0, 0, 0, 9000});
+    fatura(v->sahip(), Fatura{QStringLiteral("A1"), QStringLiteral("C1"), 1, 0, QDate(2026, 4, 3), 0, 0, 600, 3600});
+    fatura(v->sahip(), Fatura{QStringLiteral("A2"), QStringLiteral("C1"), 1, 0, QDate(2026, 4, 20), 0, 0, 500, 3000});
+    fatura(v->sahip(), Fatura{QStringLiteral("A3"), QStringLiteral("C1"), 1, 0, QDate(2026, 5, 2), 0, 0, 100, 4000});
+    fatura(v->sahip(), Fatura{QStringLiteral("A4"), QStringLiteral("C2"), 2, 0, QDate(2026, 5, 9), 0, 0, 1000, 7000});
+    fatura(v->sahip(), Fatura{QStringLiteral("A5"), QStringLiteral("C2"), 3, 0, QDate(2026, 5, 9), 0, 0, 0, 9000});
     const ResultSet bir = FinansListeleri::babs(db, QStringLiteral("C1"));
     QCOMPARE(bir.size(), 1);
     QCOMPARE(bir.row(0).text(QStringLiteral("AY")), QStringLiteral("2026-04"));
@@ -145,16 +146,16 @@ private slots:
   // sees his own customers, an unrestricted user everybody's.
   void bolgeYaslandirmaListesi() {
     Connection &db = v->db();
-    hareket(db, QStringLiteral("C1"), Bugun.addDays(-100), Bugun.addDays(-70), QStringLiteral("F1"),
+    hareket(v->sahip(), QStringLiteral("C1"), Bugun.addDays(-100), Bugun.addDays(-70), QStringLiteral("F1"),
             QStringLiteral("B"), 400, 0);
-    hareket(db, QStringLiteral("C1"), Bugun.addDays(-20), Bugun.addDays(-10), QStringLiteral("F2"), QStringLiteral("B"),
-            250, 0);
-    hareket(db, QStringLiteral("C1"), Bugun.addDays(-5), Bugun.addDays(20), QStringLiteral("F3"), QStringLiteral("B"),
-            100, 0);
-    hareket(db, QStringLiteral("C1"), Bugun.addDays(-2), Bugun.addDays(-2), QStringLiteral("T1"), QStringLiteral("D"),
-            0, 150);
-    hareket(db, QStringLiteral("C2"), Bugun.addDays(-40), Bugun.addDays(-35), QStringLiteral("F4"), QStringLiteral("B"),
-            80, 0);
+    hareket(v->sahip(), QStringLiteral("C1"), Bugun.addDays(-20), Bugun.addDays(-10), QStringLiteral("F2"),
+            QStringLiteral("B"), 250, 0);
+    hareket(v->sahip(), QStringLiteral("C1"), Bugun.addDays(-5), Bugun.addDays(20), QStringLiteral("F3"),
+            QStringLiteral("B"), 100, 0);
+    hareket(v->sahip(), QStringLiteral("C1"), Bugun.addDays(-2), Bugun.addDays(-2), QStringLiteral("T1"),
+            QStringLiteral("D"), 0, 150);
+    hareket(v->sahip(), QStringLiteral("C2"), Bugun.addDays(-40), Bugun.addDays(-35), QStringLiteral("F4"),
+            QStringLiteral("B"), 80, 0);
     const ResultSet p1 = FinansListeleri::bolgeYaslandirma(db, QStringLiteral("P1"));
     QCOMPARE(p1.size(), 1);
     const Row r = p1.row(0);
@@ -192,11 +193,10 @@ private slots:
   // leaves, the bookmark finds its row again once the filter lets it through but not
   // after a reread, and typing in a column looks its rows up.
   void bolgeListesiGezinme() {
-    Connection &db = v->db();
-    hareket(db, QStringLiteral("C1"), Bugun.addDays(-5), Bugun.addDays(20), QStringLiteral("F1"), QStringLiteral("B"),
-            100, 0);
-    hareket(db, QStringLiteral("C2"), Bugun.addDays(-40), Bugun.addDays(-35), QStringLiteral("F2"), QStringLiteral("B"),
-            80, 0);
+    hareket(v->sahip(), QStringLiteral("C1"), Bugun.addDays(-5), Bugun.addDays(20), QStringLiteral("F1"),
+            QStringLiteral("B"), 100, 0);
+    hareket(v->sahip(), QStringLiteral("C2"), Bugun.addDays(-40), Bugun.addDays(-35), QStringLiteral("F2"),
+            QStringLiteral("B"), 80, 0);
     TfrmBolgeYaslandirma sayfa(baglam());
     sayfa.btnYenileClick();
     QTableView *grid = sayfa.grid();
@@ -247,7 +247,7 @@ private slots:
     TfrmFinans sayfa(baglam());
     sayfa.SanalPosMakbuz();
     QVERIFY(raporlar.isEmpty());
-    posMakbuz(v->db(), QStringLiteral("C1"), QDateTime(Bugun, QTime(10, 30)), QStringLiteral("N7"), 1234.5, 3);
+    posMakbuz(v->sahip(), QStringLiteral("C1"), QDateTime(Bugun, QTime(10, 30)), QStringLiteral("N7"), 1234.5, 3);
     sayfa.makbuzModeli()->Ac(FinansListeleri::bankaMakbuz(v->db(), QStringLiteral("C1")));
     sayfa.SanalPosMakbuz();
     QCOMPARE(raporlar.size(), 1);
@@ -285,7 +285,7 @@ private slots:
     kullanici.PlasiyerKodu = QStringLiteral("P&1");
     ayarlar->SanalPos = true;
     ayarlar->SanalPosUrl = QStringLiteral("https://pos.example.com/odeme");
-    ayarlar->FPOSKey = QStringLiteral("GIZLI-ANAHTAR");
+    ayarlar->FPOSKey = SabitKodla(QStringLiteral("GIZLI-ANAHTAR"), TestAnahtarMetni());
     TfrmFinans sayfa(baglam());
     TWebSayfasi *web = sayfa.sanalPosSayfasi();
     auto *yazi = web->findChild<QLabel *>();
@@ -294,7 +294,7 @@ private slots:
     const QUrlQuery sorgu(web->Adres());
     QCOMPARE(sorgu.queryItemValue(QStringLiteral("uid"), QUrl::FullyDecoded), QStringLiteral("C1"));
     QCOMPARE(sorgu.queryItemValue(QStringLiteral("KullID"), QUrl::FullyDecoded), QStringLiteral("P&1"));
-    QCOMPARE(sorgu.queryItemValue(QStringLiteral("mkey"), QUrl::FullyDecoded), ayarlar->FPOSKey);
+    QCOMPARE(sorgu.queryItemValue(QStringLiteral("mkey"), QUrl::FullyDecoded), QStringLiteral("GIZLI-ANAHTAR"));
     QCOMPARE(acilanlar.size(), acilmasi);
     if (acilmasi) {
       QCOMPARE(acilanlar.first(), web->Adres());
@@ -322,8 +322,8 @@ private slots:
 
   // The finance page loads each list when its tab is shown.
   void sekmeler() {
-    posMakbuz(v->db(), QStringLiteral("C1"), QDateTime(Bugun, QTime(10, 30)), QStringLiteral("N7"), 10, 1);
-    bankaHesabi(v->db(), 1, QStringLiteral("Banka"), QStringLiteral("TR01"));
+    posMakbuz(v->sahip(), QStringLiteral("C1"), QDateTime(Bugun, QTime(10, 30)), QStringLiteral("N7"), 10, 1);
+    bankaHesabi(v->sahip(), 1, QStringLiteral("Banka"), QStringLiteral("TR01"));
     TfrmFinans sayfa(baglam());
     sayfa.setCurrentIndex(3);
     QCOMPARE(sayfa.makbuzModeli()->rowCount(), 1);

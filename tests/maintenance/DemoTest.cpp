@@ -32,7 +32,7 @@ private Q_SLOTS:
     TestVeritabani v;
     DemoUretici::Boyut boyut;
     boyut.parcaSayisi = 300;
-    DemoUretici::doldur(v.db(), boyut);
+    DemoUretici::doldur(v.sahip(), boyut);
 
     const QVector<StokYili> yillar = TStokHareketleri(v.db()).Yillar();
     QCOMPARE(yillar.size(), 2);

@@ -52,7 +52,7 @@ private Q_SLOTS:
   // carry the group; deleting the group takes its members and the search forgets it.
   void muadilGrubuAramayiIzler() {
     TestVeritabani v;
-    KatalogFikstur::doldur(v.db());
+    KatalogFikstur::doldur(v.sahip());
     ScriptedDialogs d;
     TGrupBakimi bakim(v.db(), d, MuadilGrubu());
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
   // A complementary group shows on its parts and in the part's list of groups.
   void tamamlayiciGrubuAramayiIzler() {
     TestVeritabani v;
-    KatalogFikstur::doldur(v.db());
+    KatalogFikstur::doldur(v.sahip());
     ScriptedDialogs d;
     TGrupBakimi bakim(v.db(), d, TamamlayiciGrubu());
     QCOMPARE(satir(v.db(), QStringLiteral("DLF-401")).integer(QStringLiteral("tamamlayici")), 0);
@@ -122,7 +122,7 @@ private Q_SLOTS:
   // group is current.
   void kaydedilemeyenler() {
     TestVeritabani v;
-    KatalogFikstur::doldur(v.db());
+    KatalogFikstur::doldur(v.sahip());
     ScriptedDialogs d;
     TGrupBakimi bakim(v.db(), d, TamamlayiciGrubu());
     const qint64 gruplar = sayi(v.db(), QStringLiteral("tb_tamamlayici_urun"));
@@ -144,7 +144,7 @@ private Q_SLOTS:
   // A group and its first parts are written together or not at all.
   void grupUyeleriyleBirlikteYazilir() {
     TestVeritabani v;
-    KatalogFikstur::doldur(v.db());
+    KatalogFikstur::doldur(v.sahip());
     ScriptedDialogs d;
     TGrupBakimi bakim(v.db(), d, MuadilGrubu());
     const qint64 gruplar = sayi(v.db(), QStringLiteral("tb_muadil_urun"));

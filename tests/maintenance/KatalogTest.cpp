@@ -54,9 +54,9 @@ private Q_SLOTS:
   // any other with a message.
   void katalogListesi() {
     TestVeritabani v;
-    Statement(v.db(), QStringLiteral("INSERT INTO tb_katalog (katalogisim, katalogadres, sira) VALUES "
-                                     "('Filtre', 'kataloglar/filtre.html', 2), ('Fren', 'kataloglar/fren.html', 1), "
-                                     "('Yerel dosya', 'file:///tmp/x.html', 3)"))
+    Statement(v.sahip(), QStringLiteral("INSERT INTO tb_katalog (katalogisim, katalogadres, sira) VALUES "
+                                        "('Filtre', 'kataloglar/filtre.html', 2), ('Fren', 'kataloglar/fren.html', 1), "
+                                        "('Yerel dosya', 'file:///tmp/x.html', 3)"))
         .execute();
     const ResultSet liste = KatalogListesi(v.db());
     QCOMPARE(liste.size(), 3);

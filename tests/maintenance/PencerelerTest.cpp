@@ -61,7 +61,7 @@ private Q_SLOTS:
   // deleted; a new word is saved folded and the window starts empty again.
   void robotPenceresi() {
     TestVeritabani v;
-    KatalogFikstur::doldur(v.db());
+    KatalogFikstur::doldur(v.sahip());
     ScriptedDialogs d;
     TfrmRobot p(v.db(), d);
     p.show();
@@ -109,7 +109,7 @@ private Q_SLOTS:
   // saved stays in its box, and a part with no group asks for the group first.
   void grupPenceresi() {
     TestVeritabani v;
-    KatalogFikstur::doldur(v.db());
+    KatalogFikstur::doldur(v.sahip());
     ScriptedDialogs d;
     TfrmGrupBakim p(v.db(), d, MuadilGrubu());
     p.show();
@@ -155,8 +155,8 @@ private Q_SLOTS:
   // colours and totals; without any year both stay empty.
   void hareketPencereleri() {
     TestVeritabani v;
-    hareketEkle(v.db(), QStringLiteral("C"), 3, 0.00005);
-    hareketEkle(v.db(), QStringLiteral("G"), 1, 0);
+    hareketEkle(v.sahip(), QStringLiteral("C"), 3, 0.00005);
+    hareketEkle(v.sahip(), QStringLiteral("G"), 1, 0);
     const StokHareketBaglami baglam{v.db(), QStringLiteral("BAYI01"), QStringLiteral("Yıldız Oto"),
                                     QStringLiteral("KVB-100"), QStringLiteral("FREN BALATASI ÖN")};
     {
@@ -164,7 +164,8 @@ private Q_SLOTS:
       QCOMPARE(bos.cmbYil()->count(), 0);
       QCOMPARE(bos.Hareketler().rowCount(), 0);
     }
-    Statement(v.db(), QStringLiteral("INSERT INTO TB_STOKTABLO VALUES ('TBLSTHAR_ONCEKI', 2025), ('TBLSTHAR', 2026)"))
+    Statement(v.sahip(),
+              QStringLiteral("INSERT INTO TB_STOKTABLO VALUES ('TBLSTHAR_ONCEKI', 2025), ('TBLSTHAR', 2026)"))
         .execute();
 
     TfrmStokHareket cari(baglam);

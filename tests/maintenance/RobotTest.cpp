@@ -41,7 +41,7 @@ private Q_SLOTS:
   // same correct word changes its entry instead of adding one.
   void yeniCiftSonrakiAramadaGecerli() {
     TestVeritabani v;
-    KatalogFikstur::doldur(v.db());
+    KatalogFikstur::doldur(v.sahip());
     ScriptedDialogs d;
     TRobotKelimeleri sozluk(v.db(), d);
     QCOMPARE(kodlar(ara(v.db(), metinle(QStringLiteral("kavrama")))), QStringList{});

@@ -65,7 +65,7 @@ private:
 private Q_SLOTS:
   void initTestCase() {
     v = new TestVeritabani;
-    doldur(v->db());
+    doldur(v->sahip());
   }
   void cleanupTestCase() { delete v; }
 

@@ -151,10 +151,10 @@ private Q_SLOTS:
   // leave the strip empty without an error.
   void veritabanindan() {
     TestVeritabani v;
-    bannerEkle(v.db(), 30, QStringLiteral("U"));
-    bannerEkle(v.db(), 10, QStringLiteral("U"));
-    bannerEkle(v.db(), 20, QStringLiteral("U"), QStringLiteral("H"));
-    bannerEkle(v.db(), 15, QStringLiteral("A"));
+    bannerEkle(v.sahip(), 30, QStringLiteral("U"));
+    bannerEkle(v.sahip(), 10, QStringLiteral("U"));
+    bannerEkle(v.sahip(), 20, QStringLiteral("U"), QStringLiteral("H"));
+    bannerEkle(v.sahip(), 15, QStringLiteral("A"));
     QCOMPARE(kimlikler(BannerGetir(v.db(), QStringLiteral("ap_GetBanner"))), (QList<qint64>{10, 30}));
     QCOMPARE(kimlikler(BannerGetir(v.db(), QStringLiteral("ap_GetFooter"))), (QList<qint64>{15}));
 
@@ -164,7 +164,7 @@ private Q_SLOTS:
     serit.resize(300, 90);
     serit.Tik();
     QCOMPARE(serit.dongu().mevcut()->aramaText, QStringLiteral("ARA10"));
-    bannerEkle(v.db(), 5, QStringLiteral("U"));
+    bannerEkle(v.sahip(), 5, QStringLiteral("U"));
     serit.Tik();
     QCOMPARE(serit.dongu().mevcut()->inckeyno, 30);
     serit.Tik();

@@ -110,10 +110,10 @@ private Q_SLOTS:
     QFETCH(QStringList, acilis);
     TestVeritabani v;
     for (const QString &yer : {QStringLiteral("P"), QStringLiteral("A")}) {
-      reklamEkle(v.db(), QStringLiteral("G"), yer);
-      reklamEkle(v.db(), QStringLiteral("K-BAYI"), yer, QStringLiteral("K"), QStringLiteral("BAYI"));
-      reklamEkle(v.db(), QStringLiteral("K-SERVIS"), yer, QStringLiteral("K"), QStringLiteral("SERVIS"));
-      reklamEkle(v.db(), QStringLiteral("P"), yer, QStringLiteral("P"));
+      reklamEkle(v.sahip(), QStringLiteral("G"), yer);
+      reklamEkle(v.sahip(), QStringLiteral("K-BAYI"), yer, QStringLiteral("K"), QStringLiteral("BAYI"));
+      reklamEkle(v.sahip(), QStringLiteral("K-SERVIS"), yer, QStringLiteral("K"), QStringLiteral("SERVIS"));
+      reklamEkle(v.sahip(), QStringLiteral("P"), yer, QStringLiteral("P"));
     }
     QCOMPARE(gorulmemisler(v.db(), kullanici), periyodik);
 
@@ -122,7 +122,7 @@ private Q_SLOTS:
     while (const std::optional<Reklam> r = AcilisReklami(v.db(), kullanici)) {
       QCOMPARE(r->yeri, QStringLiteral("A"));
       bulunan.append(r->aciklama);
-      Statement(v.db(), QStringLiteral("DELETE FROM tb_reklam WHERE inckeyno = :id"))
+      Statement(v.sahip(), QStringLiteral("DELETE FROM tb_reklam WHERE inckeyno = :id"))
           .integer(QStringLiteral("id"), r->inckeyno)
           .execute();
     }
@@ -144,7 +144,7 @@ private Q_SLOTS:
     QFETCH(QDateTime, simdi);
     QFETCH(bool, gosterilir);
     TestVeritabani v;
-    reklamEkle(v.db(), QStringLiteral("son gün"), QStringLiteral("P"), QStringLiteral("G"), QString(),
+    reklamEkle(v.sahip(), QStringLiteral("son gün"), QStringLiteral("P"), QStringLiteral("G"), QString(),
                QDateTime(QDate(2026, 5, 6), QTime(0, 0)));
     Saat::sabitle(simdi);
     QCOMPARE(GorulmemisReklam(v.db(), musteri()).has_value(), gosterilir);
@@ -154,7 +154,7 @@ private Q_SLOTS:
   // per workstation and viewer; the timers always start again.
   void gorulduVeTekrar() {
     TestVeritabani v;
-    reklamEkle(v.db(), QStringLiteral("kampanya"), QStringLiteral("P"));
+    reklamEkle(v.sahip(), QStringLiteral("kampanya"), QStringLiteral("P"));
     const int dakika = 60;
     QStringList gosterilen;
     const auto goster = [&](const Reklam &r) { gosterilen.append(r.aciklama); };
@@ -203,9 +203,9 @@ private Q_SLOTS:
   // a tick of either timer while a notice is open shows nothing more.
   void tekSeferdeBirBildirim() {
     TestVeritabani v;
-    reklamEkle(v.db(), QStringLiteral("bir"), QStringLiteral("P"));
-    reklamEkle(v.db(), QStringLiteral("iki"), QStringLiteral("P"));
-    reklamEkle(v.db(), QStringLiteral("üç"), QStringLiteral("P"));
+    reklamEkle(v.sahip(), QStringLiteral("bir"), QStringLiteral("P"));
+    reklamEkle(v.sahip(), QStringLiteral("iki"), QStringLiteral("P"));
+    reklamEkle(v.sahip(), QStringLiteral("üç"), QStringLiteral("P"));
     QTimer t1, t2;
     QStringList gosterilen;
     int icIce = 0;
@@ -241,8 +241,8 @@ private Q_SLOTS:
   // empty window and is recorded; a failing record is swallowed and the timer goes on.
   void kayitlar() {
     TestVeritabani v;
-    reklamEkle(v.db(), QStringLiteral("açılış"), QStringLiteral("A"));
-    reklamEkle(v.db(), QStringLiteral("başka tür"), QStringLiteral("P"), QStringLiteral("G"), QString(),
+    reklamEkle(v.sahip(), QStringLiteral("açılış"), QStringLiteral("A"));
+    reklamEkle(v.sahip(), QStringLiteral("başka tür"), QStringLiteral("P"), QStringLiteral("G"), QString(),
                Simdi.addDays(1), QStringLiteral("X"));
     QList<Reklam> gosterilen;
     const TProgramUser kullanici = musteri();

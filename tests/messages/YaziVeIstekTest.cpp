@@ -92,7 +92,7 @@ private Q_SLOTS:
     QFETCH(QStringList, yazilar);
     QFETCH(QStringList, tumMesajlar);
     TestVeritabani v;
-    herKitle(v.db());
+    herKitle(v.sahip());
     const TProgramUser k = kullanici(plasiyermi, tipi);
     QCOMPARE(::yazilar(YuruyenYazilariGetir(v.db(), k)), yazilar);
     QStringList tum = TumMesajlar(v.db(), k);
@@ -105,9 +105,9 @@ private Q_SLOTS:
   // a text added meanwhile joins the rotation.
   void donus() {
     TestVeritabani v;
-    yaziEkle(v.db(), QStringLiteral("bir"), 5);
-    yaziEkle(v.db(), QStringLiteral("iki"), 7);
-    yaziEkle(v.db(), QStringLiteral("üç"), 9);
+    yaziEkle(v.sahip(), QStringLiteral("bir"), 5);
+    yaziEkle(v.sahip(), QStringLiteral("iki"), 7);
+    yaziEkle(v.sahip(), QStringLiteral("üç"), 9);
     const TProgramUser k = kullanici(QStringLiteral("H"), 0);
     int okuma = 0;
     TKayanYazi marquee([&] {
@@ -124,7 +124,7 @@ private Q_SLOTS:
     QCOMPARE(tik(), std::make_pair(QStringLiteral("iki"), 7000));
     QCOMPARE(marquee.toolTip(), QStringLiteral("iki"));
     QCOMPARE(tik(), std::make_pair(QStringLiteral("üç"), 9000));
-    yaziEkle(v.db(), QStringLiteral("dört"), 3);
+    yaziEkle(v.sahip(), QStringLiteral("dört"), 3);
     QCOMPARE(okuma, 1);
     QCOMPARE(tik(), std::make_pair(QStringLiteral("bir"), 5000));
     QCOMPARE(okuma, 2);
@@ -169,11 +169,11 @@ private Q_SLOTS:
       QCOMPARE(dialogs.messages.size(), 1);
       QCOMPARE(dialogs.messages.at(0).first, QStringLiteral("Mesaj Boş geçilemez"));
       QCOMPARE(dialogs.messages.at(0).second, int(Dikkat));
-      QCOMPARE(istekSayisi(v.db()), 0);
+      QCOMPARE(istekSayisi(v.sahip()), 0);
       return;
     }
     const Row r =
-        Statement(v.db(), QStringLiteral("SELECT CARI_KOD, KAYITID, MESSAGE FROM TB_ISTEKSIKAYET")).open().first();
+        Statement(v.sahip(), QStringLiteral("SELECT CARI_KOD, KAYITID, MESSAGE FROM TB_ISTEKSIKAYET")).open().first();
     QCOMPARE(r.text(QStringLiteral("CARI_KOD")), QStringLiteral("BAYI01"));
     QCOMPARE(r.text(QStringLiteral("KAYITID")), kayitId);
     QCOMPARE(r.text(QStringLiteral("MESSAGE")), metin);
@@ -201,7 +201,7 @@ private Q_SLOTS:
     v.hataKaldir(QStringLiteral("BEFORE INSERT ON TB_ISTEKSIKAYET"));
     pencere.btnKaydetClick();
     QVERIFY(!pencere.isVisible());
-    QCOMPARE(istekSayisi(v.db()), 1);
+    QCOMPARE(istekSayisi(v.sahip()), 1);
   }
 };
 

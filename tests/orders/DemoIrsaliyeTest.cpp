@@ -26,10 +26,10 @@ private slots:
     TestVeritabani tv;
     DemoUretici::Boyut boyut;
     boyut.parcaSayisi = 400;
-    DemoUretici::doldur(tv.db(), boyut);
+    DemoUretici::doldur(tv.sahip(), boyut);
     const QStringList ilk = talepler(tv.db());
     QCOMPARE(ilk.size(), 3);
-    DemoUretici::doldur(tv.db(), boyut);
+    DemoUretici::doldur(tv.sahip(), boyut);
     QCOMPARE(talepler(tv.db()), ilk);
 
     const struct {

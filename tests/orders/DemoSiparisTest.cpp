@@ -50,11 +50,11 @@ class DemoSiparisTest : public QObject {
 private Q_SLOTS:
   void ayniVeriVeIkinciCalismaEklemez() {
     TestVeritabani a, b;
-    DemoUretici::doldur(a.db(), boyut());
-    DemoUretici::doldur(b.db(), boyut());
+    DemoUretici::doldur(a.sahip(), boyut());
+    DemoUretici::doldur(b.sahip(), boyut());
     const QString ilk = siparisler(a.db());
     QCOMPARE(ilk, siparisler(b.db()));
-    DemoUretici::doldur(a.db(), boyut());
+    DemoUretici::doldur(a.sahip(), boyut());
     QCOMPARE(siparisler(a.db()), ilk);
   }
 
@@ -62,9 +62,9 @@ private Q_SLOTS:
   // a database filled before the counter was kept.
   void seriNumarasiKullanilmamis() {
     TestVeritabani t;
-    DemoUretici::doldur(t.db(), boyut());
-    Statement(t.db(), QStringLiteral("DELETE FROM TBLBELGESERI")).execute();
-    DemoUretici::doldur(t.db(), boyut());
+    DemoUretici::doldur(t.sahip(), boyut());
+    Statement(t.sahip(), QStringLiteral("DELETE FROM TBLBELGESERI")).execute();
+    DemoUretici::doldur(t.sahip(), boyut());
     const QString seri =
         Statement(t.db(), QStringLiteral("SELECT SERINO FROM tb_ayarlar")).open().first().text(QStringLiteral("SERINO"));
     const QString numara = BelgeNumarasi::al(t.db(), seri);
@@ -78,7 +78,7 @@ private Q_SLOTS:
 
   void herDurumdaSiparisVar() {
     TestVeritabani t;
-    DemoUretici::doldur(t.db(), boyut());
+    DemoUretici::doldur(t.sahip(), boyut());
     Connection &db = t.db();
     QVERIFY(tekSiparis(db, QStringLiteral("onaylanmis = 'H' AND kilitli = 'H' AND muhasebe_onay = 'H'")) > 0);
     QVERIFY(tekSiparis(db, QStringLiteral("onaylanmis = 'H' AND muhasebe_onay = 'E'")) > 0);
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
   void listelerDemoSiparisleriGosterir() {
     TestVeritabani t;
-    DemoUretici::doldur(t.db(), boyut());
+    DemoUretici::doldur(t.sahip(), boyut());
     Connection &db = t.db();
     const QString belge =
         satirlar(db, QStringLiteral("SELECT entegre_no FROM tb_siparis WHERE onaylanmis = 'E'")).value(0);
@@ -144,7 +144,7 @@ private Q_SLOTS:
 
   void demoKilidiAcilirVeToplamlarTutar() {
     TestVeritabani t;
-    DemoUretici::doldur(t.db(), boyut());
+    DemoUretici::doldur(t.sahip(), boyut());
     Connection &db = t.db();
     const qint64 kilitli = tekSiparis(db, QStringLiteral("kilitli = 'E'"));
     const ResultSet r = Statement(db, QStringLiteral("SELECT kilitli, kilit_sifre, kilit_aciklama FROM tb_siparis "

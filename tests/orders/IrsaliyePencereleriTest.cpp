@@ -53,11 +53,11 @@ private slots:
   void init() {
     tv_ = std::make_unique<TestVeritabani>();
     dialogs_ = ScriptedDialogs();
-    cari(db(), QStringLiteral("BAYI01"));
-    parca(db(), QStringLiteral("P1"), 4);
-    parca(db(), QStringLiteral("P2"), 20);
-    erpKullanicisi(db());
-    siparis(db(), QStringLiteral("S1"), QStringLiteral("BAYI01"), QStringLiteral("41"),
+    cari(tv_->sahip(), QStringLiteral("BAYI01"));
+    parca(tv_->sahip(), QStringLiteral("P1"), 4);
+    parca(tv_->sahip(), QStringLiteral("P2"), 20);
+    erpKullanicisi(tv_->sahip());
+    siparis(tv_->sahip(), QStringLiteral("S1"), QStringLiteral("BAYI01"), QStringLiteral("41"),
             {{QStringLiteral("P1")}, {QStringLiteral("P2")}});
   }
 
@@ -107,9 +107,11 @@ private slots:
   // cancel the line-closing window on his cancel requests; any other request only reads
   // the list again. The list is read again after each.
   void ciftTiklama() {
-    talep(db(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P1"), SiparisBakiyeIslemleri::Sevk);
-    talep(db(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P2"), SiparisBakiyeIslemleri::Iptal);
-    talep(db(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P2"), QStringLiteral("BEKLE"));
+    talep(tv_->sahip(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P1"),
+          SiparisBakiyeIslemleri::Sevk);
+    talep(tv_->sahip(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P2"),
+          SiparisBakiyeIslemleri::Iptal);
+    talep(tv_->sahip(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P2"), QStringLiteral("BEKLE"));
     TfrmSiparisBakiyeIslemleri sayfa(baglam());
     sayfa.btnYenileClick();
     QCOMPARE(sayfa.model()->rowCount(), 3);
@@ -154,7 +156,8 @@ private slots:
     sayfa.SatirCiftTiklandi(satirBul(*sayfa.model(), SiparisBakiyeIslemleri::Iptal));
     QVERIFY(kapatmaAcildi);
 
-    Statement(db(), QStringLiteral("UPDATE tb_siparisbakiyeislem SET durum = 'K' WHERE islem = 'IPTAL'")).execute();
+    Statement(tv_->sahip(), QStringLiteral("UPDATE tb_siparisbakiyeislem SET durum = 'K' WHERE islem = 'IPTAL'"))
+        .execute();
     sayfa.SatirCiftTiklandi(satirBul(*sayfa.model(), QStringLiteral("BEKLE")));
     QCOMPARE(sayfa.model()->rowCount(), 1);
 

@@ -62,18 +62,20 @@ class IrsaliyeTest : public QObject {
 private slots:
   void init() {
     tv_ = std::make_unique<TestVeritabani>();
-    cari(db(), QStringLiteral("BAYI01"));
-    cari(db(), QStringLiteral("BAYI02"));
-    parca(db(), QStringLiteral("P1"), 4);
-    parca(db(), QStringLiteral("P2"), 20);
-    parca(db(), QStringLiteral("P3"), 0);
-    erpKullanicisi(db());
-    siparis(db(), QStringLiteral("S1"), QStringLiteral("BAYI01"), QStringLiteral("41"),
+    cari(tv_->sahip(), QStringLiteral("BAYI01"));
+    cari(tv_->sahip(), QStringLiteral("BAYI02"));
+    parca(tv_->sahip(), QStringLiteral("P1"), 4);
+    parca(tv_->sahip(), QStringLiteral("P2"), 20);
+    parca(tv_->sahip(), QStringLiteral("P3"), 0);
+    erpKullanicisi(tv_->sahip());
+    siparis(tv_->sahip(), QStringLiteral("S1"), QStringLiteral("BAYI01"), QStringLiteral("41"),
             {{QStringLiteral("P1")}, {QStringLiteral("P2")}, {QStringLiteral("P3"), 5, 3}});
-    siparis(db(), QStringLiteral("S2"), QStringLiteral("BAYI02"), QStringLiteral("42"), {{QStringLiteral("P1")}});
-    siparis(db(), QStringLiteral("S3"), QStringLiteral("BAYI01"), QStringLiteral("43"),
+    siparis(tv_->sahip(), QStringLiteral("S2"), QStringLiteral("BAYI02"), QStringLiteral("42"),
+            {{QStringLiteral("P1")}});
+    siparis(tv_->sahip(), QStringLiteral("S3"), QStringLiteral("BAYI01"), QStringLiteral("43"),
             {{QStringLiteral("P2"), 10, 0, QStringLiteral("K")}});
-    Statement(db(), QStringLiteral("INSERT INTO tb_siparis_temp (siparis_no, stok_kodu, miktar) VALUES (41, 'P1', 10)"))
+    Statement(tv_->sahip(),
+              QStringLiteral("INSERT INTO tb_siparis_temp (siparis_no, stok_kodu, miktar) VALUES (41, 'P1', 10)"))
         .execute();
   }
 
@@ -120,9 +122,10 @@ private slots:
   }
 
   void satirlarUcYoldanGelir() {
-    const qint64 sevk =
-        talep(db(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P2"), SiparisBakiyeIslemleri::Sevk);
-    talep(db(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P1"), SiparisBakiyeIslemleri::Iptal);
+    const qint64 sevk = talep(tv_->sahip(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P2"),
+                              SiparisBakiyeIslemleri::Sevk);
+    talep(tv_->sahip(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P1"),
+          SiparisBakiyeIslemleri::Iptal);
     ScriptedDialogs d;
     auto is = islem(d, db());
 
@@ -202,10 +205,10 @@ private slots:
   }
 
   void irsaliyeErpyeYazilirVeBakiyeDuser() {
-    const qint64 t1 =
-        talep(db(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P1"), SiparisBakiyeIslemleri::Sevk);
-    const qint64 t2 =
-        talep(db(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P2"), SiparisBakiyeIslemleri::Sevk);
+    const qint64 t1 = talep(tv_->sahip(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P1"),
+                            SiparisBakiyeIslemleri::Sevk);
+    const qint64 t2 = talep(tv_->sahip(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P2"),
+                            SiparisBakiyeIslemleri::Sevk);
     ScriptedDialogs d;
     auto is = islem(d, db());
     QVERIFY(is.NetsisAc());
@@ -293,8 +296,8 @@ private slots:
   }
   void basarisizKayitIzBirakmaz() {
     QFETCH(bool, talepsiz);
-    const qint64 t =
-        talep(db(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P1"), SiparisBakiyeIslemleri::Sevk);
+    const qint64 t = talep(tv_->sahip(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P1"),
+                           SiparisBakiyeIslemleri::Sevk);
     if (!talepsiz)
       tv_->hataEkle(QStringLiteral("BEFORE INSERT ON TBLSTHAR"));
     ScriptedDialogs d;
@@ -315,7 +318,7 @@ private slots:
   // An order description that is not one of this system's order numbers has nothing
   // waiting for dispatch: the delivery note goes ahead.
   void sayiOlmayanAciklama() {
-    Statement(db(), QStringLiteral("UPDATE TBLSIPAMAS SET ACIKLAMA = 'elden' WHERE FATIRS_NO = 'S1'")).execute();
+    Statement(tv_->sahip(), QStringLiteral("UPDATE TBLSIPAMAS SET ACIKLAMA = 'elden' WHERE FATIRS_NO = 'S1'")).execute();
     ScriptedDialogs d;
     auto is = islem(d, db());
     QVERIFY(is.NetsisAc());
@@ -334,6 +337,7 @@ private slots:
     Connection ikinci(QStringLiteral("irsaliye_ikinci"));
     ikinci.configure(tv->settings());
     ikinci.open();
+    tv->oturumaBagla(ikinci);
     ScriptedDialogs d1, d2;
     auto birinci = islem(d1, db());
     auto digeri = islem(d2, ikinci);
@@ -375,6 +379,7 @@ private slots:
       Connection baglanti(QStringLiteral("irsaliye_yaris"));
       baglanti.configure(ayar);
       baglanti.open();
+      tv_->oturumaBagla(baglanti);
       ScriptedDialogs d;
       SiparisIrsaliyelestirme is(baglanti, d, ayarlar(), [&] { return std::make_unique<SirketErp>(baglanti, klasor); });
       if (!is.NetsisAc())

@@ -39,8 +39,8 @@ class KapatmaTest : public QObject {
 
   // A stock movement of an earlier delivery note that delivered part of an order line.
   void hareket(const QString &fisNo, const QString &stok, int kn) {
-    Statement(db(), QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_GCMIK, "
-                                   "STHAR_SIPNUM, STRA_SIPKONT) VALUES (3, 'I9', :stok, 2, :fis, :kn)"))
+    Statement(tv_->sahip(), QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_GCMIK, "
+                                           "STHAR_SIPNUM, STRA_SIPKONT) VALUES (3, 'I9', :stok, 2, :fis, :kn)"))
         .text(QStringLiteral("stok"), stok)
         .text(QStringLiteral("fis"), fisNo)
         .integer(QStringLiteral("kn"), kn)
@@ -58,20 +58,20 @@ class KapatmaTest : public QObject {
 private slots:
   void init() {
     tv_ = std::make_unique<TestVeritabani>();
-    cari(db(), cari_);
-    cari(db(), QStringLiteral("BAYI01"));
-    parca(db(), stok_, 5);
-    parca(db(), QStringLiteral("P1"), 5);
-    erpKullanicisi(db());
-    siparis(db(), QStringLiteral("S4"), cari_, QStringLiteral("44"), {{stok_, 10, 2}, {QStringLiteral("P1")}});
-    siparis(db(), QStringLiteral("S5"), QStringLiteral("BAYI01"), QStringLiteral("45"), {{stok_}});
+    cari(tv_->sahip(), cari_);
+    cari(tv_->sahip(), QStringLiteral("BAYI01"));
+    parca(tv_->sahip(), stok_, 5);
+    parca(tv_->sahip(), QStringLiteral("P1"), 5);
+    erpKullanicisi(tv_->sahip());
+    siparis(tv_->sahip(), QStringLiteral("S4"), cari_, QStringLiteral("44"), {{stok_, 10, 2}, {QStringLiteral("P1")}});
+    siparis(tv_->sahip(), QStringLiteral("S5"), QStringLiteral("BAYI01"), QStringLiteral("45"), {{stok_}});
     hareket(QStringLiteral("S4"), stok_, 1);
     hareket(QStringLiteral("S5"), stok_, 1);
   }
 
   void tirnakliKodlarinSatiriKapanir() {
-    const qint64 iptal = talep(db(), cari_, QStringLiteral("S4"), stok_, SiparisBakiyeIslemleri::Iptal);
-    talep(db(), cari_, QStringLiteral("S4"), QStringLiteral("P1"), SiparisBakiyeIslemleri::Sevk);
+    const qint64 iptal = talep(tv_->sahip(), cari_, QStringLiteral("S4"), stok_, SiparisBakiyeIslemleri::Iptal);
+    talep(tv_->sahip(), cari_, QStringLiteral("S4"), QStringLiteral("P1"), SiparisBakiyeIslemleri::Sevk);
     ScriptedDialogs d;
     auto is = islem(d);
     QVERIFY(is.NetsisAc());
@@ -126,8 +126,9 @@ private slots:
   }
   void hatadaOncekilerKapaliKalir() {
     QFETCH(bool, talepsiz);
-    const qint64 t1 = talep(db(), cari_, QStringLiteral("S4"), stok_, SiparisBakiyeIslemleri::Iptal);
-    const qint64 t2 = talep(db(), cari_, QStringLiteral("S4"), QStringLiteral("P1"), SiparisBakiyeIslemleri::Iptal);
+    const qint64 t1 = talep(tv_->sahip(), cari_, QStringLiteral("S4"), stok_, SiparisBakiyeIslemleri::Iptal);
+    const qint64 t2 =
+        talep(tv_->sahip(), cari_, QStringLiteral("S4"), QStringLiteral("P1"), SiparisBakiyeIslemleri::Iptal);
     if (!talepsiz)
       tv_->hataEkle(QStringLiteral("BEFORE UPDATE ON tb_siparisbakiyeislem"),
                     QStringLiteral("NEW.inc_key_no = %1").arg(t2));

@@ -49,7 +49,7 @@ struct Ortam {
   int acilan = 0;
   int kapatilan = 0;
 
-  Ortam() { ErpUretici::doldur(v.db()); }
+  Ortam() { ErpUretici::doldur(v.sahip()); }
 
   static AktarimAyarlari ayarlar() {
     AktarimAyarlari a;
@@ -117,17 +117,17 @@ private Q_SLOTS:
     dorduncuIskontolu.isk[3] = 10;
     dorduncuIskontolu.alis = 30;
     s.satirlar = {normal, dorduncuIskontolu};
-    const qint64 no = yaz(o.v.db(), s);
-    hareket(o.v.db(), s.cari, 100, 300);
+    const qint64 no = yaz(o.v.sahip(), s);
+    hareket(o.v.sahip(), s.cari, 100, 300);
     // The stored totals are shown as they are, not recomputed on opening.
-    Statement(o.v.db(), QStringLiteral("UPDATE tb_siparis SET brut_toplam = 1234.5, iskonto = 234.5, kdv = 200,"
-                                       " genel_toplam = 1200, SEVKTIPI = 'A', siparis_not = 'kapıda teslim'"
-                                       " WHERE siparis_no = :no"))
+    Statement(o.v.sahip(), QStringLiteral("UPDATE tb_siparis SET brut_toplam = 1234.5, iskonto = 234.5, kdv = 200,"
+                                          " genel_toplam = 1200, SEVKTIPI = 'A', siparis_not = 'kapıda teslim'"
+                                          " WHERE siparis_no = :no"))
         .integer(QStringLiteral("no"), no)
         .execute();
     // The second line (45 after its discount, 40,50 after the order's 10 %, VAT 20 %) is
     // urgent: posting sends it 5 % dearer, 42,53 and 8,51 against 40,50 and 8,10: 2,44.
-    Statement(o.v.db(), QStringLiteral("UPDATE tb_siparisdetay SET ACILSEVK = :acil WHERE inckeyno = :anahtar"))
+    Statement(o.v.sahip(), QStringLiteral("UPDATE tb_siparisdetay SET ACILSEVK = :acil WHERE inckeyno = :anahtar"))
         .boolean(QStringLiteral("acil"), true)
         .integer(QStringLiteral("anahtar"), satirAnahtarlari(o.v.db(), no).at(1))
         .execute();
@@ -199,7 +199,7 @@ private Q_SLOTS:
     };
     for (const Durum &d : durumlar) {
       Ortam o;
-      const qint64 no = d.siparisVar ? yaz(o.v.db(), Siparis{}) : 4711;
+      const qint64 no = d.siparisVar ? yaz(o.v.sahip(), Siparis{}) : 4711;
       SiparisDetayBaglami baglam = o.baglam();
       if (!d.erpAcilir)
         baglam.kernelUretici = []() -> std::unique_ptr<ErpKernel> {
@@ -223,7 +223,7 @@ private Q_SLOTS:
     Siparis s;
     s.muhasebeOnay = QStringLiteral("E");
     s.satirlar = {Satir{}, Satir{}};
-    const qint64 no = yaz(o.v.db(), s);
+    const qint64 no = yaz(o.v.sahip(), s);
     o.v.hataEkle(QStringLiteral("BEFORE UPDATE OF siparis_yanit ON tb_siparis"),
                  QStringLiteral("NEW.siparis_yanit = 'hata'"));
     AktarimAyarlari elle = Ortam::ayarlar();
@@ -285,7 +285,7 @@ private Q_SLOTS:
       Satir satir;
       satir.miktar = 2;
       s.satirlar = {satir};
-      const qint64 no = yaz(o.v.db(), s);
+      const qint64 no = yaz(o.v.sahip(), s);
       const qint64 anahtar = satirAnahtarlari(o.v.db(), no).first();
 
       TFrmSiparisDetay p(o.baglam(), no);

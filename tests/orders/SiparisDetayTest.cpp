@@ -78,7 +78,7 @@ private Q_SLOTS:
       satir.miktar = d.miktar;
       satir.kdv = d.kdv;
       s.satirlar = {satir};
-      const qint64 no = yaz(t.db(), s);
+      const qint64 no = yaz(t.sahip(), s);
       ScriptedDialogs dialogs;
       SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), no);
       QVERIFY(detay.Ac());
@@ -111,10 +111,10 @@ private Q_SLOTS:
   void puanSiparistenHesaplanir() {
     TestVeritabani t;
     ScriptedDialogs dialogs;
-    SiparisDetay b(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.db(), tekSatir(100, 70)));
+    SiparisDetay b(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.sahip(), tekSatir(100, 70)));
     QVERIFY(b.Ac());
     QCOMPARE(b.puan(), QStringLiteral("B"));
-    SiparisDetay zarar(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.db(), tekSatir(100, 120)));
+    SiparisDetay zarar(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.sahip(), tekSatir(100, 120)));
     QVERIFY(zarar.Ac());
     QCOMPARE(zarar.puan(), QStringLiteral("H"));
   }
@@ -122,7 +122,7 @@ private Q_SLOTS:
   void netiSifirSiparisPuansizAcilir() {
     TestVeritabani t;
     ScriptedDialogs dialogs;
-    SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.db(), tekSatir(100, 50, 0)));
+    SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.sahip(), tekSatir(100, 50, 0)));
     QVERIFY(detay.Ac());
     QCOMPARE(detay.puan(), QString());
     QVERIFY(dialogs.messages.isEmpty());
@@ -130,9 +130,9 @@ private Q_SLOTS:
 
   void satirsizSiparisBakiyesizVePuansizAcilir() {
     TestVeritabani t;
-    hareket(t.db(), QStringLiteral("BAYI01"), 500, 100);
+    hareket(t.sahip(), QStringLiteral("BAYI01"), 500, 100);
     ScriptedDialogs dialogs;
-    SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.db(), Siparis{}));
+    SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.sahip(), Siparis{}));
     QVERIFY(detay.Ac());
     QCOMPARE(detay.bakiye().borc, 0.0);
     QCOMPARE(detay.puan(), QString());
@@ -150,10 +150,10 @@ private Q_SLOTS:
 
   void bakiyeIsaretsizVeBorcYoksaYaslandirmaYok() {
     TestVeritabani t;
-    hareket(t.db(), QStringLiteral("BAYI01"), 100, 0);
-    hareket(t.db(), QStringLiteral("BAYI01"), 0, 250);
+    hareket(t.sahip(), QStringLiteral("BAYI01"), 100, 0);
+    hareket(t.sahip(), QStringLiteral("BAYI01"), 0, 250);
     ScriptedDialogs dialogs;
-    SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.db(), tekSatir(100, 50)));
+    SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.sahip(), tekSatir(100, 50)));
     QVERIFY(detay.Ac());
     QCOMPARE(detay.bakiye().borc, 100.0);
     QCOMPARE(detay.bakiye().alacak, 250.0);
@@ -166,8 +166,8 @@ private Q_SLOTS:
 
   void muhasebeOnayi() {
     TestVeritabani t;
-    hareket(t.db(), QStringLiteral("BAYI01"), 400, 150);
-    const qint64 no = yaz(t.db(), tekSatir(100, 50));
+    hareket(t.sahip(), QStringLiteral("BAYI01"), 400, 150);
+    const qint64 no = yaz(t.sahip(), tekSatir(100, 50));
     ScriptedDialogs dialogs;
     SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), no);
     QVERIFY(detay.Ac());
@@ -196,7 +196,7 @@ private Q_SLOTS:
     // An approved order is not asked about again.
     Siparis onayli = tekSatir(100, 50);
     onayli.muhasebeOnay = QStringLiteral("E");
-    SiparisDetay ikinci(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.db(), onayli));
+    SiparisDetay ikinci(t.db(), dialogs, QStringLiteral("MERKEZ"), yaz(t.sahip(), onayli));
     QVERIFY(ikinci.Ac());
     const int sorular = int(dialogs.questions.size());
     QVERIFY(!ikinci.MuhasebeOnayla(false, {}));
@@ -205,7 +205,7 @@ private Q_SLOTS:
 
   void siparisSilme() {
     TestVeritabani t;
-    const qint64 no = yaz(t.db(), tekSatir(100, 50));
+    const qint64 no = yaz(t.sahip(), tekSatir(100, 50));
     ScriptedDialogs dialogs;
     SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), no);
     QVERIFY(detay.Ac());
@@ -231,7 +231,7 @@ private Q_SLOTS:
     s.satirlar.append(s.satirlar.first());
     s.satirlar.last().brut = 60;
     s.satirlar.last().alis = 59;
-    const qint64 no = yaz(t.db(), s);
+    const qint64 no = yaz(t.sahip(), s);
     const QVector<qint64> satirlar = satirAnahtarlari(t.db(), no);
     ScriptedDialogs dialogs;
     SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), no);
@@ -258,7 +258,7 @@ private Q_SLOTS:
 
   void miktarDegisikligi() {
     TestVeritabani t;
-    const qint64 no = yaz(t.db(), tekSatir(100, 50));
+    const qint64 no = yaz(t.sahip(), tekSatir(100, 50));
     const qint64 satir = satirAnahtarlari(t.db(), no).first();
     ScriptedDialogs dialogs;
     SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), no);
@@ -282,13 +282,13 @@ private Q_SLOTS:
 
   void aktarimKontrolu() {
     TestVeritabani t;
-    const qint64 no = yaz(t.db(), tekSatir(100, 50));
+    const qint64 no = yaz(t.sahip(), tekSatir(100, 50));
     ScriptedDialogs dialogs;
     SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), no);
     QVERIFY(detay.Ac());
     QVERIFY(detay.AktarimKontrol());
     for (const char *durum : {"E", "X"}) {
-      Statement(t.db(), QStringLiteral("UPDATE tb_siparis SET onaylanmis = :d WHERE siparis_no = :no"))
+      Statement(t.sahip(), QStringLiteral("UPDATE tb_siparis SET onaylanmis = :d WHERE siparis_no = :no"))
           .text(QStringLiteral("d"), QString::fromLatin1(durum))
           .integer(QStringLiteral("no"), no)
           .execute();

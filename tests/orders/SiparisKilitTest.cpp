@@ -30,7 +30,7 @@ private Q_SLOTS:
 
   void kilitleVeAc() {
     TestVeritabani t;
-    const qint64 no = yaz(t.db(), Siparis{});
+    const qint64 no = yaz(t.sahip(), Siparis{});
     ScriptedDialogs dialogs;
     QCOMPARE(SiparisKilit::tamam(t.db(), dialogs, oku(t.db(), no), QString(), QStringLiteral("sebep"),
                                  QStringLiteral("MERKEZ")),
@@ -75,7 +75,7 @@ private Q_SLOTS:
     TestVeritabani t;
     Siparis s;
     s.kilitli = QString();
-    const qint64 no = yaz(t.db(), s);
+    const qint64 no = yaz(t.sahip(), s);
     ScriptedDialogs dialogs;
     QCOMPARE(SiparisKilit::tamam(t.db(), dialogs, oku(t.db(), no), QStringLiteral("x"), QString(),
                                  QStringLiteral("U1")),
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
   void baskasininDegisikligiEzilmez() {
     TestVeritabani t;
-    const qint64 no = yaz(t.db(), Siparis{});
+    const qint64 no = yaz(t.sahip(), Siparis{});
     ScriptedDialogs dialogs;
     // Two office users read the order open; the first locks it.
     const SiparisKilit::Kilit ikisininGordugu = oku(t.db(), no);

@@ -69,12 +69,12 @@ class SiparisOnaySayfasiTest : public QObject {
 private Q_SLOTS:
   void kilitliSiparisAcilmaz() {
     Ortam o;
-    const qint64 acik = yaz(o.t.db(), Siparis{});
+    const qint64 acik = yaz(o.t.sahip(), Siparis{});
     Siparis kilitli;
     kilitli.kilitli = QStringLiteral("E");
-    const qint64 kilitliNo = yaz(o.t.db(), kilitli);
+    const qint64 kilitliNo = yaz(o.t.sahip(), kilitli);
     kilitli.kilitli = QString();
-    const qint64 bosNo = yaz(o.t.db(), kilitli);
+    const qint64 bosNo = yaz(o.t.sahip(), kilitli);
 
     o.liste->Yenile();
     QCOMPARE(o.liste->model()->rowCount(), 1);
@@ -111,8 +111,8 @@ private Q_SLOTS:
     Ortam o;
     Siparis onayli;
     onayli.muhasebeOnay = QStringLiteral("E");
-    const qint64 onayliNo = yaz(o.t.db(), onayli);
-    const qint64 bekleyenNo = yaz(o.t.db(), Siparis{});
+    const qint64 onayliNo = yaz(o.t.sahip(), onayli);
+    const qint64 bekleyenNo = yaz(o.t.sahip(), Siparis{});
     o.liste->Yenile();
     const int kolon = o.liste->model()->KolonSirasi(QStringLiteral("grdMuhasebeOnay"));
     const auto hucre = [&o, kolon] { return o.liste->grid()->currentIndex().siblingAtColumn(kolon).data().toString(); };
@@ -127,14 +127,14 @@ private Q_SLOTS:
   void okumaVeOdak() {
     Ortam o;
     QCOMPARE(o.liste->model()->rowCount(), 0);
-    const qint64 ilk = yaz(o.t.db(), Siparis{});
-    const qint64 ikinci = yaz(o.t.db(), Siparis{});
+    const qint64 ilk = yaz(o.t.sahip(), Siparis{});
+    const qint64 ikinci = yaz(o.t.sahip(), Siparis{});
     o.sayfa.setCurrentIndex(1);
     o.sayfa.setCurrentIndex(0);
     QCOMPARE(o.liste->model()->rowCount(), 2);
 
     o.odakla(ikinci);
-    Statement(o.t.db(), QStringLiteral("update tb_siparis set onaylanmis='E' where siparis_no=:no"))
+    Statement(o.t.sahip(), QStringLiteral("update tb_siparis set onaylanmis='E' where siparis_no=:no"))
         .integer(QStringLiteral("no"), ilk)
         .execute();
     o.liste->Yenile();
@@ -144,8 +144,8 @@ private Q_SLOTS:
 
   void bildirimListeGorulmuyorkenGelir() {
     Ortam o;
-    yaz(o.t.db(), Siparis{});
-    yaz(o.t.db(), Siparis{});
+    yaz(o.t.sahip(), Siparis{});
+    yaz(o.t.sahip(), Siparis{});
     QSignalSpy bildirimler(o.liste, &TfrmSiparisOnay::bildirim);
 
     struct Durum {
@@ -175,7 +175,7 @@ private Q_SLOTS:
 
   void kilitDiyaloguListeyiYeniler() {
     Ortam o;
-    const qint64 no = yaz(o.t.db(), Siparis{});
+    const qint64 no = yaz(o.t.sahip(), Siparis{});
     o.liste->findChild<QCheckBox *>(QStringLiteral("chkKilitliler"))->setChecked(false);
     o.liste->Yenile();
 
@@ -212,11 +212,11 @@ private Q_SLOTS:
 
   void hataGosterVeTekrarDene() {
     Ortam o;
-    const qint64 bekleyen = yaz(o.t.db(), Siparis{});
+    const qint64 bekleyen = yaz(o.t.sahip(), Siparis{});
     Siparis hatali;
     hatali.onaylanmis = QStringLiteral("X");
-    const qint64 hataliNo = yaz(o.t.db(), hatali);
-    Statement(o.t.db(), QStringLiteral("update tb_siparis set HATAACK='Stok kartı yok' where siparis_no=:no"))
+    const qint64 hataliNo = yaz(o.t.sahip(), hatali);
+    Statement(o.t.sahip(), QStringLiteral("update tb_siparis set HATAACK='Stok kartı yok' where siparis_no=:no"))
         .integer(QStringLiteral("no"), hataliNo)
         .execute();
     o.liste->Yenile();

@@ -57,11 +57,11 @@ class SiparisOnayTest : public QObject {
 private Q_SLOTS:
   void musterininSiparisListeleri() {
     TestVeritabani t;
-    const qint64 bekleyen = siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"), QStringLiteral("H"), 2);
-    const qint64 hatali = siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("X"));
-    const qint64 aktarilan = siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("E"));
-    siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("S"));
-    siparis(t.db(), QStringLiteral("BAYI02"), QStringLiteral("H"));
+    const qint64 bekleyen = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"), QStringLiteral("H"), 2);
+    const qint64 hatali = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("X"));
+    const qint64 aktarilan = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("E"));
+    siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("S"));
+    siparis(t.sahip(), QStringLiteral("BAYI02"), QStringLiteral("H"));
 
     const auto h = SiparisListeleri::siparisleriOku(t.db(), QStringLiteral("BAYI01"), SiparisListeleri::Beklemede);
     QCOMPARE(numaralar(h.siparisler), (QList<qint64>{hatali, bekleyen}));
@@ -88,17 +88,17 @@ private Q_SLOTS:
 
   void siparisBakiyeleri() {
     TestVeritabani t;
-    Statement(t.db(), QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu) "
-                                     "VALUES "
-                                     "('BAYI01', 'Kuzey Oto', 'P01'), ('BAYI02', 'Güney Oto', 'P02')"))
+    Statement(t.sahip(), QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu) "
+                                        "VALUES "
+                                        "('BAYI01', 'Kuzey Oto', 'P01'), ('BAYI02', 'Güney Oto', 'P02')"))
         .execute();
-    erpSatiri(t.db(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-01"), 10, 4);
-    erpSatiri(t.db(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-01"), 5, 5);
-    erpSatiri(t.db(), QStringLiteral("A2"), QStringLiteral("BAYI01"), QStringLiteral("2026-12-31"), 3, 0);
-    erpSatiri(t.db(), QStringLiteral("A3"), QStringLiteral("BAYI01"), QStringLiteral("2025-12-31"), 3, 0);
-    erpSatiri(t.db(), QStringLiteral("A4"), QStringLiteral("BAYI01"), QStringLiteral("2026-06-01"), 3, 0,
+    erpSatiri(t.sahip(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-01"), 10, 4);
+    erpSatiri(t.sahip(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-01"), 5, 5);
+    erpSatiri(t.sahip(), QStringLiteral("A2"), QStringLiteral("BAYI01"), QStringLiteral("2026-12-31"), 3, 0);
+    erpSatiri(t.sahip(), QStringLiteral("A3"), QStringLiteral("BAYI01"), QStringLiteral("2025-12-31"), 3, 0);
+    erpSatiri(t.sahip(), QStringLiteral("A4"), QStringLiteral("BAYI01"), QStringLiteral("2026-06-01"), 3, 0,
               QStringLiteral("K"));
-    erpSatiri(t.db(), QStringLiteral("B1"), QStringLiteral("BAYI02"), QStringLiteral("2026-06-01"), 7, 1);
+    erpSatiri(t.sahip(), QStringLiteral("B1"), QStringLiteral("BAYI02"), QStringLiteral("2026-06-01"), 7, 1);
 
     const QDate bugun(2026, 8, 15);
     const ResultSet r = SiparisListeleri::siparisBakiyeleriOku(t.db(), QStringLiteral("BAYI01"),
@@ -120,12 +120,12 @@ private Q_SLOTS:
 
   void bekleyenSiparislerVeKilitliler() {
     TestVeritabani t;
-    const qint64 acik = siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"));
-    const qint64 kilitli = siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"), QStringLiteral("E"));
-    const qint64 bosKilit = siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"), QString());
-    const qint64 hatali = siparis(t.db(), QStringLiteral("BAYI02"), QStringLiteral("X"));
-    siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("E"));
-    siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("S"));
+    const qint64 acik = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"));
+    const qint64 kilitli = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"), QStringLiteral("E"));
+    const qint64 bosKilit = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"), QString());
+    const qint64 hatali = siparis(t.sahip(), QStringLiteral("BAYI02"), QStringLiteral("X"));
+    siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("E"));
+    siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("S"));
 
     const auto kilitsiz = SiparisOnay::bekleyenSiparisler(t.db(), true);
     QVERIFY(kilitsiz);
@@ -149,10 +149,10 @@ private Q_SLOTS:
 
   void kilitIpucuSebebiGosterir() {
     TestVeritabani t;
-    const qint64 no = siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"), QStringLiteral("E"));
-    Statement(t.db(), QStringLiteral("UPDATE tb_siparis SET kilit_kullanici = "
-                                     "'MERKEZ', kilit_aciklama = 'Fiyat teyidi' "
-                                     "WHERE siparis_no = :no"))
+    const qint64 no = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"), QStringLiteral("E"));
+    Statement(t.sahip(), QStringLiteral("UPDATE tb_siparis SET kilit_kullanici = "
+                                        "'MERKEZ', kilit_aciklama = 'Fiyat teyidi' "
+                                        "WHERE siparis_no = :no"))
         .integer(QStringLiteral("no"), no)
         .execute();
     const auto liste = SiparisOnay::bekleyenSiparisler(t.db(), false);
@@ -161,8 +161,8 @@ private Q_SLOTS:
 
   void hataGosterVeTekrarDene() {
     TestVeritabani t;
-    const qint64 hatali = siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("X"));
-    siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"));
+    const qint64 hatali = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("X"));
+    siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"));
     const auto liste = SiparisOnay::bekleyenSiparisler(t.db(), true);
     QVERIFY(SiparisOnay::hataGosterilebilir(liste->row(0)));
     QVERIFY(!SiparisOnay::hataGosterilebilir(liste->row(1)));
@@ -170,18 +170,18 @@ private Q_SLOTS:
     QCOMPARE(baslik(t.db(), hatali, QStringLiteral("onaylanmis")).toString(), QStringLiteral("H"));
 
     // A row read before the order was posted elsewhere does not bring it back.
-    const qint64 aktarilan = siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("E"));
+    const qint64 aktarilan = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("E"));
     SiparisOnay::tekrarDene(t.db(), aktarilan);
     QCOMPARE(baslik(t.db(), aktarilan, QStringLiteral("onaylanmis")).toString(), QStringLiteral("E"));
   }
 
   void bildirimKarari() {
     TestVeritabani t;
-    siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"));
-    Statement(t.db(), QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim) "
-                                     "VALUES ('BAYI07', 'Batı Oto')"))
+    siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"));
+    Statement(t.sahip(), QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim) "
+                                        "VALUES ('BAYI07', 'Batı Oto')"))
         .execute();
-    siparis(t.db(), QStringLiteral("BAYI07"), QStringLiteral("H"));
+    siparis(t.sahip(), QStringLiteral("BAYI07"), QStringLiteral("H"));
     const ResultSet liste = *SiparisOnay::bekleyenSiparisler(t.db(), true);
     const ResultSet bos;
 
@@ -218,8 +218,8 @@ private Q_SLOTS:
 
   void tikOkumaVeHata() {
     TestVeritabani t;
-    siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"));
-    siparis(t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"), QStringLiteral("E"));
+    siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"));
+    siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"), QStringLiteral("E"));
     SiparisOnay::Durum durum;
     SiparisOnay::Okuma okuma = SiparisOnay::ListeyiOku(t.db(), durum);
     QVERIFY(okuma.liste);

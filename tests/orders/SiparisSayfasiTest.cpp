@@ -99,13 +99,13 @@ class SiparisSayfasiTest : public QObject {
 private Q_SLOTS:
   void girisOncesiOkumazSonraOdaklananSiparisinSatirlari() {
     Sayfa s;
-    const qint64 ilk = siparis(s.t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"),
+    const qint64 ilk = siparis(s.t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"),
                                {QStringLiteral("VOLAN"), QStringLiteral("BALATA")});
-    const qint64 ikinci = siparis(s.t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"),
+    const qint64 ikinci = siparis(s.t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"),
                                   {QStringLiteral("TERMOSTAT"), QStringLiteral("AMORTISOR"), QStringLiteral("FILTRE")});
-    siparis(s.t.db(), QStringLiteral("BAYI01"), QStringLiteral("E"), {QStringLiteral("KAYIS")});
-    siparis(s.t.db(), QStringLiteral("BAYI02"), QStringLiteral("H"), {QStringLiteral("RULMAN")});
-    Statement(s.t.db(), QStringLiteral("UPDATE tb_siparis SET siparis_not = :not WHERE siparis_no = :no"))
+    siparis(s.t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("E"), {QStringLiteral("KAYIS")});
+    siparis(s.t.sahip(), QStringLiteral("BAYI02"), QStringLiteral("H"), {QStringLiteral("RULMAN")});
+    Statement(s.t.sahip(), QStringLiteral("UPDATE tb_siparis SET siparis_not = :not WHERE siparis_no = :no"))
         .text(QStringLiteral("not"), QStringLiteral("Acil gönderin\nkargo ile"))
         .integer(QStringLiteral("no"), ilk)
         .execute();
@@ -142,7 +142,8 @@ private Q_SLOTS:
     QCOMPARE(notHucresi.data(Qt::ToolTipRole).toString(), QStringLiteral("Acil gönderin\nkargo ile"));
 
     // Another tab and back reads again and keeps the order looked at.
-    const qint64 ucuncu = siparis(s.t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"), {QStringLiteral("CONTA")});
+    const qint64 ucuncu =
+        siparis(s.t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"), {QStringLiteral("CONTA")});
     s.sayfa.setCurrentIndex(1);
     QCOMPARE(sutun(*s.sayfa.tabOnaylanmis()->siparisler(), no).size(), 1);
     s.sayfa.setCurrentIndex(0);
@@ -162,17 +163,18 @@ private Q_SLOTS:
 
   void aktarilanlarinEkKolonlari() {
     Sayfa s;
-    const qint64 no = siparis(s.t.db(), QStringLiteral("BAYI01"), QStringLiteral("E"), {QStringLiteral("KAYIS")});
-    Statement(s.t.db(), QStringLiteral("UPDATE tb_siparis SET entegre_no = 'A00000000000042', genel_toplam = -1234.5 "
-                                       "WHERE siparis_no = :no"))
+    const qint64 no = siparis(s.t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("E"), {QStringLiteral("KAYIS")});
+    Statement(s.t.sahip(),
+              QStringLiteral("UPDATE tb_siparis SET entegre_no = 'A00000000000042', genel_toplam = -1234.5 "
+                             "WHERE siparis_no = :no"))
         .integer(QStringLiteral("no"), no)
         .execute();
     // Its one line (100,00 net, 20 % VAT) is urgent; a waiting order has none.
-    Statement(s.t.db(), QStringLiteral("UPDATE tb_siparisdetay SET ACILSEVK = :acil WHERE siparis_no = :no"))
+    Statement(s.t.sahip(), QStringLiteral("UPDATE tb_siparisdetay SET ACILSEVK = :acil WHERE siparis_no = :no"))
         .boolean(QStringLiteral("acil"), true)
         .integer(QStringLiteral("no"), no)
         .execute();
-    siparis(s.t.db(), QStringLiteral("BAYI01"), QStringLiteral("H"), {QStringLiteral("CONTA")});
+    siparis(s.t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"), {QStringLiteral("CONTA")});
     s.bayraklar.girisYapildi = true;
     s.sayfa.setCurrentIndex(1);
     s.sayfa.show();
@@ -212,11 +214,11 @@ private Q_SLOTS:
 
   void bakiyeTarihleriToplamVeGetir() {
     Sayfa s;
-    cariler(s.t.db());
-    erpSatiri(s.t.db(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-10"), 10, 4, 12.25);
-    erpSatiri(s.t.db(), QStringLiteral("A2"), QStringLiteral("BAYI01"), QStringLiteral("2026-06-01"), 100, 0, 11.61);
-    erpSatiri(s.t.db(), QStringLiteral("A3"), QStringLiteral("BAYI01"), QStringLiteral("2025-12-31"), 5, 0, 10);
-    erpSatiri(s.t.db(), QStringLiteral("B1"), QStringLiteral("BAYI02"), QStringLiteral("2026-03-01"), 5, 0, 10);
+    cariler(s.t.sahip());
+    erpSatiri(s.t.sahip(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-10"), 10, 4, 12.25);
+    erpSatiri(s.t.sahip(), QStringLiteral("A2"), QStringLiteral("BAYI01"), QStringLiteral("2026-06-01"), 100, 0, 11.61);
+    erpSatiri(s.t.sahip(), QStringLiteral("A3"), QStringLiteral("BAYI01"), QStringLiteral("2025-12-31"), 5, 0, 10);
+    erpSatiri(s.t.sahip(), QStringLiteral("B1"), QStringLiteral("BAYI02"), QStringLiteral("2026-03-01"), 5, 0, 10);
 
     TSiparisBakiyeleri *bakiye = s.sayfa.tabSiparisBakiye();
     s.sayfa.TarihleriAyarla(QDate(2026, 8, 15));
@@ -246,11 +248,11 @@ private Q_SLOTS:
 
   void plasiyerBakiyeleriVeToplamlari() {
     TestVeritabani t;
-    cariler(t.db());
-    erpSatiri(t.db(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-10"), 10, 4, 12.25);
-    erpSatiri(t.db(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-10"), 2.5, 0, 100);
-    erpSatiri(t.db(), QStringLiteral("C1"), QStringLiteral("BAYI03"), QStringLiteral("2026-02-01"), 1000, 0.5, 1);
-    erpSatiri(t.db(), QStringLiteral("B1"), QStringLiteral("BAYI02"), QStringLiteral("2026-03-01"), 7, 0, 10);
+    cariler(t.sahip());
+    erpSatiri(t.sahip(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-10"), 10, 4, 12.25);
+    erpSatiri(t.sahip(), QStringLiteral("A1"), QStringLiteral("BAYI01"), QStringLiteral("2026-01-10"), 2.5, 0, 100);
+    erpSatiri(t.sahip(), QStringLiteral("C1"), QStringLiteral("BAYI03"), QStringLiteral("2026-02-01"), 1000, 0.5, 1);
+    erpSatiri(t.sahip(), QStringLiteral("B1"), QStringLiteral("BAYI02"), QStringLiteral("2026-03-01"), 7, 0, 10);
 
     // The restriction code decides, not the salesman's own code.
     TProgramUser kullanici;

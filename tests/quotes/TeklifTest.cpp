@@ -131,7 +131,7 @@ private slots:
     const int ilk = t.islemler.TeklifId();
     t.islemler.GirdiHazirla(t.o.stok, QStringLiteral("ALTI"));
     QVERIFY(!t.o.stok.Yeni);
-    Statement(t.o.db(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
+    Statement(t.o.veritabani().sahip(), QStringLiteral("UPDATE TB_TEKLIF SET DURUMU = 'K'")).execute();
     t.islemler.GirdiKaydet(t.o.stok, {7, 95, 0});
     t.islemler.Yukle();
     QVERIFY(t.islemler.TeklifId() != ilk);
@@ -300,6 +300,7 @@ private slots:
       Connection baglanti(QStringLiteral("teklif_kaydeden"));
       baglanti.configure(ayar);
       baglanti.open();
+      t.o.veritabani().oturumaBagla(baglanti);
       ScriptedDialogs d;
       TTeklifIslemleri islemler(baglanti, t.kullanici, d);
       islemler.Yukle();
@@ -335,6 +336,7 @@ private slots:
       Connection baglanti(QStringLiteral("teklif_degistiren"));
       baglanti.configure(ayar);
       baglanti.open();
+      t.o.veritabani().oturumaBagla(baglanti);
       ScriptedDialogs d;
       TStok stok;
       TTeklifIslemleri islemler(baglanti, t.kullanici, d);
@@ -374,21 +376,23 @@ private slots:
   void yazdirma() {
     Teklif t;
     const QString uzunAd = QStringLiteral("YAG FILTRESI UZUN OMURLU SENTETIK YAG ICIN BYPASS VALFLI METAL GOVDELI");
-    Statement(t.o.db(), QStringLiteral("UPDATE tb_carisabit SET adres1 = 'Sanayi Sitesi 4. Blok', ilce = 'Nilüfer', "
-                                       "il = 'Bursa' WHERE cari_kod = 'BAYI01'"))
+    Connection &sahip = t.o.veritabani().sahip();
+    Statement(sahip, QStringLiteral("UPDATE tb_carisabit SET adres1 = 'Sanayi Sitesi 4. Blok', ilce = 'Nilüfer', "
+                                    "il = 'Bursa' WHERE cari_kod = 'BAYI01'"))
         .execute();
-    Statement(t.o.db(), QStringLiteral("UPDATE tb_stoksabit SET stok_adi = :ad WHERE stok_kodu = 'TEK'"))
+    Statement(sahip, QStringLiteral("UPDATE tb_stoksabit SET stok_adi = :ad WHERE stok_kodu = 'TEK'"))
         .text(QStringLiteral("ad"), uzunAd)
         .execute();
-    Statement(t.o.db(), QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('ALTI', 'a.png', :b1), "
-                                       "('ALTI', 'b.png', :b2)"))
+    Statement(sahip, QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('ALTI', 'a.png', :b1), "
+                                    "('ALTI', 'b.png', :b2)"))
         .bytes(QStringLiteral("b1"), pngResmi(Qt::red))
         .bytes(QStringLiteral("b2"), pngResmi(Qt::blue))
         .execute();
     t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
     t.ekle(QStringLiteral("TEK"), 1, 50, 0);
-    Statement(t.o.db(), QStringLiteral("INSERT INTO TB_TEKLIFDETAY (TEKLIFID, STOK_KODU, CARI_KODU, MIKTAR, FIYAT) "
-                                       "VALUES (:id, 'ESKI', 'BAYI01', 1, 10)"))
+    Statement(t.o.veritabani().sahip(),
+              QStringLiteral("INSERT INTO TB_TEKLIFDETAY (TEKLIFID, STOK_KODU, CARI_KODU, MIKTAR, FIYAT) "
+                             "VALUES (:id, 'ESKI', 'BAYI01', 1, 10)"))
         .integer(QStringLiteral("id"), t.islemler.TeklifId())
         .execute();
     t.islemler.Yukle();

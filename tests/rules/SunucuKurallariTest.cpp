@@ -84,8 +84,8 @@ private slots:
     for (const YaslandirmaVakasi &k : YaslandirmaVakalari) {
       const QString cari = QStringLiteral("Y%1").arg(++no);
       for (const auto &[vade, borc] : k.hareketler)
-        Statement(v->db(), QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC, ALACAK) "
-                                          "VALUES (:cari, :tarih, :vade, :borc, 0)"))
+        Statement(v->sahip(), QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC, ALACAK) "
+                                             "VALUES (:cari, :tarih, :vade, :borc, 0)"))
             .text(QStringLiteral("cari"), cari)
             .date(QStringLiteral("tarih"), bugun.addDays(vade))
             .date(QStringLiteral("vade"), bugun.addDays(vade))

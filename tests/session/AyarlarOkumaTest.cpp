@@ -49,7 +49,7 @@ private Q_SLOTS:
     TestKurulumu kurulum;
     TProperties ozellikler(kurulum.yerlesik(), kurulum.klasor());
     TestVeritabani veri;
-    Statement(veri.db(), QStringLiteral("INSERT INTO tb_ayarlar (MUSTERIISIM, MUHASEBEONAY) VALUES (:d, :d)"))
+    Statement(veri.sahip(), QStringLiteral("INSERT INTO tb_ayarlar (MUSTERIISIM, MUHASEBEONAY) VALUES (:d, :d)"))
         .text(QStringLiteral("d"), deger)
         .execute();
     TAyar ayar;
@@ -72,7 +72,7 @@ private Q_SLOTS:
     TProperties ozellikler(kurulum.yerlesik(), kurulum.klasor());
     TestVeritabani veri;
     Statement(veri.sahip(), QStringLiteral("ALTER TABLE tb_ayarlar DROP COLUMN USTBANNER")).execute();
-    Statement(veri.db(), QStringLiteral("INSERT INTO tb_ayarlar (VERSIYON) VALUES ('1')")).execute();
+    Statement(veri.sahip(), QStringLiteral("INSERT INTO tb_ayarlar (VERSIYON) VALUES ('1')")).execute();
     TAyar ayar;
     QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, AyarlariOku(veri.db(), ayar, ozellikler));
   }

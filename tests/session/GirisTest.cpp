@@ -72,11 +72,15 @@ private Q_SLOTS:
     QCOMPARE(o.kullanici.KullaniciTipi, 1);
     QCOMPARE(o.kullanici.CariPlasiyerKodu, QStringLiteral("P01"));
     QCOMPARE(o.kullanici.PlasiyerCariKisit, QStringList{QStringLiteral(" and plasiyer_kodu='P01'")});
-    QCOMPARE(o.kullanici.TicarisetUser, QStringLiteral("NETSIS"));
-    QCOMPARE(o.kullanici.TicarisetPassword, QStringLiteral("erp123"));
+    // The ERP's user and password reach only the office, who posts into the ERP.
+    QVERIFY(o.kullanici.TicarisetUser.isEmpty() && o.kullanici.TicarisetPassword.isEmpty());
+    // The embedded database is the workstation's own: the login opens no session there.
+    QVERIFY(o.kullanici.OturumAnahtari.isEmpty());
 
     QCOMPARE(o.dene(QStringLiteral("MERKEZ"), QStringLiteral("merkez"), 0), 0);
     QCOMPARE(o.kullanici.KullaniciTipi, 2);
+    QCOMPARE(o.kullanici.TicarisetUser, QStringLiteral("NETSIS"));
+    QCOMPARE(o.kullanici.TicarisetPassword, QStringLiteral("erp123"));
     QCOMPARE(o.dene(QStringLiteral("MERKEZ"), QStringLiteral("yanlis"), 0), 7);
     QVERIFY(o.kullanici.TicarisetUser.isEmpty());
     QCOMPARE(o.dene(QStringLiteral("ESKI"), QStringLiteral("eski"), 0), 2);

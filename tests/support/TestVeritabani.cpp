@@ -52,10 +52,12 @@ QString sablon() {
   const QMutexLocker locker(&kilit);
   if (!ad.isEmpty())
     return ad;
-  if (!QProcessEnvironment::systemEnvironment().contains(QStringLiteral("B2B_TEST_PG_PORT"))) {
+  const QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+  if (!ortam.contains(QStringLiteral("B2B_TEST_PG_PORT"))) {
     // CTest reports the run as skipped (SKIP_RETURN_CODE): no server was started for it.
+    // Where the server must be there (the test script, CI), its absence is a failure.
     std::fputs("No PostgreSQL server for the tests (B2B_TEST_PG_PORT is not set)\n", stderr);
-    std::exit(77);
+    std::exit(ortam.value(QStringLiteral("B2B_TEST_PG_ZORUNLU")) == QLatin1String("1") ? 1 : 77);
   }
   const QString yeni = QStringLiteral("b2b_sablon_%1").arg(QCoreApplication::applicationPid());
   yonet({QStringLiteral("DROP DATABASE IF EXISTS %1").arg(yeni),
@@ -94,6 +96,54 @@ TestVeritabani::TestVeritabani() {
   db_ = std::make_unique<Connection>(yeniBaglantiAdi());
   db_->configure(settings());
   db_->open();
+  // As the program's login does: a reopened connection is bound to the session again.
+  db_->addOpenedListener([this](Connection &c, bool yeniden) {
+    if (yeniden)
+      oturumaBagla(c);
+  });
+  oturumAc(2, QStringLiteral("MERKEZ"));
+}
+
+QString TestOturumuAc(Connection &sahip, Connection &istasyon, int kullaniciTipi, const QString &kod,
+                      const QString &cari, const QString &kisit, int terminal) {
+  if (istasyon.engine() != Engine::Postgres)
+    return {};
+  const QString anahtar =
+      Statement(
+          sahip,
+          QStringLiteral(
+              "SELECT af_OturumAc(CAST(:tip AS integer), :kod, :cari, NULLIF(:kisit, ''), CAST(:terminal AS integer)) AS a"))
+          .integer(QStringLiteral("tip"), kullaniciTipi)
+          .text(QStringLiteral("kod"), kod)
+          .text(QStringLiteral("cari"), cari)
+          .text(QStringLiteral("kisit"), kisit)
+          .integer(QStringLiteral("terminal"), terminal)
+          .open()
+          .first()
+          .text(QStringLiteral("a"));
+  Statement(istasyon, QStringLiteral("EXEC ap_OturumBagla :OTURUM,:TERMINALNO"))
+      .text(QStringLiteral("OTURUM"), anahtar)
+      .integer(QStringLiteral("TERMINALNO"), terminal)
+      .open();
+  return anahtar;
+}
+
+QString TestVeritabani::oturumAc(int kullaniciTipi, const QString &kod, const QString &cari, const QString &kisit,
+                                 int terminal) {
+  if (!sunucuda())
+    return {};
+  oturum_ = TestOturumuAc(sahip(), *db_, kullaniciTipi, kod, cari, kisit, terminal);
+  terminal_ = terminal;
+  return oturum_;
+}
+
+void TestVeritabani::oturumaBagla(Connection &baglanti) {
+  if (oturum_.isEmpty())
+    return;
+  Statement(baglanti, QStringLiteral("EXEC ap_OturumBagla :OTURUM,:TERMINALNO"))
+      .text(QStringLiteral("OTURUM"), oturum_)
+      .integer(QStringLiteral("TERMINALNO"), terminal_)
+      .open();
 }
 
 TestVeritabani::~TestVeritabani() {

@@ -19,9 +19,9 @@ namespace {
 // The demo customers plus one whose name carries a quote.
 struct Ortam {
   Ortam() {
-    DemoUretici::doldur(v.db(), {200});
-    Statement(v.db(), QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, il, plasiyer_kodu) "
-                                     "VALUES ('ONEIL', :isim, 'ANKARA', 'P02')"))
+    DemoUretici::doldur(v.sahip(), {200});
+    Statement(v.sahip(), QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, il, plasiyer_kodu) "
+                                        "VALUES ('ONEIL', :isim, 'ANKARA', 'P02')"))
         .text(QStringLiteral("isim"), QStringLiteral("O'NEIL Oto Parça"))
         .execute();
   }
@@ -147,13 +147,13 @@ private slots:
   void acikSepetler() {
     Ortam o;
     // Only the basket lines of this case, not the demo's.
-    Statement(o.v.db(), QStringLiteral("DELETE FROM tb_sepet")).execute();
+    Statement(o.v.sahip(), QStringLiteral("DELETE FROM tb_sepet")).execute();
     const QStringList satirlar[] = {
         {"BAYI01", "S1", "E", "PLS01"}, {"BAYI01", "S2", "E", "PLS01"}, {"BAYI04", "S1", "E", "PLS02"},
         {"BAYI02", "S3", "H", ""},      {"BAYI02", "S4", "H", ""},
     };
     for (const QStringList &s : satirlar)
-      Statement(o.v.db(),
+      Statement(o.v.sahip(),
                 QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu)"
                                " VALUES (:cari, :stok, 1, :plasiyermi, :plasiyer)"))
           .text(QStringLiteral("cari"), s.at(0))
@@ -180,9 +180,9 @@ private slots:
   void tamamlayici() {
     Ortam o;
     // Only the groups of this case, not the demo's.
-    Statement(o.v.db(), QStringLiteral("DELETE FROM TB_TAMAMLAYICI_URUN")).execute();
-    Statement(o.v.db(), QStringLiteral("INSERT INTO TB_TAMAMLAYICI_URUN (TAMAMLAYICI_ID, ACIKLAMA) "
-                                       "VALUES (1, 'DEBRİYAJ SETİ'), (2, 'FREN GRUBU'), (3, 'ÖN FREN')"))
+    Statement(o.v.sahip(), QStringLiteral("DELETE FROM TB_TAMAMLAYICI_URUN")).execute();
+    Statement(o.v.sahip(), QStringLiteral("INSERT INTO TB_TAMAMLAYICI_URUN (TAMAMLAYICI_ID, ACIKLAMA) "
+                                          "VALUES (1, 'DEBRİYAJ SETİ'), (2, 'FREN GRUBU'), (3, 'ÖN FREN')"))
         .execute();
     const auto p = o.pencere(rbTamamlayici);
     QCOMPARE(ara(*p, {"ACIKLAMA=fren"}), (QStringList{"2", "3"}));

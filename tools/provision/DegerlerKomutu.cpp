@@ -72,8 +72,8 @@ YerlesikDegerler YerlesikDegerleriUret(const QString &girdiDosyasi) {
   d.HostSabit1 = AyarKodla(girdi.Zorunlu(QStringLiteral("Host1")), anahtar);
   d.HostSabit2 = AyarKodla(girdi.Zorunlu(QStringLiteral("Host2")), anahtar);
   d.PortVarsayilan = AyarKodla(PortMetni(girdi.Zorunlu(QStringLiteral("Port"))), anahtar);
-  d.FPOSKey = girdi.Secimli(QStringLiteral("PosAnahtari"));
-  d.FEmailPass = Kodla(girdi.Secimli(QStringLiteral("EpostaSifresi")));
+  d.FPOSKey = SabitKodla(girdi.Secimli(QStringLiteral("PosAnahtari")), anahtar);
+  d.FEmailPass = SabitKodla(girdi.Secimli(QStringLiteral("EpostaSifresi")), anahtar);
   d.Motor = girdi.Zorunlu(QStringLiteral("Motor"));
   d.SunucuAdresi = girdi.Zorunlu(QStringLiteral("SunucuAdresi"));
   d.FCompanyWeb = girdi.Secimli(QStringLiteral("FirmaWeb"));

@@ -6,6 +6,9 @@
 #include "Statement.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
+
+#include <libpq-fe.h>
 
 namespace {
 
@@ -21,6 +24,30 @@ ConnectionSettings yoneticiAyari(const SunucuIstegi &istek, const QString &verit
 }
 
 void calistir(Connection &db, const QString &sql) { Statement(db, sql).execute(); }
+
+// The server's SCRAM-SHA-256 verifier of a role's password, computed here by the
+// server's own client library (which prepares the password as the server does); empty
+// for an empty password. Nothing but the characters of a verifier can come out of it.
+QString ScramDogrulayici(Connection &db, const QString &rol, const QString &parola) {
+  if (parola.isEmpty())
+    return {};
+  const QVariant tutamac = db.database().driver()->handle();
+  // The driver names the client library's connection by its structure's name.
+  if (!tutamac.isValid() ||
+      (qstrcmp(tutamac.typeName(), "PGconn*") != 0 && qstrcmp(tutamac.typeName(), "pg_conn*") != 0))
+    throw VeritabaniHatasi(QStringLiteral("PostgreSQL sürücüsü bağlantı tutamacını vermedi"));
+  PGconn *baglanti = *static_cast<PGconn *const *>(tutamac.constData());
+  char *sonuc = PQencryptPasswordConn(baglanti, parola.toUtf8().constData(), rol.toUtf8().constData(), "scram-sha-256");
+  if (!sonuc)
+    throw VeritabaniHatasi(QStringLiteral("%1 rolünün parola doğrulayıcısı hesaplanamadı").arg(rol));
+  const QString dogrulayici = QString::fromLatin1(sonuc);
+  PQfreemem(sonuc);
+  static const QRegularExpression bicim(
+      QStringLiteral(R"(^SCRAM-SHA-256\$\d+:[A-Za-z0-9+/=]+\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+$)"));
+  if (!bicim.match(dogrulayici).hasMatch())
+    throw VeritabaniHatasi(QStringLiteral("%1 rolünün parola doğrulayıcısı beklenen biçimde değil").arg(rol));
+  return dogrulayici;
+}
 
 // A run again over an existing database meets much that is already there; the server's
 // notices about it ("already exists, skipping") would bury the progress lines.
@@ -45,18 +72,16 @@ void roller(Connection &db, const SunucuIstegi &istek) {
   if (!rolVar(db, istek.istasyonRolu))
     calistir(db, QStringLiteral("CREATE ROLE %1 LOGIN").arg(istek.istasyonRolu));
 
-  // The password travels as a bound value and only the server puts it into the role's
-  // statement, so no statement text that a log or an error message may show holds it.
-  // The engine's message is left out for the same reason.
+  // The password itself never reaches the server: the tool computes the SCRAM verifier the
+  // server keeps for it, and only that goes into the statement. The driver writes bound
+  // values into the statement text it sends, so a server logging its statements would
+  // otherwise keep the workstations' password in its log. The engine's message is left
+  // out of the error all the same.
+  const QString dogrulayici = ScramDogrulayici(db, istek.istasyonRolu, istek.istasyonSifresi);
   try {
-    transactionIcinde(db, [&] {
-      Statement(db, QStringLiteral("SELECT set_config('b2b.istasyon_parolasi', :parola, true) AS ayar"))
-          .text(QStringLiteral("parola"), istek.istasyonSifresi)
-          .open();
-      calistir(db, QStringLiteral("DO $$BEGIN EXECUTE format('ALTER ROLE %I PASSWORD %L', '%1', "
-                                  "NULLIF(current_setting('b2b.istasyon_parolasi'), '')); END$$")
-                       .arg(istek.istasyonRolu));
-    });
+    calistir(db, QStringLiteral("ALTER ROLE %1 PASSWORD %2")
+                     .arg(istek.istasyonRolu,
+                          dogrulayici.isEmpty() ? QStringLiteral("NULL") : u'\'' + dogrulayici + u'\''));
   } catch (const VeritabaniHatasi &) {
     throw VeritabaniHatasi(QStringLiteral("%1 rolünün parolası atanamadı").arg(istek.istasyonRolu));
   }

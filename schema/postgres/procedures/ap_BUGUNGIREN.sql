@@ -1,8 +1,9 @@
 -- PARAMS: CARIKOD text, ILK timestamp(3), SON timestamp(3)
 -- "Bugün Giren Ürünler": the catalogue parts that came into stock (an incoming stock
 -- movement of the ERP) on any day from ILK to SON, both included. The list is the same
--- for every customer.
+-- for every customer: the movements are counted part by part on the server, whoever
+-- they belong to.
 SELECT a.* FROM VW_ANALIZSTOK a
-WHERE EXISTS (SELECT 1 FROM TBLSTHAR h WHERE h.STOK_KODU = a.stok_kodu AND h.STHAR_GCKOD = 'G'
-                AND h.STHAR_TARIH BETWEEN CAST(:ILK AS date) AND CAST(:SON AS date))
+JOIN af_StokHareketToplami(CAST(:ILK AS date), CAST(:SON AS date)) t ON t.stok_kodu = upper(a.stok_kodu)
+WHERE t.giris_adet > 0
 ORDER BY a.stok_kodu

@@ -74,18 +74,18 @@ class DemoSepetTest : public QObject {
 private Q_SLOTS:
   void ayniBoyutAyniVeri() {
     TestVeritabani a, b;
-    DemoUretici::doldur(a.db(), boyut());
-    DemoUretici::doldur(b.db(), boyut());
+    DemoUretici::doldur(a.sahip(), boyut());
+    DemoUretici::doldur(b.sahip(), boyut());
     QCOMPARE(ozet(a.db()), ozet(b.db()));
     // A second run on a filled database adds nothing.
-    DemoUretici::doldur(a.db(), boyut());
+    DemoUretici::doldur(a.sahip(), boyut());
     QCOMPARE(ozet(a.db()), ozet(b.db()));
   }
 
   void demoninIcerigi() {
     TestVeritabani v;
     Connection &db = v.db();
-    DemoUretici::doldur(db, boyut());
+    DemoUretici::doldur(v.sahip(), boyut());
 
     // BAYI01's basket is shared by two of its workstations and its salesman.
     const ResultSet sepet = sepetAc(db, Kimlik{}, true);

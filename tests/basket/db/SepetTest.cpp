@@ -38,7 +38,7 @@ private:
 private Q_SLOTS:
   void init() {
     v = new TestVeritabani;
-    KatalogFikstur::doldur(v->db());
+    KatalogFikstur::doldur(v->sahip());
   }
   void cleanup() {
     delete v;
@@ -78,7 +78,7 @@ private Q_SLOTS:
     QCOMPARE(satir(sonuc, "KVB-100").text("sepet_kayit"), QString("BAYI01"));
     QCOMPARE(satir(sonuc, "O'NEIL-1").text("sepet_kayit"), QString("PLS01"));
     // A line moved in from the watch list carries no writer: it shows whose basket it is in.
-    Statement(v->db(), "UPDATE tb_sepet SET kayit_id = '' WHERE cari_kodu = 'BAYI01'").execute();
+    Statement(v->sahip(), "UPDATE tb_sepet SET kayit_id = '' WHERE cari_kodu = 'BAYI01'").execute();
     const ResultSet sonra = sepetAc(v->db(), Kimlik{}, true);
     QCOMPARE(satir(sonra, "KVB-100").text("sepet_kayit"), QString("BAYI01"));
     QCOMPARE(satir(sonra, "O'NEIL-1").text("sepet_kayit"), QString("PLS01"));
@@ -234,9 +234,9 @@ private Q_SLOTS:
         .integer("TERMINAL_NO", 1)
         .execute();
     Statement(db, "DELETE FROM tb_sepet where INCKEYNO=:KEY").integer("KEY", silinen.integer("INCKEYNO")).execute();
-    QCOMPARE(satirlar(db, "SELECT STOK_KODU, MIKTAR, SEPET_KULLID, CARIKOD, TERMINAL_NO FROM TB_SEPETLOG"),
+    QCOMPARE(satirlar(v->sahip(), "SELECT STOK_KODU, MIKTAR, SEPET_KULLID, CARIKOD, TERMINAL_NO FROM TB_SEPETLOG"),
              QStringList{"KVB-100|1|BAYI01|BAYI01|1"});
-    const Row log = Statement(db, "SELECT NET_FIAT, KAYIT_ZAMANI FROM TB_SEPETLOG").open().first();
+    const Row log = Statement(v->sahip(), "SELECT NET_FIAT, KAYIT_ZAMANI FROM TB_SEPETLOG").open().first();
     QVERIFY(yakin(log.real("NET_FIAT"), 76.95));
     QVERIFY(log.dateTime("KAYIT_ZAMANI").isValid());
     QCOMPARE(kodlar(sepetAc(db, Kimlik{}, false)), QStringList{"O'NEIL-1"});

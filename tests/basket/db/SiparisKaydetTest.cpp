@@ -42,7 +42,7 @@ private:
 private Q_SLOTS:
   void init() {
     v = new TestVeritabani;
-    KatalogFikstur::doldur(v->db());
+    KatalogFikstur::doldur(v->sahip());
   }
   void cleanup() {
     delete v;
@@ -162,7 +162,7 @@ private Q_SLOTS:
 
   void perakendeMusteri() {
     Connection &db = v->db();
-    Statement(db, "INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu) VALUES ('M', 'PERAKENDE', 'P1')")
+    Statement(v->sahip(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu) VALUES ('M', 'PERAKENDE', 'P1')")
         .execute();
     const Kimlik m = plasiyer("PLS01");
     Kimlik perakende = m;
@@ -225,6 +225,7 @@ private Q_SLOTS:
           Connection db(QStringLiteral("eszamanli%1_%2").arg(tur).arg(i));
           db.configure(v->settings());
           db.open();
+          v->oturumaBagla(db);
           baslangic.arrive_and_wait();
           sonuc[i] = siparisKaydet(db, i == 0 ? Kimlik{} : terminal2, true);
         } catch (const ProgramHatasi &e) {

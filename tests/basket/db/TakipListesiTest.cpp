@@ -40,12 +40,12 @@ private:
 private Q_SLOTS:
   void init() {
     v = new TestVeritabani;
-    KatalogFikstur::doldur(v->db());
+    KatalogFikstur::doldur(v->sahip());
     // BAYI01 waits for every part of the catalogue; DLF-401 is now "3SU".
     for (const char *kod : {"KVB-100", "KVB-1001", "ANK-200", "ANK-201", "TRX-300", "DLF-400", "DLF-401", "O'NEIL-1"})
       izle(v->db(), "BAYI01", kod, 5);
     izle(v->db(), "BAYI02", "TRX-300", 2);
-    Statement(v->db(), "UPDATE tb_stoksabit SET stok_durum = '3SU' WHERE stok_kodu = 'DLF-401'").execute();
+    Statement(v->sahip(), "UPDATE tb_stoksabit SET stok_durum = '3SU' WHERE stok_kodu = 'DLF-401'").execute();
   }
   void cleanup() {
     delete v;
@@ -57,8 +57,9 @@ private Q_SLOTS:
   void musaitOlanlar() {
     Connection &db = v->db();
     QCOMPARE(gelenler(db), (QStringList{"ANK-201", "DLF-400", "KVB-100", "KVB-1001", "O'NEIL-1"}));
-    Statement(db, "UPDATE tb_stoksabit SET stok_durum = '2KRT' WHERE stok_kodu IN ('TRX-300', 'DLF-401')").execute();
-    Statement(db, "UPDATE tb_stoksabit SET stok_durum = '5YOK' WHERE stok_kodu = 'KVB-100'").execute();
+    Statement(v->sahip(), "UPDATE tb_stoksabit SET stok_durum = '2KRT' WHERE stok_kodu IN ('TRX-300', 'DLF-401')")
+        .execute();
+    Statement(v->sahip(), "UPDATE tb_stoksabit SET stok_durum = '5YOK' WHERE stok_kodu = 'KVB-100'").execute();
     QCOMPARE(gelenler(db), (QStringList{"ANK-201", "DLF-400", "DLF-401", "KVB-1001", "O'NEIL-1", "TRX-300"}));
   }
 
@@ -81,7 +82,7 @@ private Q_SLOTS:
   }
 
   void tumMusteriler() {
-    Statement(v->db(), "INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('BAYI00', 'Ege Oto')").execute();
+    Statement(v->sahip(), "INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('BAYI00', 'Ege Oto')").execute();
     izle(v->db(), "BAYI00", "KVB-100", 4);
     const ResultSet liste = Statement(v->db(), "EXEC ap_TakipListesiTum").open();
     QCOMPARE(liste.size(), 10);

@@ -68,8 +68,8 @@ private Q_SLOTS:
     QFETCH(int, gun);
     QFETCH(double, beklenen);
     TestVeritabani v;
-    yaz(v.db(), "BAYI05", hareketler);
-    yaz(v.db(), "BAYI06", {{-300, -300, 999, 0}});
+    yaz(v.sahip(), "BAYI05", hareketler);
+    yaz(v.sahip(), "BAYI06", {{-300, -300, 999, 0}});
     const double sonuc = Statement(v.db(), "SELECT af_YaslandirmaToplami(:cari, :bakiye, :gun, 360) AS s")
                              .text("cari", "BAYI05")
                              .real("bakiye", bakiye)
@@ -83,8 +83,8 @@ private Q_SLOTS:
   // The overdue warning's statement as the program runs it.
   void uyariSorgusu() {
     TestVeritabani v;
-    yaz(v.db(), "BAYI05", Ornek);
-    yaz(v.db(), "BAYI07", {{-100, -90, 100.5, 0}, {-10, -10, 0, 100}});
+    yaz(v.sahip(), "BAYI05", Ornek);
+    yaz(v.sahip(), "BAYI07", {{-100, -90, 100.5, 0}, {-10, -10, 0, 100}});
     auto sorgu = [&](const QString &cari) {
       return Statement(v.db(), "SELECT CARI_KOD,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,360) AS S1 FROM "
                                "VW_CARIBAKIYE where BAKIYE>1 and CARI_KOD=:CARIKOD")

@@ -31,7 +31,7 @@ private:
 private Q_SLOTS:
   void initTestCase() {
     v = new TestVeritabani;
-    KatalogFikstur::doldur(v->db());
+    KatalogFikstur::doldur(v->sahip());
   }
   void cleanupTestCase() { delete v; }
 
@@ -193,25 +193,26 @@ private Q_SLOTS:
   // The index follows the parts, their vehicles and campaigns as they change.
   void indeksDegisikligiIzler() {
     TestVeritabani degisen;
-    KatalogFikstur::doldur(degisen.db());
+    KatalogFikstur::doldur(degisen.sahip());
     Connection &db = degisen.db();
-    Statement(db, "UPDATE tb_stoksabit SET stok_adi = 'DEBRİYAJ BASKISI' WHERE stok_kodu = 'TRX-300'").execute();
+    Statement(degisen.sahip(), "UPDATE tb_stoksabit SET stok_adi = 'DEBRİYAJ BASKISI' WHERE stok_kodu = 'TRX-300'")
+        .execute();
     QCOMPARE(kodlar(ara(db, metinle("baskı"))), QStringList{"TRX-300"});
     QVERIFY(kodlar(ara(db, metinle("seti"))).isEmpty());
 
-    Statement(db, "INSERT INTO TB_STOKARAC VALUES ('TRX-300', 5)").execute();
+    Statement(degisen.sahip(), "INSERT INTO TB_STOKARAC VALUES ('TRX-300', 5)").execute();
     Kriter doblo;
     doblo.aracMarka = "FIAT";
     doblo.aracModel = "DOBLO";
     QCOMPARE(kodlar(ara(db, doblo)), QStringList{"TRX-300"});
     QCOMPARE(ara(db, doblo).first().text("arac_marka"), QString("FIAT"));
 
-    Statement(db, "DELETE FROM TB_KAMPANYA WHERE STOK_KODU = 'ANK-200'").execute();
+    Statement(degisen.sahip(), "DELETE FROM TB_KAMPANYA WHERE STOK_KODU = 'ANK-200'").execute();
     Kriter kampanya;
     kampanya.kampanya = true;
     QCOMPARE(kodlar(ara(db, kampanya)), QStringList{"TRX-300"});
 
-    Statement(db, "DELETE FROM tb_stoksabit WHERE stok_kodu = 'KVB-1001'").execute();
+    Statement(degisen.sahip(), "DELETE FROM tb_stoksabit WHERE stok_kodu = 'KVB-1001'").execute();
     QCOMPARE(kodlar(ara(db, metinle("balata"))), QStringList{"KVB-100"});
   }
 

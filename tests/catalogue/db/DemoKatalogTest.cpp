@@ -59,8 +59,8 @@ class DemoKatalogTest : public QObject {
 private Q_SLOTS:
   void ayniBoyutAyniKatalog() {
     TestVeritabani a, b;
-    DemoUretici::doldur(a.db(), boyut(Parca));
-    DemoUretici::doldur(b.db(), boyut(Parca));
+    DemoUretici::doldur(a.sahip(), boyut(Parca));
+    DemoUretici::doldur(b.sahip(), boyut(Parca));
     QCOMPARE(degerler(a.db(), "SELECT COUNT(*) FROM tb_stoksabit"), QStringList{QString::number(Parca)});
     QCOMPARE(ozet(a.db()), ozet(b.db()));
   }
@@ -68,7 +68,7 @@ private Q_SLOTS:
   void katalogunIcerigi() {
     TestVeritabani v;
     Connection &db = v.db();
-    DemoUretici::doldur(db, boyut(Parca));
+    DemoUretici::doldur(v.sahip(), boyut(Parca));
 
     QCOMPARE(degerler(db, "SELECT DISTINCT stok_durum FROM tb_stoksabit ORDER BY 1"),
              (QStringList{"1VAR", "2KRT", "3ARA", "3YOL", "4SU", "5YOK"}));
@@ -103,9 +103,9 @@ private Q_SLOTS:
   // An existing demo database gets only what it lacks: a second run adds no parts.
   void yalnizcaBosTablolarDolar() {
     TestVeritabani v;
-    DemoUretici::doldur(v.db(), boyut(Parca));
+    DemoUretici::doldur(v.sahip(), boyut(Parca));
     const QByteArray once = ozet(v.db());
-    DemoUretici::doldur(v.db(), boyut(2 * Parca));
+    DemoUretici::doldur(v.sahip(), boyut(2 * Parca));
     QCOMPARE(ozet(v.db()), once);
   }
 };

@@ -42,7 +42,7 @@ private:
 private Q_SLOTS:
   void init() {
     v = new TestVeritabani;
-    KatalogFikstur::doldur(v->db());
+    KatalogFikstur::doldur(v->sahip());
   }
   void cleanup() {
     delete v;
@@ -221,7 +221,7 @@ private Q_SLOTS:
     QCOMPARE(cari.integer("kl_resim"), 1);
     QCOMPARE(cari.integer("kl_bakiye"), 2);
     QCOMPARE(cari.integer("kl_kampanya_fiyati"), 2);
-    Statement(db, "INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre) VALUES ('PLS01', 'x')").execute();
+    Statement(v->sahip(), "INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre) VALUES ('PLS01', 'x')").execute();
     const Row plasiyer =
         Statement(db, "SELECT kl_bakiye, kl_isk6 FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'PLS01'").open().first();
     QCOMPARE(plasiyer.integer("kl_bakiye"), 1);

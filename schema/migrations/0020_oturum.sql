@@ -1,0 +1,4 @@
+-- The login answers with the session the server engine opens (none here: this database is
+-- one workstation's file), refuses a missing password, and the ERP's users are checked by
+-- procedures, as on the server, where the workstations may not read them.
+-- PROCEDURES: ap_LoginKontrol, ap_ErpKullaniciTuzu, ap_ErpKullaniciDogrula

@@ -1,0 +1,3 @@
+-- PARAMS:
+-- Logging out: the session ends on the server.
+SELECT af_OturumKapat() AS SONUC
