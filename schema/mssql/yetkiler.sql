@@ -9,8 +9,10 @@
 -- The password digests, a salesman's ERP user, password and restriction, the ERP's users
 -- and the sessions stay unreadable and unwritable: the login, the password change, the
 -- ERP user's check and the session procedures read and write them with the owner's
--- rights. The rules the policies call are not granted either (a policy needs no right to
--- call them). Rights go per object and column, never on the whole schema.
+-- rights. The rules the policies call (af_Satir*, af_ErpSatir*) are not granted either (a
+-- policy needs no right to call them); the money rule's af_SatirTutari, which only shares
+-- their prefix, is called by the program's statements and is. Rights go per object and
+-- column, never on the whole schema.
 IF DATABASE_PRINCIPAL_ID(N'b2b_istasyon') IS NULL EXEC sp_executesql N'CREATE ROLE b2b_istasyon AUTHORIZATION dbo';
 GO
 
@@ -37,7 +39,7 @@ WHERE SCHEMA_NAME(o.schema_id) IN (N'dbo', N'b2b')
   AND o.name NOT IN (N'tb_carisabit', N'tb_plasiyer', N'tb_sipatra_ek', N'tb_sthar_ek', N'tb_sthar_onceki_ek',
                      N'TBLERPKULLANICI', N'tb_giris_oturumu', N'tb_oturum_baglantisi', N'af_OturumSatiri',
                      N'af_OturumSuresi')
-  AND o.name NOT LIKE N'af[_]Satir%'
+  AND (o.name NOT LIKE N'af[_]Satir%' OR o.name = N'af_SatirTutari')
   AND o.name NOT LIKE N'af[_]ErpSatir%'
   AND (o.type <> 'U' OR SCHEMA_NAME(o.schema_id) <> N'dbo' OR e.ad IS NOT NULL OR o.name NOT LIKE N'TBL%'
        OR o.name = N'TBLBELGESERI');
