@@ -68,7 +68,7 @@ private slots:
     TfrmSiparisBakiyeIslem diyalog(db(), dialogs_, QStringLiteral("BAYI01"), bakiyeler);
     diyalog.islemSec(0, SiparisBakiyeIslemleri::Sevk);
     diyalog.islemSec(1, SiparisBakiyeIslemleri::Sevk);
-    QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 1800,00"));
+    QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 1.800,00"));
     diyalog.islemSec(1, SiparisBakiyeIslemleri::Iptal);
     QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 900,00"));
     dialogs_.answers = {true};
