@@ -378,7 +378,7 @@ void TfrmListeMain::PlasiyerSayfasiniKur() {
       new TfrmPlsSiparisBakiye(PlsSiparisBakiyeBaglami{veri_->dbSirket, kullanici_, bayraklar_}, plasiyerSayfasi);
   plasiyerSayfasi->addTab(musteriBakiyeleri, musteriBakiyeleri->windowTitle());
   connect(musteriBakiyeleri, &TfrmPlsSiparisBakiye::excelAktar, this, &TfrmListeMain::exceleAktar);
-  auto *takipKontrol = new TfrmTakipListesiKontrol(veri_->dbSirket, plasiyerSayfasi);
+  auto *takipKontrol = new TfrmTakipListesiKontrol(veri_->dbSirket, kullanici_, plasiyerSayfasi);
   plasiyerSayfasi->addTab(takipKontrol, takipKontrol->windowTitle());
   connect(takipKontrol, &TfrmTakipListesiKontrol::excelAktar, this, &TfrmListeMain::exceleAktar);
 }
