@@ -19,6 +19,7 @@
 #include "SiparisUyarisi.h"
 #include "SirketErp.h"
 #include "TFrmSiparisDetay.h"
+#include "TIslemlerSayfasi.h"
 #include "TRehber.h"
 #include "TVarlikKanali.h"
 #include "TWebSayfasi.h"
@@ -397,20 +398,18 @@ void TfrmListeMain::SatisDestekSayfasiniKur() {
   SiparisBakiyeIslemleriniKur();
 }
 
-// The office's side of order balances: the salesmen's requests, and in "İşlemler" the
-// delivery-note and line-closing windows, opened empty.
 // "İşlemler" on the sales-support page holds the buttons of the delivery-note and the
 // maintenance windows: whoever comes first makes it.
-QWidget *TfrmListeMain::IslemlerSekmesi() {
-  if (auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler")))
+TIslemlerSayfasi *TfrmListeMain::IslemlerSekmesi() {
+  if (auto *islemler = satisDestekSayfasi_->findChild<TIslemlerSayfasi *>(QStringLiteral("tabIslemler")))
     return islemler;
-  auto *islemler = new QWidget(satisDestekSayfasi_);
-  islemler->setObjectName(QStringLiteral("tabIslemler"));
-  new QVBoxLayout(islemler);
+  auto *islemler = new TIslemlerSayfasi(satisDestekSayfasi_);
   satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
   return islemler;
 }
 
+// The office's side of order balances: the salesmen's requests, and in "İşlemler" the
+// delivery-note and line-closing windows, opened empty.
 void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
   Connection &db = veri_->dbSirket;
   const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
@@ -427,11 +426,10 @@ void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
   satisDestekSayfasi_->addTab(talepler, talepler->windowTitle());
   connect(talepler, &TfrmSiparisBakiyeIslemleri::excelAktar, this, &TfrmListeMain::exceleAktar);
 
-  QWidget *islemler = IslemlerSekmesi();
-  const auto dugme = [this, islemler, baglam](const QString &baslik, const char *ad, auto pencereTuru) {
-    auto *b = new QPushButton(baslik, islemler);
-    b->setObjectName(QLatin1String(ad));
-    islemler->layout()->addWidget(b);
+  TIslemlerSayfasi *islemler = IslemlerSekmesi();
+  const auto dugme = [this, islemler, baglam](const QString &baslik, const char *ad, const QString &aciklama,
+                                              auto pencereTuru) {
+    QPushButton *b = islemler->islemEkle(QStringLiteral("Sipariş İşlemleri"), baslik, aciklama, QLatin1String(ad));
     connect(b, &QPushButton::clicked, this, [this, baglam] {
       using Pencere = typename decltype(pencereTuru)::type;
       Pencere pencere(baglam.db, baglam.dialogs, baglam.erpAyarlari(), baglam.kernelUretici, this);
@@ -440,8 +438,9 @@ void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
     });
   };
   dugme(QStringLiteral("Sipariş İrsaliyeleştirme"), "btnSiparisIrsaliyelestirme",
-        std::type_identity<TfrmSiparisBirlestirme>{});
-  dugme(QStringLiteral("Sipariş Kapatma"), "btnSiparisKapatma", std::type_identity<TfrmSiparisKapatma>{});
+        QStringLiteral("Açık sipariş satırlarından irsaliye keser."), std::type_identity<TfrmSiparisBirlestirme>{});
+  dugme(QStringLiteral("Sipariş Kapatma"), "btnSiparisKapatma",
+        QStringLiteral("Teslim edilmeyecek sipariş satırlarını kapatır."), std::type_identity<TfrmSiparisKapatma>{});
 }
 
 void TfrmListeMain::BakimSayfalariniKur() {
@@ -467,18 +466,19 @@ void TfrmListeMain::BakimSayfalariniKur() {
       katalogSayfasi_->Yenile();
   });
 
-  QWidget *islemler = IslemlerSekmesi();
-  const auto islem = [&](const QString &baslik, auto ac) {
-    auto *dugme = new QPushButton(baslik, islemler);
-    dugme->setObjectName(baslik);
-    connect(dugme, &QPushButton::clicked, this, ac);
-    islemler->layout()->addWidget(dugme);
+  TIslemlerSayfasi *islemler = IslemlerSekmesi();
+  const auto islem = [&](const QString &baslik, const QString &aciklama, auto ac) {
+    connect(islemler->islemEkle(QStringLiteral("Katalog Tanımları"), baslik, aciklama, baslik), &QPushButton::clicked,
+            this, ac);
   };
   islem(QStringLiteral("Muadil Ürün Tanımlama"),
+        QStringLiteral("Birbirinin yerine geçen ürünlerin gruplarını düzenler."),
         [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, MuadilGrubu(), this).exec(); });
-  islem(QStringLiteral("Tamamlayıcı Ürün Tanımlama"),
+  islem(QStringLiteral("Tamamlayıcı Ürün Tanımlama"), QStringLiteral("Birlikte satılan ürünlerin gruplarını düzenler."),
         [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, TamamlayiciGrubu(), this).exec(); });
-  islem(QStringLiteral("Robot Kelime Kayıtları"), [this] { TfrmRobot(veri_->dbSirket, *dialogs_, this).exec(); });
+  islem(QStringLiteral("Robot Kelime Kayıtları"),
+        QStringLiteral("Aramada yanlış yazılan kelimelerin doğrularını tanımlar."),
+        [this] { TfrmRobot(veri_->dbSirket, *dialogs_, this).exec(); });
 
   const auto hareketBaglami = [this](const QString &stokKodu) {
     const ResultSet &sonuc = aramaSayfasi_->Sonuc().Sonuc();

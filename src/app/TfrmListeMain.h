@@ -26,6 +26,7 @@ class ReklamGosterici;
 class TBannerSeridi;
 class TKayanYazi;
 class TGiris;
+class TIslemlerSayfasi;
 class TfrmCalculator;
 class TfrmFinans;
 class TfrmPreloader;
@@ -114,7 +115,7 @@ private:
   void SiparisSayfasiniKur();
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
-  QWidget *IslemlerSekmesi();
+  TIslemlerSayfasi *IslemlerSekmesi();
   void SiparisBakiyeIslemleriniKur();
   void TeklifSayfasiniKur();
   void AnalizSayfalariniKur();
