@@ -10,6 +10,7 @@
 #include "HataYakala.h"
 #include "KapanisSorusu.h"
 #include "Kataloglar.h"
+#include "KendiVarligi.h"
 #include "MusteriYukle.h"
 #include "OemArama.h"
 #include "PencereDialogs.h"
@@ -100,8 +101,23 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
 
   // The presence channel announces the workstation from program start, before the login.
   kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
-  connect(&veri_->tmrKontrol, &QTimer::timeout, kanal_, &TVarlikKanali::CanliTut);
+  kendiVarligi_ = std::make_unique<KendiVarligi>(
+      veri_->dbSirket, kullanici_, [this] { return ayarlar_->FCompanyBr; },
+      VersiyonAl(QCoreApplication::applicationFilePath()), &YerelAdres);
+  connect(&veri_->tmrKontrol, &QTimer::timeout, this, &TfrmListeMain::VarlikTik);
   veri_->tmrKontrol.start();
+}
+
+void TfrmListeMain::VarlikTik() {
+  kanal_->CanliTut();
+  KendiVarliginiYaz();
+}
+
+// Only a logged-in user has a row; before the login the channel alone announces the
+// workstation.
+void TfrmListeMain::KendiVarliginiYaz() {
+  if (bayraklar_.girisYapildi && !kapandi_)
+    kendiVarligi_->Tik(kanal_->Bagli());
 }
 
 TfrmListeMain::~TfrmListeMain() = default;
@@ -601,6 +617,7 @@ void TfrmListeMain::baslat() {
   AyarlariYukle();
   GridAyarla();
   kanal_->AppUserKontrol();
+  KendiVarliginiYaz();
   aramaSayfasi_->KriterleriYukle();
   aramaSayfasi_->GetGridValues();
   aramaSayfasi_->KullaniciyaGoreAyarla();
@@ -794,6 +811,7 @@ void TfrmListeMain::ProgramClose() {
   kapandi_ = true;
   veri_->tmrKontrol.stop();
   kanal_->Kapat();
+  kendiVarligi_->Kapat();
   for (QTimer *t :
        {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_, tmrFooter_, tmrAktif_})
     t->stop();

@@ -36,6 +36,7 @@ class TfrmSiparisOnay;
 class TfrmSiparisler;
 class TfrmTeklif;
 class TVarlikKanali;
+class KendiVarligi;
 class QTabWidget;
 class SiparisUyarisi;
 class TfrmKataloglar;
@@ -130,6 +131,10 @@ private:
   void OemFiyatlariGoster();
   QTabWidget *sekmeliSayfa(const QString &ad);
   void ZamanlayicilariKur();
+  // The presence keep-alive: the channel to the service host and, while none answers, the
+  // workstation's own row in the online list.
+  void VarlikTik();
+  void KendiVarliginiYaz();
   QTimer *zamanlayici(const QString &ad, int aralik);
   void DurumCubugunuKur();
   void MusteriPaneliniSigdir();
@@ -165,6 +170,7 @@ private:
   std::unique_ptr<TGiris> giris_;
   std::unique_ptr<HataYakalayici> hataYakalayici_;
   TVarlikKanali *kanal_ = nullptr;
+  std::unique_ptr<KendiVarligi> kendiVarligi_;
   bool kapandi_ = false;
   int aktifSaniye_ = 0;
 
