@@ -12,6 +12,7 @@
 #include "Hatalar.h"
 #include "KapanisSorusu.h"
 #include "Kataloglar.h"
+#include "KendiVarligi.h"
 #include "MusteriYukle.h"
 #include "OemArama.h"
 #include "Oturum.h"
@@ -22,6 +23,7 @@
 #include "SiparisUyarisi.h"
 #include "SirketErp.h"
 #include "TFrmSiparisDetay.h"
+#include "TIslemlerSayfasi.h"
 #include "TRehber.h"
 #include "TVarlikKanali.h"
 #include "TWebSayfasi.h"
@@ -103,13 +105,28 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
 
   // The presence channel announces the workstation from program start, before the login.
   kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
-  connect(&veri_->tmrKontrol, &QTimer::timeout, kanal_, &TVarlikKanali::CanliTut);
+  kendiVarligi_ = std::make_unique<KendiVarligi>(
+      veri_->dbSirket, kullanici_, [this] { return ayarlar_->FCompanyBr; },
+      VersiyonAl(QCoreApplication::applicationFilePath()), &YerelAdres);
+  connect(&veri_->tmrKontrol, &QTimer::timeout, this, &TfrmListeMain::VarlikTik);
   // The same minute keeps the user's session alive on the server.
   connect(&veri_->tmrKontrol, &QTimer::timeout, this, [this] {
     if (bayraklar_.girisYapildi && !kapandi_)
       Oturum::CanliTut(veri_->dbSirket, kullanici_);
   });
   veri_->tmrKontrol.start();
+}
+
+void TfrmListeMain::VarlikTik() {
+  kanal_->CanliTut();
+  KendiVarliginiYaz();
+}
+
+// Only a logged-in user has a row; before the login the channel alone announces the
+// workstation.
+void TfrmListeMain::KendiVarliginiYaz() {
+  if (bayraklar_.girisYapildi && !kapandi_)
+    kendiVarligi_->Tik(kanal_->Bagli());
 }
 
 TfrmListeMain::~TfrmListeMain() = default;
@@ -388,7 +405,7 @@ void TfrmListeMain::PlasiyerSayfasiniKur() {
       new TfrmPlsSiparisBakiye(PlsSiparisBakiyeBaglami{veri_->dbSirket, kullanici_, bayraklar_}, plasiyerSayfasi);
   plasiyerSayfasi->addTab(musteriBakiyeleri, musteriBakiyeleri->windowTitle());
   connect(musteriBakiyeleri, &TfrmPlsSiparisBakiye::excelAktar, this, &TfrmListeMain::exceleAktar);
-  auto *takipKontrol = new TfrmTakipListesiKontrol(veri_->dbSirket, plasiyerSayfasi);
+  auto *takipKontrol = new TfrmTakipListesiKontrol(veri_->dbSirket, kullanici_, plasiyerSayfasi);
   plasiyerSayfasi->addTab(takipKontrol, takipKontrol->windowTitle());
   connect(takipKontrol, &TfrmTakipListesiKontrol::excelAktar, this, &TfrmListeMain::exceleAktar);
 }
@@ -407,20 +424,18 @@ void TfrmListeMain::SatisDestekSayfasiniKur() {
   SiparisBakiyeIslemleriniKur();
 }
 
-// The office's side of order balances: the salesmen's requests, and in "İşlemler" the
-// delivery-note and line-closing windows, opened empty.
 // "İşlemler" on the sales-support page holds the buttons of the delivery-note and the
 // maintenance windows: whoever comes first makes it.
-QWidget *TfrmListeMain::IslemlerSekmesi() {
-  if (auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler")))
+TIslemlerSayfasi *TfrmListeMain::IslemlerSekmesi() {
+  if (auto *islemler = satisDestekSayfasi_->findChild<TIslemlerSayfasi *>(QStringLiteral("tabIslemler")))
     return islemler;
-  auto *islemler = new QWidget(satisDestekSayfasi_);
-  islemler->setObjectName(QStringLiteral("tabIslemler"));
-  new QVBoxLayout(islemler);
+  auto *islemler = new TIslemlerSayfasi(satisDestekSayfasi_);
   satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
   return islemler;
 }
 
+// The office's side of order balances: the salesmen's requests, and in "İşlemler" the
+// delivery-note and line-closing windows, opened empty.
 void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
   Connection &db = veri_->dbSirket;
   const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
@@ -437,11 +452,10 @@ void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
   satisDestekSayfasi_->addTab(talepler, talepler->windowTitle());
   connect(talepler, &TfrmSiparisBakiyeIslemleri::excelAktar, this, &TfrmListeMain::exceleAktar);
 
-  QWidget *islemler = IslemlerSekmesi();
-  const auto dugme = [this, islemler, baglam](const QString &baslik, const char *ad, auto pencereTuru) {
-    auto *b = new QPushButton(baslik, islemler);
-    b->setObjectName(QLatin1String(ad));
-    islemler->layout()->addWidget(b);
+  TIslemlerSayfasi *islemler = IslemlerSekmesi();
+  const auto dugme = [this, islemler, baglam](const QString &baslik, const char *ad, const QString &aciklama,
+                                              auto pencereTuru) {
+    QPushButton *b = islemler->islemEkle(QStringLiteral("Sipariş İşlemleri"), baslik, aciklama, QLatin1String(ad));
     connect(b, &QPushButton::clicked, this, [this, baglam] {
       using Pencere = typename decltype(pencereTuru)::type;
       Pencere pencere(baglam.db, baglam.dialogs, baglam.erpAyarlari(), baglam.kernelUretici, this);
@@ -450,8 +464,9 @@ void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
     });
   };
   dugme(QStringLiteral("Sipariş İrsaliyeleştirme"), "btnSiparisIrsaliyelestirme",
-        std::type_identity<TfrmSiparisBirlestirme>{});
-  dugme(QStringLiteral("Sipariş Kapatma"), "btnSiparisKapatma", std::type_identity<TfrmSiparisKapatma>{});
+        QStringLiteral("Açık sipariş satırlarından irsaliye keser."), std::type_identity<TfrmSiparisBirlestirme>{});
+  dugme(QStringLiteral("Sipariş Kapatma"), "btnSiparisKapatma",
+        QStringLiteral("Teslim edilmeyecek sipariş satırlarını kapatır."), std::type_identity<TfrmSiparisKapatma>{});
 }
 
 void TfrmListeMain::BakimSayfalariniKur() {
@@ -477,18 +492,19 @@ void TfrmListeMain::BakimSayfalariniKur() {
       katalogSayfasi_->Yenile();
   });
 
-  QWidget *islemler = IslemlerSekmesi();
-  const auto islem = [&](const QString &baslik, auto ac) {
-    auto *dugme = new QPushButton(baslik, islemler);
-    dugme->setObjectName(baslik);
-    connect(dugme, &QPushButton::clicked, this, ac);
-    islemler->layout()->addWidget(dugme);
+  TIslemlerSayfasi *islemler = IslemlerSekmesi();
+  const auto islem = [&](const QString &baslik, const QString &aciklama, auto ac) {
+    connect(islemler->islemEkle(QStringLiteral("Katalog Tanımları"), baslik, aciklama, baslik), &QPushButton::clicked,
+            this, ac);
   };
   islem(QStringLiteral("Muadil Ürün Tanımlama"),
+        QStringLiteral("Birbirinin yerine geçen ürünlerin gruplarını düzenler."),
         [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, MuadilGrubu(), this).exec(); });
-  islem(QStringLiteral("Tamamlayıcı Ürün Tanımlama"),
+  islem(QStringLiteral("Tamamlayıcı Ürün Tanımlama"), QStringLiteral("Birlikte satılan ürünlerin gruplarını düzenler."),
         [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, TamamlayiciGrubu(), this).exec(); });
-  islem(QStringLiteral("Robot Kelime Kayıtları"), [this] { TfrmRobot(veri_->dbSirket, *dialogs_, this).exec(); });
+  islem(QStringLiteral("Robot Kelime Kayıtları"),
+        QStringLiteral("Aramada yanlış yazılan kelimelerin doğrularını tanımlar."),
+        [this] { TfrmRobot(veri_->dbSirket, *dialogs_, this).exec(); });
 
   const auto hareketBaglami = [this](const QString &stokKodu) {
     const ResultSet &sonuc = aramaSayfasi_->Sonuc().Sonuc();
@@ -616,6 +632,7 @@ void TfrmListeMain::baslat() {
   AyarlariYukle();
   GridAyarla();
   kanal_->AppUserKontrol();
+  KendiVarliginiYaz();
   aramaSayfasi_->KriterleriYukle();
   aramaSayfasi_->GetGridValues();
   aramaSayfasi_->KullaniciyaGoreAyarla();
@@ -809,6 +826,7 @@ void TfrmListeMain::ProgramClose() {
   kapandi_ = true;
   veri_->tmrKontrol.stop();
   kanal_->Kapat();
+  kendiVarligi_->Kapat();
   for (QTimer *t :
        {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_, tmrFooter_, tmrAktif_})
     t->stop();

@@ -1,6 +1,7 @@
 #include "SqlExecution.h"
 
 #include "Connection.h"
+#include "EngineError.h"
 #include "Hatalar.h"
 #include "SqlTokens.h"
 

@@ -8,6 +8,7 @@
 #include "TfrmSiparisBilgi.h"
 #include "TfrmSiparisEkle.h"
 #include "TfrmTakipListesi.h"
+#include "TfrmTakipListesiKontrol.h"
 
 #include <QAction>
 #include <QApplication>
@@ -336,6 +337,35 @@ private slots:
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(o.satirlar(QStringLiteral("SELECT stok_kodu, miktar FROM tb_sepet")),
              QStringList{QStringLiteral("TEK|3")});
+  }
+
+  // "Takip Listesi Kontrol": a salesman restricted to his customers (PLS01, P01) sees only
+  // their watch lists; one without a restriction sees everybody's.
+  void takipListesiKontrolKisiti_data() {
+    QTest::addColumn<QString>("kisit");
+    QTest::addColumn<QStringList>("cariler");
+    QTest::newRow("kendi müşterileri") << "P01" << QStringList{"BAYI01", "BAYI01"};
+    QTest::newRow("kısıtsız") << "" << QStringList{"BAYI01", "BAYI01", "M"};
+    QTest::newRow("müşterisi olmayan") << "P09" << QStringList{};
+  }
+  void takipListesiKontrolKisiti() {
+    QFETCH(QString, kisit);
+    QFETCH(QStringList, cariler);
+    SepetOrtami o;
+    Statement(o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
+        .execute();
+    Statement(o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P02' WHERE cari_kod = 'M'")).execute();
+    TakipListesineEkle(o.db(), QStringLiteral("BAYI01"), QStringLiteral("YOK"), 2);
+    TakipListesineEkle(o.db(), QStringLiteral("BAYI01"), QStringLiteral("TEK"), 1);
+    TakipListesineEkle(o.db(), QStringLiteral("M"), QStringLiteral("YOL"), 4);
+    TProgramUser kullanici = SepetOrtami::plasiyer();
+    kullanici.CariPlasiyerKodu = kisit;
+    TfrmTakipListesiKontrol sayfa(o.db(), kullanici);
+    sayfa.btnYenile()->click();
+    QStringList gorunen;
+    for (int i = 0; i < sayfa.model()->rowCount(); ++i)
+      gorunen.append(sayfa.model()->Satir(i).text(QStringLiteral("cari_kod")));
+    QCOMPARE(gorunen, cariler);
   }
 };
 

@@ -68,7 +68,7 @@ private slots:
     TfrmSiparisBakiyeIslem diyalog(db(), dialogs_, QStringLiteral("BAYI01"), bakiyeler);
     diyalog.islemSec(0, SiparisBakiyeIslemleri::Sevk);
     diyalog.islemSec(1, SiparisBakiyeIslemleri::Sevk);
-    QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 1710,00"));
+    QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 1.710,00"));
     diyalog.islemSec(1, SiparisBakiyeIslemleri::Iptal);
     QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 855,00"));
     dialogs_.answers = {true};
