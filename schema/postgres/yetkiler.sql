@@ -87,8 +87,8 @@ BEGIN
       -- Quotations.
       ('tb_teklif', 'SELECT, INSERT, UPDATE, DELETE'),
       ('tb_teklifdetay', 'SELECT, INSERT, UPDATE, DELETE'),
-      -- The presence the service host records.
-      ('tb_oturum', 'SELECT'),
+      -- The presence the service host records, or the workstation itself without one.
+      ('tb_oturum', 'SELECT, INSERT, UPDATE, DELETE'),
       -- The views the program and its procedures read.
       ('vw_cari', 'SELECT'),
       ('vw_pls_aciksepet', 'SELECT'),

@@ -65,7 +65,7 @@ const QHash<QString, QString> &BeklenenYetkiler() {
       {QStringLiteral("tb_katalog"), QStringLiteral("SELECT")},
       {QStringLiteral("tb_teklif"), QStringLiteral("SELECT INSERT UPDATE DELETE")},
       {QStringLiteral("tb_teklifdetay"), QStringLiteral("SELECT INSERT UPDATE DELETE")},
-      {QStringLiteral("tb_oturum"), QStringLiteral("SELECT")},
+      {QStringLiteral("tb_oturum"), QStringLiteral("SELECT INSERT UPDATE DELETE")},
       {QStringLiteral("vw_cari"), QStringLiteral("SELECT")},
       {QStringLiteral("vw_pls_aciksepet"), QStringLiteral("SELECT")},
       {QStringLiteral("vw_musteri_aciksepet"), QStringLiteral("SELECT")},

@@ -130,6 +130,17 @@ private slots:
                  1);
       QCOMPARE(sayi(*db, QStringLiteral("SELECT COUNT(*) AS n FROM TBLCAHAR WHERE CARI_KOD = 'BAYI01'")), 1);
     }
+    // A workstation without a service host keeps its own presence row.
+    auto bayi = baglan(Oturum::Bayi);
+    QCOMPARE(Statement(*bayi, QStringLiteral("INSERT INTO TB_OTURUM (CARI_KOD, FIRMA, UIP, UTERM, UVERSIYON, UTIME, "
+                                             "SONPING) VALUES ('BAYI01', 'DEMO', '10.0.0.9', 1, '1', GETDATE(), "
+                                             "GETDATE())"))
+                 .execute(),
+             1);
+    QCOMPARE(Statement(*bayi, QStringLiteral("UPDATE TB_OTURUM SET SONPING = GETDATE() WHERE UIP = '10.0.0.9'"))
+                 .execute(),
+             1);
+    QCOMPARE(Statement(*bayi, QStringLiteral("DELETE FROM TB_OTURUM WHERE UIP = '10.0.0.9'")).execute(), 1);
   }
 
   void yasakliIslem_data() {
@@ -189,6 +200,8 @@ private slots:
     QTest::newRow("katalog dizinini yenileme") << "SELECT 0 AS n FROM af_KatalogIndeksiYenile()" << r << r << r;
     QTest::newRow("başka kullanıcının şifresini değiştirme")
         << "SELECT af_SifreDegistir('BAYI02', 0, 1, 'B2', 'C3') AS n" << r << r << r;
+    QTest::newRow("varlık: başka carinin satırı")
+        << "INSERT INTO TB_OTURUM (CARI_KOD, FIRMA, UIP, UTERM) VALUES ('BAYI02', 'DEMO', '10.0.0.8', 1)" << r << r << r;
     QTest::newRow("oturum açma işlevi") << "SELECT 0 AS n FROM af_OturumAc(2, 'MERKEZ', '', NULL, 1)" << r << r << r;
   }
 

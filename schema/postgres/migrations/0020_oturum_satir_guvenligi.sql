@@ -684,10 +684,11 @@ CREATE POLICY merkez_silme ON tb_posmakbuz FOR DELETE USING ((SELECT af_OturumMe
 
 ALTER TABLE TB_OTURUM ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_OTURUM FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_OTURUM FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TB_OTURUM FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TB_OTURUM FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TB_OTURUM FOR DELETE USING ((SELECT af_OturumMerkez()));
+-- A workstation without a service host keeps its own presence row, under its customer's
+-- code or, for a salesman, his own: like the search log, the session's customers' rows and
+-- the user's own.
+CREATE POLICY kapsam ON TB_OTURUM
+  USING (CARI_KOD = (SELECT af_OturumKullanici()) OR af_Gorur(CARI_KOD, (SELECT af_OturumCarileri())));
 
 -- What is the same for every customer: every connection reads it (the catalogue search
 -- reads it through indexes that a row check would switch off), only the office changes it.
