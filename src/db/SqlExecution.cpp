@@ -131,7 +131,7 @@ bool nextRowResult(Connection &db, QSqlQuery &query) {
     if (query.isSelect())
       return true;
   if (query.lastError().isValid())
-    throwEngineError(db.engine(), query.lastError());
+    db.raise(query.lastError());
   return false;
 }
 } // namespace
