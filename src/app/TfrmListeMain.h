@@ -131,7 +131,6 @@ private:
   void ZamanlayicilariKur();
   QTimer *zamanlayici(const QString &ad, int aralik);
   void DurumCubugunuKur();
-  void MusteriPaneliniSigdir();
   void AyarlariYukle();
   void GridAyarla();
   void VersiyonKontrol();
