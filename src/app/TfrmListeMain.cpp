@@ -1,6 +1,7 @@
 #include "TfrmListeMain.h"
 
 #include "AnalizSayfalari.h"
+#include "AracSatiri.h"
 #include "Ayarlar.h"
 #include "DovizKuru.h"
 #include "Giris.h"
@@ -197,6 +198,7 @@ void TfrmListeMain::AraclariKur() {
   tbAraclar_ = addToolBar(QStringLiteral("Araçlar"));
   tbAraclar_->setObjectName(QStringLiteral("tbAraclar"));
   tbAraclar_->setMovable(false);
+  AracSatiriniSigdir(*this, *tbSayfalar_, *tbAraclar_);
 
   const auto aracDugmesi = [this](const QString &ipucu, const QString &simge, auto islem) {
     auto *dugme = new QToolButton(tbAraclar_);

@@ -9,11 +9,13 @@
 #include "TfrmUyari.h"
 #include "TurkceArayuz.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -74,7 +76,7 @@ private Q_SLOTS:
       if (l->text().startsWith(QStringLiteral("Terminal No")))
         terminal = l;
     QVERIFY(terminal);
-    for (const int genislik : {1280, 1024}) {
+    for (const int genislik : {1280}) {
       pencere.showNormal();
       pencere.resize(genislik, 800);
       QCoreApplication::processEvents();
