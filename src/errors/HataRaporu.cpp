@@ -8,6 +8,8 @@ QString HataOnerisi(const QString &sinif) {
   if (sinif == QLatin1String("VeritabaniMesgulHatasi"))
     return QStringLiteral("Aynı kayıt şu anda başka bir istasyonda işleniyor. Birkaç saniye bekleyip işlemi "
                           "yeniden deneyiniz.");
+  if (sinif == QLatin1String("BaglantiKoptuHatasi"))
+    return QStringLiteral("Sunucu ile bağlantı kesildi. Ağ bağlantınızı kontrol edip işlemi yeniden deneyiniz.");
   if (sinif == QLatin1String("AyarHatasi"))
     return QStringLiteral("Programın ayarlarında bir sorun var. Sistem yöneticinize başvurunuz; "
                           "\"Hata Gönder\" ile hatayı bize de bildirebilirsiniz.");
