@@ -55,13 +55,11 @@ void TfrmPreloader::Gizle() {
   if (isHidden())
     return;
   hide();
-  // The wait window belongs to the main window: hiding it would hand the focus, and the
-  // top, to the main window. The window that ran the long step (the order window posting
-  // its order) takes them back.
-  if (QWidget *modal = QApplication::activeModalWidget()) {
+  // The wait window belongs to the main window: hiding it could bring the main window
+  // over the window that ran the long step (the order window posting its order), which
+  // goes back on top. The focus is left to the window manager, which gives it back.
+  if (QWidget *modal = QApplication::activeModalWidget())
     modal->raise();
-    modal->activateWindow();
-  }
 }
 
 void TfrmPreloader::Bekle(std::chrono::milliseconds sure) {
