@@ -1,6 +1,7 @@
 #include "TfrmListeMain.h"
 
 #include "AnalizSayfalari.h"
+#include "AracSatiri.h"
 #include "Ayarlar.h"
 #include "Dialogs.h"
 #include "DovizKuru.h"
@@ -13,6 +14,8 @@
 #include "KapanisSorusu.h"
 #include "Kataloglar.h"
 #include "KendiVarligi.h"
+#include "KilitBekleme.h"
+#include "KisaltilanEtiket.h"
 #include "MusteriYukle.h"
 #include "OemArama.h"
 #include "Oturum.h"
@@ -102,6 +105,15 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
                                          preloader_->Gizle();
                                      },
                                      [this](std::chrono::milliseconds sure) { preloader_->Bekle(sure); }});
+  // Another workstation's lock on the embedded database: the wait window comes at once and
+  // stays while the statement is tried again (the error handler closes it if time runs out).
+  KilitBeklemesiKur(veri_->dbSirket, {[this](bool bekliyor) {
+                                        if (bekliyor)
+                                          preloader_->Goster(TfrmPreloader::KilitBeklemeMetni());
+                                        else if (!veri_->dbSirket.reconnecting())
+                                          preloader_->Gizle();
+                                      },
+                                      [this](std::chrono::milliseconds sure) { preloader_->Bekle(sure); }});
 
   // The presence channel announces the workstation from program start, before the login.
   kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
@@ -129,7 +141,7 @@ void TfrmListeMain::KendiVarliginiYaz() {
     kendiVarligi_->Tik(kanal_->Bagli());
 }
 
-TfrmListeMain::~TfrmListeMain() = default;
+TfrmListeMain::~TfrmListeMain() { KilitBeklemesiKur(veri_->dbSirket, {}); }
 
 void TfrmListeMain::FormCreate() {
   ayarlar_ = std::make_unique<TProperties>(kurulum_.yerlesik, kurulum_.ayarKlasoru);
@@ -213,6 +225,7 @@ void TfrmListeMain::AraclariKur() {
   tbAraclar_ = addToolBar(QStringLiteral("Araçlar"));
   tbAraclar_->setObjectName(QStringLiteral("tbAraclar"));
   tbAraclar_->setMovable(false);
+  AracSatiriniSigdir(*this, *tbSayfalar_, *tbAraclar_);
 
   const auto aracDugmesi = [this](const QString &ipucu, const QString &simge, auto islem) {
     auto *dugme = new QToolButton(tbAraclar_);
@@ -300,7 +313,11 @@ void TfrmListeMain::TeklifSayfasiniKur() {
   sayfalar_->addWidget(teklifSayfasi_);
   btnTeklif_ = sayfaDugmesi(QStringLiteral("Teklif"), teklifSayfasi_);
   btnTeklif_->setVisible(false);
-  connect(aramaSayfasi_, &TfrmArama::teklifEkle, teklifSayfasi_, &TfrmTeklif::TeklifEkle);
+  // As with the basket, the status bar says that the part went in, once it has.
+  connect(aramaSayfasi_, &TfrmArama::teklifEkle, this, [this](const QString &stokKodu) {
+    if (teklifSayfasi_->TeklifEkle(stokKodu))
+      statusBar()->showMessage(QStringLiteral("%1 teklife eklendi.").arg(stokKodu), 10000);
+  });
   auto *oncekiTeklifler = new TfrmOncekiTeklifler(veri_->dbSirket, antet, std::nullopt, satisDestekSayfasi_);
   satisDestekSayfasi_->addTab(oncekiTeklifler, oncekiTeklifler->windowTitle());
 }
@@ -533,10 +550,14 @@ void TfrmListeMain::OemFiyatlariGoster() {
 }
 
 void TfrmListeMain::DurumCubugunuKur() {
+  // The customer's name takes the free room and ends in "…" where the window is too narrow
+  // for it, so that it never runs over "Terminal No" beside it.
   for (QLabel *&panel : sbPaneller_) {
-    panel = new QLabel(this);
-    panel->setMinimumWidth(120);
-    statusBar()->addWidget(panel, &panel == &sbPaneller_[2] ? 1 : 0);
+    const bool unvan = &panel == &sbPaneller_[2];
+    panel = unvan ? new KisaltilanEtiket(this) : new QLabel(this);
+    if (!unvan)
+      panel->setMinimumWidth(120);
+    statusBar()->addWidget(panel, unvan ? 1 : 0);
   }
   sbPaneller_[2]->setObjectName(QStringLiteral("sbMusteriUnvani"));
   lblDoviz_ = new QLabel(this);
@@ -548,14 +569,6 @@ void TfrmListeMain::DurumCubugunuKur() {
   lblAktifSaat_ = new QLabel(QStringLiteral("00:00:00"), this);
   lblAktifSaat_->setObjectName(QStringLiteral("lblAktifSaat"));
   statusBar()->addPermanentWidget(lblAktifSaat_);
-}
-
-// The customer's name takes the status bar's free room and never less than it needs, up
-// to a third of a 1280 wide screen; a longer one shows in full as the panel's hint.
-void TfrmListeMain::MusteriPaneliniSigdir() {
-  QLabel *panel = sbPaneller_[2];
-  panel->setToolTip(panel->text());
-  panel->setMinimumWidth(qMin(panel->fontMetrics().horizontalAdvance(panel->text()) + 8, 430));
 }
 
 void TfrmListeMain::GorunumAyarla() {
@@ -701,8 +714,8 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
   lblMusteriAdi_->setText(kullanici_.Cariisim + ayarlar_->EkBilgi);
   sbPaneller_[0]->setText(QStringLiteral("Cari Kod: ") + kullanici_.CariKodu);
   sbPaneller_[1]->setText(kull1s);
-  sbPaneller_[2]->setText(QStringLiteral("Müşteri Ünvanı : ") + kullanici_.Cariisim);
-  MusteriPaneliniSigdir();
+  static_cast<KisaltilanEtiket *>(sbPaneller_[2])
+      ->setTamMetin(QStringLiteral("Müşteri Ünvanı : ") + kullanici_.Cariisim);
   sbPaneller_[3]->setText(QStringLiteral("Terminal No: ") + QString::number(kullanici_.TerninalNo));
   sbPaneller_[4]->setText(QStringLiteral("K1 : ") + kullanici_.KosulKodu);
   finansSayfasi_->MusteriDegisti();

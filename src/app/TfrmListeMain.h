@@ -140,7 +140,6 @@ private:
   void KendiVarliginiYaz();
   QTimer *zamanlayici(const QString &ad, int aralik);
   void DurumCubugunuKur();
-  void MusteriPaneliniSigdir();
   void AyarlariYukle();
   void GridAyarla();
   void VersiyonKontrol();

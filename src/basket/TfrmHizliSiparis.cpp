@@ -7,6 +7,7 @@
 #include "SimgeDelegate.h"
 #include "THizliSiparisModeli.h"
 #include "TProgramUser.h"
+#include "TurkceArayuz.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -170,8 +171,10 @@ void TfrmHizliSiparis::btnOnizleClick() { Onizle(metindenOku(edtListe_->toPlainT
 
 void TfrmHizliSiparis::btnAcClick() {
   const QString yol = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Liste Aç"), QString(),
-      QStringLiteral("Listeler (*.xlsx *.csv *.txt);;Excel (*.xlsx);;CSV (*.csv);;Metin (*.txt);;Tüm dosyalar (*)"));
+      this, QStringLiteral("Liste Aç"), BelgeYolu(),
+      QStringLiteral(
+          "Listeler (*.xlsx *.csv *.txt);;Excel Dosyası (*.xlsx);;CSV Dosyası (*.csv);;Metin Dosyası (*.txt);;"
+          "Tüm Dosyalar (*)"));
   if (!yol.isEmpty())
     DosyaAc(yol);
 }

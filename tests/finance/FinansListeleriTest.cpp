@@ -63,7 +63,10 @@ class FinansListeleriTest : public QObject {
                                 dialogs,
                                 {},
                                 [this](const Rapor &r) { raporlar << r; },
-                                [this](const QUrl &u) { acilanlar << u; }};
+                                [this](const QUrl &u) {
+                                  acilanlar << u;
+                                  return true;
+                                }};
   }
 
 private slots:

@@ -136,7 +136,10 @@ private Q_SLOTS:
     QCOMPARE(uyeler->rowCount(), 1);
     QCOMPARE(uyeler->item(0, 1)->text(), QStringLiteral("AMORTİSÖR ÖN"));
     QVERIFY(yeniUye->text().isEmpty());
-    QVERIFY(d.messages.isEmpty());
+    // The unknown code stayed in the box, and the user was told why.
+    QCOMPARE(d.messages, (QList<QPair<QString, int>>{
+                             {QStringLiteral("\"YOK-1\" stok kodu bulunamadı, gruba eklenmedi."), Dikkat}}));
+    d.messages.clear();
 
     d.answers = {true};
     p.SeciliGrubuSil();

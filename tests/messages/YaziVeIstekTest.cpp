@@ -233,6 +233,8 @@ private Q_SLOTS:
     QCOMPARE(r.text(QStringLiteral("CARI_KOD")), QStringLiteral("BAYI01"));
     QCOMPARE(r.text(QStringLiteral("KAYITID")), kayitId);
     QCOMPARE(r.text(QStringLiteral("MESSAGE")), metin);
+    QCOMPARE(dialogs.messages, (QList<QPair<QString, int>>{
+                                   {QStringLiteral("İstek ve şikayetiniz kaydedildi. Teşekkür ederiz."), Bilgi}}));
   }
 
   // Enter adds no line; a database error leaves the window open with its text.
@@ -253,6 +255,7 @@ private Q_SLOTS:
     v.hataEkle(QStringLiteral("BEFORE INSERT ON TB_ISTEKSIKAYET"));
     QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, pencere.btnKaydetClick());
     QVERIFY(pencere.isVisible());
+    QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(pencere.memMesaj()->toPlainText(), QStringLiteral("biriki"));
     v.hataKaldir(QStringLiteral("BEFORE INSERT ON TB_ISTEKSIKAYET"));
     pencere.btnKaydetClick();
