@@ -93,7 +93,6 @@ BEGIN
       -- The connection's own binding row (its policy shows no other), which the row checks
       -- read for the session's scope.
       ('tb_oturum_baglantisi', 'SELECT'),
-      ('vw_oturum_kapsami', 'SELECT'),
       -- The views the program and its procedures read.
       ('vw_cari', 'SELECT'),
       ('vw_pls_aciksepet', 'SELECT'),

@@ -67,7 +67,6 @@ const QHash<QString, QString> &BeklenenYetkiler() {
       {QStringLiteral("tb_teklifdetay"), QStringLiteral("SELECT INSERT UPDATE DELETE")},
       {QStringLiteral("tb_oturum"), QStringLiteral("SELECT")},
       {QStringLiteral("tb_oturum_baglantisi"), QStringLiteral("SELECT")},
-      {QStringLiteral("vw_oturum_kapsami"), QStringLiteral("SELECT")},
       {QStringLiteral("vw_cari"), QStringLiteral("SELECT")},
       {QStringLiteral("vw_pls_aciksepet"), QStringLiteral("SELECT")},
       {QStringLiteral("vw_musteri_aciksepet"), QStringLiteral("SELECT")},

@@ -56,8 +56,8 @@ ALTER TABLE tb_giris_oturumu ENABLE ROW LEVEL SECURITY;
 -- (that server process) only: the session's token alone binds nothing, so every binding
 -- passes af_OturumBagla's checks, and a secret copied to another connection is worthless.
 -- Each row also carries what the row checks need of its session, written whenever the
--- binding or its session changes, so that the checks of every statement are one indexed
--- read of this row and no function call: kapsam the customers the session reaches ('{NULL}'
+-- binding or its session changes, so that the checks of a statement read this one row
+-- (no hashing of the session's token, no join, no switch of rights): kapsam the customers the session reaches ('{NULL}'
 -- every customer: no customer code is NULL; never a NULL, so that nothing missing can mean
 -- everything), merkez an office session, personel the distributor's staff, kullanici_kodu
 -- the user, bayi a dealer's own customer, gecerlilik the session's own (minus infinity once
@@ -201,27 +201,38 @@ BEGIN
 END
 $$;
 
--- The session of this connection as the row checks read it, always one row: the binding
--- row while it is valid, else af_OturumYok's answer (its scope; the office's and the
--- staff's rights for an administrator only; no user). Read as (SELECT kapsam FROM
--- vw_oturum_kapsami): the server plans it with the statement as one indexed read, once per
--- statement, and calls no function while the binding is valid.
-CREATE VIEW vw_oturum_kapsami WITH (security_invoker = true) AS
-SELECT COALESCE(b.kapsam, public.af_OturumYok()) AS kapsam,
-       COALESCE(b.merkez, public.af_OturumYok() = '{NULL}') AS merkez,
-       COALESCE(b.personel, public.af_OturumYok() = '{NULL}') AS personel,
-       CASE WHEN b.pid IS NOT NULL THEN b.kullanici_kodu WHEN public.af_OturumYok() IS NULL THEN NULL END AS kullanici_kodu,
-       CASE WHEN b.pid IS NOT NULL THEN b.bayi WHEN public.af_OturumYok() IS NULL THEN NULL END AS bayi
-FROM (SELECT) AS bu
-LEFT JOIN public.tb_oturum_baglantisi b
-  ON b.baglanti_ozeti = public.af_OturumAnahtarOzeti(current_setting('b2b.oturum', true))
- AND b.pid = pg_backend_pid() AND b.gecerlilik > now();
+-- The session of this connection as the row checks read it: its binding row while it is
+-- valid, else af_OturumYok's answer (its scope, and the office's and the staff's rights for
+-- an administrator only, no user). The policies read one field of it once per statement,
+-- as (SELECT (af_OturumBaglantim()).kapsam). A function of the caller's rights whose query
+-- plan the server keeps for the connection: cheaper per statement than planning the read
+-- of the binding row into every statement (measured: about 30 µs against 70 to 110 µs per
+-- checked table reference), and no switch to the owner's rights. The workstations read
+-- their own row through the table's policy, the owner's functions theirs through the
+-- conditions here.
+CREATE FUNCTION af_OturumBaglantim() RETURNS public.tb_oturum_baglantisi
+LANGUAGE plpgsql STABLE PARALLEL RESTRICTED AS $$
+DECLARE
+  b public.tb_oturum_baglantisi;
+BEGIN
+  SELECT * INTO b FROM public.tb_oturum_baglantisi k
+  WHERE k.baglanti_ozeti = public.af_OturumAnahtarOzeti(current_setting('b2b.oturum', true))
+    AND k.pid = pg_backend_pid() AND k.gecerlilik > now();
+  IF NOT FOUND THEN
+    b.kapsam := public.af_OturumYok();
+    b.merkez := b.kapsam = '{NULL}';
+    b.personel := b.merkez;
+  END IF;
+  RETURN b;
+END
+$$;
 
--- A row of customer kod within the customers kapsam (vw_oturum_kapsami's: '{NULL}' every
--- one). Written so that the server folds it into the statement, with kapsam worked out once.
+-- A row of customer kod within the customers kapsam (af_OturumBaglantim's: '{NULL}' every
+-- one). Written so that the server folds it into the statement, with kapsam worked out
+-- once: kapsam is named once, as a sub-select named twice would keep it from folding.
 CREATE FUNCTION af_Gorur(kod text, kapsam text[]) RETURNS boolean
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT kod = ANY (kapsam) OR kapsam = '{NULL}'::text[]
+  SELECT kod = ANY (array_replace(kapsam, NULL, kod))
 $$;
 -- Opens the session of a successful login and returns its token (32 hexadecimal digits,
 -- 128 random bits). Sessions long gone are cleared on the way.
@@ -419,7 +430,7 @@ $$;
 CREATE OR REPLACE FUNCTION af_KatalogIndeksiYenile() RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
-  IF NOT (SELECT merkez FROM vw_oturum_kapsami) THEN
+  IF NOT (SELECT (af_OturumBaglantim()).merkez) THEN
     RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'Katalog dizinini yalnızca merkez yeniler.';
   END IF;
   DROP INDEX IF EXISTS ix_stokarama_metin;
@@ -442,7 +453,7 @@ ALTER FUNCTION tf_stok_yenile() SECURITY DEFINER SET search_path = public, pg_te
 CREATE FUNCTION af_ErpKullaniciTuzu(p_kullanici text) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
-  IF NOT (SELECT merkez FROM vw_oturum_kapsami) THEN
+  IF NOT (SELECT (af_OturumBaglantim()).merkez) THEN
     RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'ERP kullanıcısını yalnızca merkez doğrular.';
   END IF;
   RETURN (SELECT e.TUZ FROM TBLERPKULLANICI e WHERE upper(e.KULLANICI) = upper(p_kullanici));
@@ -452,7 +463,7 @@ $$;
 CREATE FUNCTION af_ErpKullaniciDogrula(p_kullanici text, p_ozet text) RETURNS integer
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
-  IF NOT (SELECT merkez FROM vw_oturum_kapsami) THEN
+  IF NOT (SELECT (af_OturumBaglantim()).merkez) THEN
     RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'ERP kullanıcısını yalnızca merkez doğrular.';
   END IF;
   RETURN CASE WHEN EXISTS (SELECT 1 FROM TBLERPKULLANICI e
@@ -475,7 +486,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
          COUNT(*)
   FROM TBLSTHAR h
   WHERE (ilk IS NULL OR h.STHAR_TARIH >= ilk) AND (son IS NULL OR h.STHAR_TARIH <= son)
-    AND (SELECT personel FROM vw_oturum_kapsami)
+    AND (SELECT (af_OturumBaglantim()).personel)
   GROUP BY upper(h.STOK_KODU)
 $$;
 
@@ -488,7 +499,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
          SUM(CASE WHEN t.STHAR_FTIRSIP = '6' THEN t.STHAR_GCMIK - t.FIRMA_DOVTUT ELSE 0 END),
          SUM(CASE WHEN t.STHAR_FTIRSIP = '7' THEN t.STHAR_GCMIK - t.FIRMA_DOVTUT ELSE 0 END)
   FROM TBLSIPATRA t
-  WHERE t.STHAR_HTUR = 'H' AND (SELECT personel FROM vw_oturum_kapsami)
+  WHERE t.STHAR_HTUR = 'H' AND (SELECT (af_OturumBaglantim()).personel)
   GROUP BY upper(t.STOK_KODU)
 $$;
 
@@ -500,7 +511,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
   baslik_cari text;
 BEGIN
-  IF (SELECT merkez FROM vw_oturum_kapsami) THEN
+  IF (SELECT (af_OturumBaglantim()).merkez) THEN
     RETURN NULL;
   END IF;
   IF TG_TABLE_NAME = 'tb_siparisdetay' THEN
@@ -548,15 +559,15 @@ ALTER VIEW VW_ANALIZSTOK SET (security_invoker = true);
 -- a dealer keeps his own column switches. Not forced: the login and the session's own
 -- functions read every card with the owner's rights.
 ALTER TABLE tb_carisabit ENABLE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_carisabit FOR SELECT USING (af_Gorur(cari_kod, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY kendi_ayari ON tb_carisabit FOR UPDATE USING (cari_kod = (SELECT bayi FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON tb_carisabit FOR SELECT USING (af_Gorur(cari_kod, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY kendi_ayari ON tb_carisabit FOR UPDATE USING (cari_kod = (SELECT (af_OturumBaglantim()).bayi));
 
 -- Salesmen and office users: each reads and keeps his own row (his column switches); the
 -- office reads every row. Not forced, for the login.
 ALTER TABLE tb_plasiyer ENABLE ROW LEVEL SECURITY;
 CREATE POLICY kendi ON tb_plasiyer FOR SELECT
-  USING (plasiyer_giris_kodu = (SELECT kullanici_kodu FROM vw_oturum_kapsami) OR (SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY kendi_ayari ON tb_plasiyer FOR UPDATE USING (plasiyer_giris_kodu = (SELECT kullanici_kodu FROM vw_oturum_kapsami));
+  USING (plasiyer_giris_kodu = (SELECT (af_OturumBaglantim()).kullanici_kodu) OR (SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY kendi_ayari ON tb_plasiyer FOR UPDATE USING (plasiyer_giris_kodu = (SELECT (af_OturumBaglantim()).kullanici_kodu));
 
 -- The ERP's users: nobody but the owner's functions. Not forced, for them.
 ALTER TABLE TBLERPKULLANICI ENABLE ROW LEVEL SECURITY;
@@ -565,68 +576,68 @@ ALTER TABLE TBLERPKULLANICI ENABLE ROW LEVEL SECURITY;
 -- balance requests: the session's customers' rows, read and written.
 ALTER TABLE tb_sepet ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_sepet FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_sepet USING (af_Gorur(cari_kodu, (SELECT kapsam FROM vw_oturum_kapsami)));
+CREATE POLICY kapsam ON tb_sepet USING (af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE TB_SEPETLOG ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_SEPETLOG FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_SEPETLOG USING (af_Gorur(CARIKOD, (SELECT kapsam FROM vw_oturum_kapsami)));
+CREATE POLICY kapsam ON TB_SEPETLOG USING (af_Gorur(CARIKOD, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE tb_stoktakiplistesi ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_stoktakiplistesi FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_stoktakiplistesi USING (af_Gorur(CARI_KODU, (SELECT kapsam FROM vw_oturum_kapsami)));
+CREATE POLICY kapsam ON tb_stoktakiplistesi USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE TB_TEKLIF ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_TEKLIF FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_TEKLIF USING (af_Gorur(CARI_KODU, (SELECT kapsam FROM vw_oturum_kapsami)));
+CREATE POLICY kapsam ON TB_TEKLIF USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE TB_TEKLIFDETAY ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_TEKLIFDETAY FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_TEKLIFDETAY USING (af_Gorur(CARI_KODU, (SELECT kapsam FROM vw_oturum_kapsami)));
+CREATE POLICY kapsam ON TB_TEKLIFDETAY USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE TB_ISTEKSIKAYET ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_ISTEKSIKAYET FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_ISTEKSIKAYET USING (af_Gorur(CARI_KOD, (SELECT kapsam FROM vw_oturum_kapsami)));
+CREATE POLICY kapsam ON TB_ISTEKSIKAYET USING (af_Gorur(CARI_KOD, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE tb_siparisbakiyeislem ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_siparisbakiyeislem FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_siparisbakiyeislem USING (af_Gorur(cari_kod, (SELECT kapsam FROM vw_oturum_kapsami)));
+CREATE POLICY kapsam ON tb_siparisbakiyeislem USING (af_Gorur(cari_kod, (SELECT (af_OturumBaglantim()).kapsam)));
 
 -- The search log and the notices seen, kept under the customer's code or, for a salesman,
 -- his own: the session's customers' rows and the user's own.
 ALTER TABLE TB_ARAMA ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_ARAMA FORCE ROW LEVEL SECURITY;
 CREATE POLICY kapsam ON TB_ARAMA
-  USING (KULLID = (SELECT kullanici_kodu FROM vw_oturum_kapsami) OR af_Gorur(KULLID, (SELECT kapsam FROM vw_oturum_kapsami)));
+  USING (KULLID = (SELECT (af_OturumBaglantim()).kullanici_kodu) OR af_Gorur(KULLID, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE tb_reklamdetay ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_reklamdetay FORCE ROW LEVEL SECURITY;
 CREATE POLICY kapsam ON tb_reklamdetay
-  USING (musteri_id = (SELECT kullanici_kodu FROM vw_oturum_kapsami) OR af_Gorur(musteri_id, (SELECT kapsam FROM vw_oturum_kapsami)));
+  USING (musteri_id = (SELECT (af_OturumBaglantim()).kullanici_kodu) OR af_Gorur(musteri_id, (SELECT (af_OturumBaglantim()).kapsam)));
 
 -- Orders: placed by the session's customers, waiting; approved, locked, posted and
 -- deleted by the office only.
 ALTER TABLE tb_siparis ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_siparis FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_siparis FOR SELECT USING (af_Gorur(cari_kodu, (SELECT kapsam FROM vw_oturum_kapsami)));
+CREATE POLICY kapsam ON tb_siparis FOR SELECT USING (af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam)));
 CREATE POLICY yeni_siparis ON tb_siparis FOR INSERT
-  WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami)
-              OR af_Gorur(cari_kodu, (SELECT kapsam FROM vw_oturum_kapsami))
+  WITH CHECK ((SELECT (af_OturumBaglantim()).merkez)
+              OR af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam))
                  AND onaylanmis = 'H' AND muhasebe_onay = 'H' AND kilitli = 'H' AND entegre_no IS NULL);
-CREATE POLICY merkez_degisiklik ON tb_siparis FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON tb_siparis FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY merkez_degisiklik ON tb_siparis FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON tb_siparis FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE tb_siparisdetay ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_siparisdetay FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_siparisdetay FOR SELECT USING (af_Gorur(cari_kodu, (SELECT kapsam FROM vw_oturum_kapsami)));
+CREATE POLICY kapsam ON tb_siparisdetay FOR SELECT USING (af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam)));
 CREATE POLICY yeni_satir ON tb_siparisdetay FOR INSERT
-  WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami) OR af_Gorur(cari_kodu, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_degisiklik ON tb_siparisdetay FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON tb_siparisdetay FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+  WITH CHECK ((SELECT (af_OturumBaglantim()).merkez) OR af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_degisiklik ON tb_siparisdetay FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON tb_siparisdetay FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 -- A posted order's lines waiting for dispatch: the office's working list.
 ALTER TABLE tb_siparis_temp ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_siparis_temp FORCE ROW LEVEL SECURITY;
-CREATE POLICY merkez ON tb_siparis_temp USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY merkez ON tb_siparis_temp USING ((SELECT (af_OturumBaglantim()).merkez));
 
 -- What the ERP and the office keep about each customer: his discounts, his ERP orders,
 -- statement, invoices and their lines, cheques, card receipts and presence. Each session
@@ -634,78 +645,78 @@ CREATE POLICY merkez ON tb_siparis_temp USING ((SELECT merkez FROM vw_oturum_kap
 -- order lines are not forced: the stock lists' aggregate functions sum them whole.
 ALTER TABLE TB_CARIISKONTO ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_CARIISKONTO FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_CARIISKONTO FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON TB_CARIISKONTO FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON TB_CARIISKONTO FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON TB_CARIISKONTO FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON TB_CARIISKONTO FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TB_CARIISKONTO FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TB_CARIISKONTO FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TB_CARIISKONTO FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLSIPAMAS ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLSIPAMAS FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLSIPAMAS FOR SELECT USING (af_Gorur(CARI_KODU, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON TBLSIPAMAS FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON TBLSIPAMAS FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON TBLSIPAMAS FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON TBLSIPAMAS FOR SELECT USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLSIPAMAS FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLSIPAMAS FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLSIPAMAS FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLSIPATRA ENABLE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLSIPATRA FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON TBLSIPATRA FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON TBLSIPATRA FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON TBLSIPATRA FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON TBLSIPATRA FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLSIPATRA FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLSIPATRA FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLSIPATRA FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLCAHAR ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLCAHAR FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLCAHAR FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON TBLCAHAR FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON TBLCAHAR FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON TBLCAHAR FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON TBLCAHAR FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLCAHAR FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLCAHAR FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLCAHAR FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLFATUIRS ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLFATUIRS FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLFATUIRS FOR SELECT USING (af_Gorur(CARI_KODU, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON TBLFATUIRS FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON TBLFATUIRS FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON TBLFATUIRS FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON TBLFATUIRS FOR SELECT USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLFATUIRS FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLFATUIRS FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLFATUIRS FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLFATUEK ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLFATUEK FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLFATUEK FOR SELECT USING (af_Gorur(CKOD, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON TBLFATUEK FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON TBLFATUEK FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON TBLFATUEK FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON TBLFATUEK FOR SELECT USING (af_Gorur(CKOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLFATUEK FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLFATUEK FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLFATUEK FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLSTHAR ENABLE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLSTHAR FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON TBLSTHAR FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON TBLSTHAR FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON TBLSTHAR FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON TBLSTHAR FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLSTHAR FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLSTHAR FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLSTHAR FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLSTHAR_ONCEKI ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLSTHAR_ONCEKI FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLSTHAR_ONCEKI FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON TBLSTHAR_ONCEKI FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON TBLSTHAR_ONCEKI FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON TBLSTHAR_ONCEKI FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON TBLSTHAR_ONCEKI FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLSTHAR_ONCEKI FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLSTHAR_ONCEKI FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLSTHAR_ONCEKI FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE tb_ceksenet ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_ceksenet FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_ceksenet FOR SELECT USING (af_Gorur(cari_kod, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON tb_ceksenet FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON tb_ceksenet FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON tb_ceksenet FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON tb_ceksenet FOR SELECT USING (af_Gorur(cari_kod, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON tb_ceksenet FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON tb_ceksenet FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON tb_ceksenet FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE tb_posmakbuz ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_posmakbuz FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_posmakbuz FOR SELECT USING (af_Gorur(cari_kod, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON tb_posmakbuz FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON tb_posmakbuz FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON tb_posmakbuz FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON tb_posmakbuz FOR SELECT USING (af_Gorur(cari_kod, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON tb_posmakbuz FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON tb_posmakbuz FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON tb_posmakbuz FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TB_OTURUM ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_OTURUM FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_OTURUM FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT kapsam FROM vw_oturum_kapsami)));
-CREATE POLICY merkez_ekleme ON TB_OTURUM FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_degisiklik ON TB_OTURUM FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami));
-CREATE POLICY merkez_silme ON TB_OTURUM FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami));
+CREATE POLICY kapsam ON TB_OTURUM FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TB_OTURUM FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TB_OTURUM FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TB_OTURUM FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 -- What is the same for every customer: every connection reads it (the catalogue search
 -- reads it through indexes that a row check would switch off), only the office changes it.
@@ -723,9 +734,9 @@ BEGIN
     EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', tablo);
     EXECUTE format('ALTER TABLE %I FORCE ROW LEVEL SECURITY', tablo);
     EXECUTE format('CREATE POLICY okuma ON %I FOR SELECT USING (true)', tablo);
-    EXECUTE format('CREATE POLICY merkez_ekleme ON %I FOR INSERT WITH CHECK ((SELECT merkez FROM vw_oturum_kapsami))', tablo);
-    EXECUTE format('CREATE POLICY merkez_degisiklik ON %I FOR UPDATE USING ((SELECT merkez FROM vw_oturum_kapsami))', tablo);
-    EXECUTE format('CREATE POLICY merkez_silme ON %I FOR DELETE USING ((SELECT merkez FROM vw_oturum_kapsami))', tablo);
+    EXECUTE format('CREATE POLICY merkez_ekleme ON %I FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez))', tablo);
+    EXECUTE format('CREATE POLICY merkez_degisiklik ON %I FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez))', tablo);
+    EXECUTE format('CREATE POLICY merkez_silme ON %I FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez))', tablo);
   END LOOP;
 END
 $$;
