@@ -255,6 +255,34 @@ private slots:
     QCOMPARE(sayi(*bagli, QStringLiteral("SELECT COUNT(*) AS n FROM tb_sepet")), 1);
   }
 
+  // The row checks read what the binding row holds of its session: it follows the session
+  // and the salesman's customers while the connection stays bound, and the connection
+  // reads its own binding row only.
+  void baglantiOturumuIzler() {
+    auto plasiyer = baglan(Oturum::Plasiyer);
+    auto bayi = baglan(Oturum::Bayi);
+    QCOMPARE(sayi(*bayi, QStringLiteral("SELECT COUNT(*) AS n FROM tb_oturum_baglantisi")), 1);
+    QVERIFY_THROWS_EXCEPTION(YetkiHatasi, Statement(*bayi, QStringLiteral("UPDATE tb_oturum_baglantisi SET "
+                                                                          "kapsam = '{NULL}'"))
+                                              .execute());
+    const QString baskaSepet = QStringLiteral("SELECT COUNT(*) AS n FROM tb_sepet WHERE cari_kodu = 'BAYI02'");
+    QCOMPARE(sayi(*plasiyer, baskaSepet), 0);
+    Statement(v_->sahip(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI02'"))
+        .execute();
+    QCOMPARE(sayi(*plasiyer, baskaSepet), 1);
+    Statement(v_->sahip(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P02' WHERE cari_kod = 'BAYI02'"))
+        .execute();
+    QCOMPARE(sayi(*plasiyer, baskaSepet), 0);
+    // A session that runs out while bound ends its connections' access with it.
+    Statement(v_->sahip(), QStringLiteral("UPDATE tb_giris_oturumu SET gecerlilik = now() - interval '1 second' "
+                                          "WHERE anahtar_ozeti = af_OturumAnahtarOzeti(:a)"))
+        .text(QStringLiteral("a"), anahtarlar_[Oturum::Plasiyer])
+        .execute();
+    QVERIFY_THROWS_EXCEPTION(OturumSonaErdiHatasi,
+                             Statement(*plasiyer, QStringLiteral("SELECT COUNT(*) AS n FROM tb_sepet")).open());
+    QCOMPARE(sayi(*bayi, QStringLiteral("SELECT COUNT(*) AS n FROM tb_sepet")), 1);
+  }
+
   // Logging in hands out the ERP credentials to the office only, and refuses a missing
   // password even where the account has no digest stored.
   void girisIslevi() {
