@@ -27,6 +27,7 @@
 #include "TProgramUser.h"
 #include "TProperties.h"
 #include "TfrmArama.h"
+#include "TurkceArayuz.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,6 +368,8 @@ int main(int argc, char *argv[]) {
   // The style the main window sets, since it draws every cell.
   if (QStyle *stil = QStyleFactory::create(QStringLiteral("Fusion")))
     QApplication::setStyle(stil);
+  // And the program's Turkish formats, which the grid's dates and numbers are written in.
+  TurkceArayuzKur(uygulama);
   QCommandLineParser ayristirici;
   const QCommandLineOption parcaSecenegi(QStringLiteral("parca"), QStringLiteral("Katalogdaki parça sayısı."),
                                          QStringLiteral("N"), QStringLiteral("500000"));

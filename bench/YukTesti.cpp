@@ -402,7 +402,7 @@ void gonderen(Istasyon &ist, Rol rol, int istasyon, int tur, SunucuGozu &goz) {
     bool gitti = false;
     const bool bilinen = ist.yaz([&] {
       gitti = gonderme.HemenSiparis(
-          {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam(), false, QStringLiteral("yük testi")});
+          {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam().tl(), false, QStringLiteral("yük testi")});
     });
     satirYaz(QStringLiteral("SIPARIS %1")
                  .arg(!bilinen ? QStringLiteral("?")

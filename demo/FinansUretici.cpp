@@ -1,6 +1,7 @@
 #include "FinansUretici.h"
 
 #include "DemoRastgele.h"
+#include "Para.h"
 #include "Saat.h"
 #include "Statement.h"
 
@@ -85,10 +86,11 @@ void faturalar(Connection &db, DemoRastgele &r) {
     const double ara = kurus(genel / 1.18);
     const int adet = r.aralik(2, 3);
     // The first line carries a 10 % discount (kept by the ERP as 0.0001); the lines'
-    // net amounts add up to the subtotal.
+    // net amounts add up to the subtotal, and the gross and discount totals are the lines'
+    // by the money rule.
     double kalan = ara;
-    double brut = 0;
-    double satirIskonto = 0;
+    Kurus brut;
+    Kurus satirIskonto;
     for (int s = 1; s <= adet; ++s) {
       const double miktar = r.aralik(1, 6);
       const double net = s == adet ? kalan : kurus(ara * r.aralik(20, 40) / 100.0);
@@ -96,8 +98,9 @@ void faturalar(Connection &db, DemoRastgele &r) {
       const bool iskontolu = s == 1;
       const double netFiyat = net / miktar;
       const double brutFiyat = iskontolu ? netFiyat / 0.9 : netFiyat;
-      brut += brutFiyat * miktar;
-      satirIskonto += (brutFiyat - netFiyat) * miktar;
+      const SatirTutari t = satirTutari({miktar, brutFiyat, {iskontolu ? 10.0 : 0, 0, 0, 0, 0, 0}, 18});
+      brut += t.brut;
+      satirIskonto += t.satirIskonto();
       Statement(db, QStringList{QStringLiteral("INSERT INTO TBLSTHAR (SUBE_KODU, STHAR_FTIRSIP, FISNO, SIRA,"),
                                 QStringLiteral(" STOK_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_BGTIP, STHAR_GCMIK,"),
                                 QStringLiteral(" STHAR_BF, STHAR_NF, STHAR_KDV, STHAR_SATISK, STHAR_CARIKOD)"),
@@ -126,8 +129,8 @@ void faturalar(Connection &db, DemoRastgele &r) {
         .text(QStringLiteral("cari"), cari)
         .date(QStringLiteral("tarih"), tarih)
         .integer(QStringLiteral("adet"), adet)
-        .real(QStringLiteral("brut"), kurus(brut))
-        .real(QStringLiteral("isk"), kurus(satirIskonto))
+        .real(QStringLiteral("brut"), brut.tl())
+        .real(QStringLiteral("isk"), satirIskonto.tl())
         .real(QStringLiteral("kdv"), kurus(genel - ara))
         .real(QStringLiteral("genel"), genel)
         .integer(QStringLiteral("gun"), tarih.daysTo(h.dateTime(QStringLiteral("VADE_TARIHI")).date()))

@@ -1,6 +1,7 @@
 #include "SiparisUretici.h"
 
 #include "Connection.h"
+#include "Para.h"
 #include "Saat.h"
 #include "Statement.h"
 
@@ -14,20 +15,16 @@ namespace {
 struct Satir {
   QString stok;
   double miktar, brut, kdv;
-  double isk[6];
-  double net() const {
-    double n = brut;
-    for (double i : isk)
-      n *= 1 - i / 100;
-    return n;
-  }
+  std::array<double, 6> isk;
+  TutarSatiri tutar() const { return {miktar, brut, isk, kdv}; }
+  double net() const { return birimNet(tutar()).toDouble(); }
 };
 
 struct Siparis {
   const char *cari;
   int gunOnce;
   int ilkParca, parcaSayisi;
-  double genel[3];
+  GenelIskontolar genel;
   const char *onaylanmis, *muhasebeOnay, *kilitli;
   const char *not_;
 };
@@ -67,29 +64,12 @@ QVector<Satir> satirlar(Connection &db, const Siparis &s) {
   return liste;
 }
 
-struct Toplamlar {
-  double brut = 0, iskonto = 0, kdv = 0, genelToplam = 0, genelTutar[3] = {0, 0, 0};
-};
-
-// The same chain the order window computes: the general discounts one after the
-// other on the net after the line discounts, the VAT on what is left.
-Toplamlar toplamlar(const QVector<Satir> &liste, const double genel[3]) {
-  Toplamlar t;
-  const double g = (1 - genel[0] / 100) * (1 - genel[1] / 100) * (1 - genel[2] / 100);
-  double net = 0;
-  for (const Satir &s : liste) {
-    t.brut += s.miktar * s.brut;
-    net += s.miktar * s.net();
-    t.kdv += s.miktar * s.net() * g * s.kdv / 100;
-  }
-  t.iskonto = t.brut - net * g;
-  double kalan = net;
-  for (int i = 0; i < 3; ++i) {
-    t.genelTutar[i] = genel[i] / 100 * kalan;
-    kalan -= t.genelTutar[i];
-  }
-  t.genelToplam = t.brut - t.iskonto + t.kdv;
-  return t;
+// The totals the order window computes: the money rule over the lines.
+BelgeToplami toplamlar(const QVector<Satir> &liste, const GenelIskontolar &genel) {
+  QVector<TutarSatiri> tutarlar;
+  for (const Satir &s : liste)
+    tutarlar.append(s.tutar());
+  return belgeToplami(tutarlar, genel);
 }
 
 QString kilitSifresi(const char *sifre) {
@@ -97,7 +77,7 @@ QString kilitSifresi(const char *sifre) {
 }
 
 qint64 siparisYaz(Connection &db, const Siparis &s, const QVector<Satir> &liste) {
-  const Toplamlar t = toplamlar(liste, s.genel);
+  const BelgeToplami t = toplamlar(liste, s.genel);
   const QString cari = QString::fromUtf8(s.cari);
   const bool kilitli = qstrcmp(s.kilitli, "E") == 0;
   const qint64 no =
@@ -121,16 +101,16 @@ qint64 siparisYaz(Connection &db, const Siparis &s, const QVector<Satir> &liste)
           .dateTime(QStringLiteral("kayit"), zaman(-s.gunOnce, QTime(10, 15)))
           .date(QStringLiteral("tarih"), gun(-s.gunOnce))
           .text(QStringLiteral("not"), QString::fromUtf8(s.not_))
-          .real(QStringLiteral("brut"), t.brut)
-          .real(QStringLiteral("iskonto"), t.iskonto)
-          .real(QStringLiteral("kdv"), t.kdv)
-          .real(QStringLiteral("toplam"), t.genelToplam)
+          .real(QStringLiteral("brut"), t.brut.tl())
+          .real(QStringLiteral("iskonto"), t.iskonto().tl())
+          .real(QStringLiteral("kdv"), t.kdv.tl())
+          .real(QStringLiteral("toplam"), t.genelToplam().tl())
           .real(QStringLiteral("g1"), s.genel[0])
           .real(QStringLiteral("g2"), s.genel[1])
           .real(QStringLiteral("g3"), s.genel[2])
-          .real(QStringLiteral("t1"), t.genelTutar[0])
-          .real(QStringLiteral("t2"), t.genelTutar[1])
-          .real(QStringLiteral("t3"), t.genelTutar[2])
+          .real(QStringLiteral("t1"), t.genelIskontolar[0].tl())
+          .real(QStringLiteral("t2"), t.genelIskontolar[1].tl())
+          .real(QStringLiteral("t3"), t.genelIskontolar[2].tl())
           .text(QStringLiteral("durum"), QString::fromUtf8(s.onaylanmis))
           .text(QStringLiteral("onaylayan"), qstrcmp(s.muhasebeOnay, "E") == 0 || qstrcmp(s.onaylanmis, "H") != 0
                                                  ? QStringLiteral("MERKEZ")
@@ -185,7 +165,7 @@ qint64 siparisYaz(Connection &db, const Siparis &s, const QVector<Satir> &liste)
 void erpBelgesi(Connection &db, qint64 no, const Siparis &s, const QVector<Satir> &liste) {
   const QString belge = QStringLiteral("DMO%1").arg(no, 12, 10, QLatin1Char('0'));
   const QString cari = QString::fromUtf8(s.cari);
-  const Toplamlar t = toplamlar(liste, s.genel);
+  const BelgeToplami t = toplamlar(liste, s.genel);
   Statement(db, QStringList{QStringLiteral("UPDATE tb_siparis SET entegre = 'E', "
                                            "entegre_no = :belge, aktaran = 'MERKEZ',"),
                             QStringLiteral(" onay_tarih = :zaman, siparis_yanit = :yanit "
@@ -198,32 +178,42 @@ void erpBelgesi(Connection &db, qint64 no, const Siparis &s, const QVector<Satir
   Statement(db, QStringList{QStringLiteral("INSERT INTO TBLSIPAMAS (SUBE_KODU, "
                                            "FTIRSIP, FATIRS_NO, CARI_KODU, TARIH,"),
                             QStringLiteral(" SIPARIS_TEST, TIPI, PLA_KODU, ACIKLAMA, "
-                                           "BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM)"),
+                                           "BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM,"),
+                            QStringLiteral(" GEN_ISK1O, GEN_ISK2O, GEN_ISK3O, GEN_ISK1T, GEN_ISK2T, GEN_ISK3T)"),
                             QStringLiteral("VALUES (0, '6', :belge, :cari, :tarih, "
                                            ":tarih, 2, 'P01', :no, :brut, :isk,"),
-                            QStringLiteral(" :kdv, :toplam)")})
+                            QStringLiteral(" :kdv, :toplam, :g1, :g2, :g3, :t1, :t2, :t3)")})
       .text(QStringLiteral("belge"), belge)
       .text(QStringLiteral("cari"), cari)
       .date(QStringLiteral("tarih"), gun(-s.gunOnce + 1))
       .text(QStringLiteral("no"), QString::number(no))
-      .real(QStringLiteral("brut"), t.brut)
-      .real(QStringLiteral("isk"), t.iskonto)
-      .real(QStringLiteral("kdv"), t.kdv)
-      .real(QStringLiteral("toplam"), t.genelToplam)
+      .real(QStringLiteral("brut"), t.brut.tl())
+      // The ERP keeps the line discounts here and the general ones apart.
+      .real(QStringLiteral("isk"), t.satirIskonto.tl())
+      .real(QStringLiteral("kdv"), t.kdv.tl())
+      .real(QStringLiteral("toplam"), t.genelToplam().tl())
+      .real(QStringLiteral("g1"), s.genel[0])
+      .real(QStringLiteral("g2"), s.genel[1])
+      .real(QStringLiteral("g3"), s.genel[2])
+      .real(QStringLiteral("t1"), t.genelIskontolar[0].tl())
+      .real(QStringLiteral("t2"), t.genelIskontolar[1].tl())
+      .real(QStringLiteral("t3"), t.genelIskontolar[2].tl())
       .execute();
   int sira = 0;
   for (const Satir &satir : liste)
-    Statement(db, QStringList{QStringLiteral("INSERT INTO TBLSIPATRA (SUBE_KODU, STHAR_FTIRSIP, "
-                                             "FISNO, STRA_SIPKONT,"),
-                              QStringLiteral(" STOK_KODU, STHAR_TARIH, STHAR_TESTAR, "
-                                             "STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK,"),
-                              QStringLiteral(" STHAR_GCMIK2, STHAR_BF, STHAR_NF, STHAR_KDV, "
-                                             "STHAR_SATISK, STHAR_SATISK2,"),
-                              QStringLiteral(" DEPO_KODU, STHAR_ACIKLAMA, STHAR_CARIKOD, PLASIYER_KODU)"),
-                              QStringLiteral("VALUES (0, '6', :belge, :sira, :stok, :tarih, "
-                                             ":tarih, 'C', 'H', :miktar,"),
-                              QStringLiteral(" :miktar, :brut, :net, :kdv, :isk1, :isk2, 1, "
-                                             ":cari, :cari, 'P01')")})
+    Statement(db,
+              QStringList{QStringLiteral("INSERT INTO TBLSIPATRA (SUBE_KODU, STHAR_FTIRSIP, "
+                                         "FISNO, STRA_SIPKONT,"),
+                          QStringLiteral(" STOK_KODU, STHAR_TARIH, STHAR_TESTAR, "
+                                         "STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK,"),
+                          QStringLiteral(" STHAR_GCMIK2, STHAR_BF, STHAR_NF, STHAR_KDV, "
+                                         "STHAR_SATISK, STHAR_SATISK2,"),
+                          QStringLiteral(" STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, STRA_SATISK6,"),
+                          QStringLiteral(" DEPO_KODU, STHAR_ACIKLAMA, STHAR_CARIKOD, PLASIYER_KODU)"),
+                          QStringLiteral("VALUES (0, '6', :belge, :sira, :stok, :tarih, "
+                                         ":tarih, 'C', 'H', :miktar,"),
+                          QStringLiteral(" :miktar, :brut, :net, :kdv, :isk1, :isk2, :isk3, :isk4, :isk5, :isk6, 1, "
+                                         ":cari, :cari, 'P01')")})
         .text(QStringLiteral("belge"), belge)
         .integer(QStringLiteral("sira"), ++sira)
         .text(QStringLiteral("stok"), satir.stok)
@@ -234,6 +224,10 @@ void erpBelgesi(Connection &db, qint64 no, const Siparis &s, const QVector<Satir
         .real(QStringLiteral("kdv"), satir.kdv)
         .real(QStringLiteral("isk1"), satir.isk[0] / 100000)
         .real(QStringLiteral("isk2"), satir.isk[1])
+        .real(QStringLiteral("isk3"), satir.isk[2])
+        .real(QStringLiteral("isk4"), satir.isk[3])
+        .real(QStringLiteral("isk5"), satir.isk[4])
+        .real(QStringLiteral("isk6"), satir.isk[5])
         .text(QStringLiteral("cari"), cari)
         .execute();
 }

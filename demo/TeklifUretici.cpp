@@ -1,23 +1,25 @@
 #include "TeklifUretici.h"
 
+#include "Para.h"
 #include "Saat.h"
 #include "Statement.h"
 
 namespace {
 struct Satir {
   QString stokKodu;
-  double miktar, fiyat, iskonto;
+  double miktar, fiyat, iskonto, kdv;
 };
 
 int teklifYaz(Connection &db, const QString &cari, const QString &plasiyer, const QDate &tarih,
               const QVector<Satir> &satirlar, bool kapali) {
-  double brut = 0, net = 0;
-  for (const Satir &s : satirlar) {
-    brut += s.fiyat * s.miktar;
-    net += s.miktar * s.fiyat * (1 - s.iskonto / 100);
-  }
-  // A closed quotation keeps the totals it was saved with: the flat 18 % VAT of the page.
-  const double kdv = kapali ? net * 0.18 : 0;
+  // A closed quotation keeps the totals it was saved with: the page's, by the money rule at
+  // each part's own VAT rate.
+  QVector<TutarSatiri> tutarlar;
+  for (const Satir &s : satirlar)
+    tutarlar.append({s.miktar, s.fiyat, {s.iskonto, 0, 0, 0, 0, 0}, s.kdv});
+  const BelgeToplami t = belgeToplami(tutarlar);
+  const double brut = t.brut.tl(), net = t.net.tl();
+  const double kdv = kapali ? t.kdv.tl() : 0;
   Statement(db,
             QStringList{QStringLiteral("INSERT INTO TB_TEKLIF (TARIH, [NOT], KULLID, CARI_KODU, DURUMU, BRUTTUTAR,"),
                         QStringLiteral(" ISKONTO, ARATOPLAM, KDV, GENELTOPLAM)"),
@@ -31,7 +33,7 @@ int teklifYaz(Connection &db, const QString &cari, const QString &plasiyer, cons
       .real(QStringLiteral("isk"), kapali ? brut - net : 0)
       .real(QStringLiteral("ara"), kapali ? net : 0)
       .real(QStringLiteral("kdv"), kdv)
-      .real(QStringLiteral("genel"), kapali ? net + kdv : 0)
+      .real(QStringLiteral("genel"), kapali ? t.genelToplam().tl() : 0)
       .execute();
   const int id = int(
       Statement(db, QStringLiteral("SELECT MAX(ID) AS ID FROM TB_TEKLIF")).open().first().integer(QStringLiteral("ID")));
@@ -60,15 +62,15 @@ void TeklifUretici::doldur(Connection &db) {
           .integer(QStringLiteral("ADET")) > 0)
     return;
   const ResultSet parcalar =
-      Statement(db,
-                QStringLiteral("SELECT stok_kodu, satis_fiat1 FROM tb_stoksabit WHERE satis_fiat1 > 0 ORDER BY stok_id "
-                               "LIMIT 5"))
+      Statement(db, QStringLiteral("SELECT stok_kodu, satis_fiat1, kdv_orani FROM tb_stoksabit WHERE satis_fiat1 > 0 "
+                                   "ORDER BY stok_id LIMIT 5"))
           .open();
   if (parcalar.size() < 5)
     return;
   const auto satir = [&](int i, double miktar, double iskonto) {
     const Row r = parcalar.row(i);
-    return Satir{r.text(QStringLiteral("stok_kodu")), miktar, r.real(QStringLiteral("satis_fiat1")), iskonto};
+    return Satir{r.text(QStringLiteral("stok_kodu")), miktar, r.real(QStringLiteral("satis_fiat1")), iskonto,
+                 r.real(QStringLiteral("kdv_orani"))};
   };
   const QDate bugun = Saat::bugun();
   teklifYaz(db, QStringLiteral("BAYI02"), QStringLiteral("PLS02"), bugun.addDays(-20),

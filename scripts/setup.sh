@@ -15,6 +15,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core
   libzip-dev qt6-5compat-dev
+  qt6-translations-l10n
 )
 
 missing=()

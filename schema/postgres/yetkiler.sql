@@ -8,7 +8,8 @@
 -- secret fields, column by column: nothing else. Which rows each command reaches is the
 -- business of the tables' policies and the connection's session. No digest, ERP
 -- credential or session is readable or writable here: the login, the password change, the
--- ERP user's check and the sessions go through the owner's functions. A table missing
+-- ERP user's check and the sessions go through the owner's functions; a connection reads
+-- only its own binding row, which holds digests and its own scope. A table missing
 -- from the list gets no right at all; a table the list names that does not exist (yet)
 -- is passed over.
 DO $$
@@ -88,8 +89,11 @@ BEGIN
       -- Quotations.
       ('tb_teklif', 'SELECT, INSERT, UPDATE, DELETE'),
       ('tb_teklifdetay', 'SELECT, INSERT, UPDATE, DELETE'),
-      -- The presence the service host records.
-      ('tb_oturum', 'SELECT'),
+      -- The presence the service host records, or the workstation itself without one.
+      ('tb_oturum', 'SELECT, INSERT, UPDATE, DELETE'),
+      -- The connection's own binding row (its policy shows no other), which the row checks
+      -- read for the session's scope.
+      ('tb_oturum_baglantisi', 'SELECT'),
       -- The views the program and its procedures read.
       ('vw_cari', 'SELECT'),
       ('vw_pls_aciksepet', 'SELECT'),
@@ -137,8 +141,9 @@ BEGIN
   FOR nesne IN
     SELECT p.oid::regprocedure AS imza,
            p.prorettype <> 'trigger'::regtype
-             AND lower(p.proname) NOT IN ('af_oturum', 'af_oturumsatiri', 'af_oturumac', 'stokarama_yenile',
-                                           'stokozet_yenile', 'af_robotkelimeyenile') AS acik
+             AND lower(p.proname) NOT IN ('af_oturum', 'af_oturumsatiri', 'af_oturumac',
+                                           'af_oturumbaglantilariniyaz', 'stokarama_yenile', 'stokozet_yenile',
+                                           'af_robotkelimeyenile') AS acik
     FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
     WHERE n.nspname = 'public'
       AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_proc'::regclass AND d.objid = p.oid

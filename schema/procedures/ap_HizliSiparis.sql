@@ -2,6 +2,8 @@
 -- The quick order's matching: for each part number of a list (KODLAR, a JSON array of
 -- texts), the parts it stands for, priced for the customer (CARIKOD) as the add-to-basket
 -- dialog prices them (as VW_SATIS does), with what his basket already holds of each part.
+-- The six discounts and the VAT rate come too: the program works out a line's amounts from
+-- them by the money rule, as the basket does, for whatever quantity the line is given.
 --
 -- A number is looked for, in this order, as a stock code as it is typed (letter case
 -- aside), then folded the search's way (blanks, dots, dashes, Turkish letters and letter
@@ -98,6 +100,8 @@ SELECT f.sira AS sira,
         * (1 - f.oran5 / 100) * (1 - f.oran6 / 100)) * f.liste_fiat AS NETMALIYET,
        ((1 - f.oran1 / 100) * (1 - f.oran2 / 100) * (1 - f.oran3 / 100) * (1 - f.oran4 / 100)
         * (1 - f.oran5 / 100) * (1 - f.oran6 / 100)) * f.liste_fiat * (1 + s.kdv_orani / 100) AS KDVNETMALIYET,
+       f.oran1 AS ORAN1, f.oran2 AS ORAN2, f.oran3 AS ORAN3, f.oran4 AS ORAN4, f.oran5 AS ORAN5, f.oran6 AS ORAN6,
+       s.kdv_orani AS KDV_ORANI,
        IFNULL(b.miktar, 0.0) AS sepet_miktar,
        IFNULL(b.cep_isk, 0.0) AS sepet_cep_isk
 FROM fiyat f

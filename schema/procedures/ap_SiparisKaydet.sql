@@ -9,15 +9,18 @@
 -- new order's number, or 0 when there was nothing to order.
 --
 -- The order is urgent ("A") when any of its lines asks for urgent dispatch. A line's
--- pocket discount is compounded into its fourth discount, so that the six discounts give
--- the line's net price wherever the order is priced again.
+-- pocket discount is compounded into its fourth discount (the basket's ISK4), so that the
+-- six discounts give the line's net price wherever the order is priced again. The totals
+-- are the sums of the lines' amounts as the basket showed them (the money rule: each line
+-- rounded to the kuruş, the sums only freed of the reals' binary noise).
 INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, kayit_tarih, tarih, plasiyermi, plasiyer_kodu, GONDERENID,
                         terminal_no, siparis_not, brut_toplam, iskonto, kdv, genel_toplam, kosul_kodu, SEVKTIPI,
                         SEVKFIRMA, ODEMESEKLI, EKSIPNO, CARIISIM, ADRES, ILCEIL, VERGIDANO, onaylanmis,
                         muhasebe_onay, kilitli)
 SELECT :CARIKOD, :CARIKOD, GETDATE(), date(GETDATE()), IFNULL(:PLASIYERMI, 'H'), IFNULL(:PLASIYERKODU, ''),
-       IFNULL(:GONDERENID, ''), :TERMINALNO, IFNULL(:SIPARISNOT, ''), t.brut, t.brut - t.net, t.kdv,
-       t.net + t.kdv, IFNULL((SELECT c.kosul_kodu FROM tb_carisabit c WHERE c.cari_kod = :CARIKOD), ''),
+       IFNULL(:GONDERENID, ''), :TERMINALNO, IFNULL(:SIPARISNOT, ''), ROUND(t.brut, 2),
+       ROUND(t.brut - t.net, 2), ROUND(t.kdv, 2), ROUND(t.net + t.kdv, 2),
+       IFNULL((SELECT c.kosul_kodu FROM tb_carisabit c WHERE c.cari_kod = :CARIKOD), ''),
        CASE WHEN t.acil THEN 'A' ELSE 'N' END, IFNULL(:SEVKFIRMA, ''), IFNULL(:ODEMESEKLI, ''),
        IFNULL(:EKSIPNO, ''), IFNULL(:CARIISIM, ''), IFNULL(:ADRES, ''), IFNULL(:ILCEIL, ''), IFNULL(:VERGIDANO, ''),
        'H', 'H', 'H'
@@ -36,9 +39,8 @@ INSERT INTO tb_siparisdetay (siparis_no, kayit_tarih, stok_kodu, miktar, brutfiy
                              isk3, isk4, isk5, isk6, cep_isk, liste_fiat, doviz_tipi, cari_kodu, kosul_kodu, kayit_id,
                              gonderen_id, terminal_no, sp_not, ACILSEVK)
 SELECT (SELECT MAX(siparis_no) FROM tb_siparis), GETDATE(), s.stok_kodu, s.miktar, s.Liste_fiat, s.NETMALIYET,
-       s.KDV_ORANI, s.ORAN1, s.ORAN2, s.ORAN3,
-       CASE WHEN s.cep_isk = 0 THEN s.ORAN4 ELSE 100 - (100 - s.ORAN4) * (100 - s.cep_isk) / 100 END,
-       s.ORAN5, s.ORAN6, s.cep_isk, s.katalog_fiat, s.doviz_tipi, s.cari_kodu,
+       s.KDV_ORANI, s.ORAN1, s.ORAN2, s.ORAN3, s.ISK4, s.ORAN5, s.ORAN6, s.cep_isk, s.katalog_fiat, s.doviz_tipi,
+       s.cari_kodu,
        IFNULL((SELECT c.kosul_kodu FROM tb_carisabit c WHERE c.cari_kod = :CARIKOD), ''), s.kayit_id,
        IFNULL(:GONDERENID, ''), s.terminal_no, s.sp_not, CASE WHEN IFNULL(s.ACILSEVK, 0) <> 0 THEN 1 ELSE 0 END
 FROM VW_SEPET s

@@ -1,5 +1,6 @@
 #include "AnalizGrafigi.h"
 
+#include "Bicim.h"
 #include "TfrmAnalizListesi.h"
 
 #include <QBarCategoryAxis>
@@ -7,7 +8,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
+#include <QLocale>
 #include <QMap>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -16,8 +20,22 @@
 namespace {
 // Enough bars to read at the chart's width beside a grid.
 constexpr int EnFazlaCubuk = 10;
+// Room for one upright label per bar, so that no two labels overlap.
+constexpr int CubukBasinaGenislik = 18;
+constexpr int EnAzGenislik = 320;
 
 } // namespace
+
+QString AnalizGrafigi::CubukIpucu(const QString &etiket, double deger) {
+  return etiket + QStringLiteral(": ") + Bicim::tutar(deger);
+}
+
+void AnalizGrafigi::SayiEkseni(QChart *grafik, QValueAxis *eksen) {
+  // The axis writes its numbers through the chart's locale: "4.738.286", not "4738286".
+  grafik->setLocalizeNumbers(true);
+  grafik->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+  eksen->setLabelFormat(QStringLiteral("%.0f"));
+}
 
 void AnalizGrafigi::CubukCiz(QChartView *gorunum, const QString &baslik, const QVector<QPair<QString, double>> &veri) {
   auto *grafik = new QChart;
@@ -28,22 +46,34 @@ void AnalizGrafigi::CubukCiz(QChartView *gorunum, const QString &baslik, const Q
   double enBuyuk = 0;
   for (const auto &[etiket, deger] : veri) {
     *set << deger;
-    etiketler.append(etiket);
+    // The axis reads its labels as rich text.
+    etiketler.append(etiket.toHtmlEscaped());
     enBuyuk = std::max(enBuyuk, deger);
   }
+  // Hovering a bar names it with its amount, also where a label is hard to read.
+  QObject::connect(set, &QBarSet::hovered, gorunum, [veri](bool uzerinde, int sira) {
+    if (uzerinde && sira >= 0 && sira < veri.size())
+      QToolTip::showText(QCursor::pos(), CubukIpucu(veri.at(sira).first, veri.at(sira).second));
+    else
+      QToolTip::hideText();
+  });
   auto *seri = new QBarSeries;
   seri->append(set);
   grafik->addSeries(seri);
+  // Upright labels written out in full: a slanted label was cut to its first letter
+  // ("A…") once the bars grew narrow. The view is made wide enough for one line each.
   auto *x = new QBarCategoryAxis;
   x->append(etiketler);
-  x->setLabelsAngle(-60);
+  x->setLabelsAngle(-90);
+  x->setTruncateLabels(false);
   grafik->addAxis(x, Qt::AlignBottom);
   seri->attachAxis(x);
   auto *y = new QValueAxis;
   y->setRange(0, enBuyuk > 0 ? enBuyuk * 1.1 : 1);
-  y->setLabelFormat(QStringLiteral("%.0f"));
+  SayiEkseni(grafik, y);
   grafik->addAxis(y, Qt::AlignLeft);
   seri->attachAxis(y);
+  gorunum->setMinimumWidth(std::max(EnAzGenislik, 100 + CubukBasinaGenislik * int(veri.size())));
   QChart *eski = gorunum->chart();
   gorunum->setChart(grafik);
   delete eski;
@@ -56,7 +86,6 @@ void grafikKur(TfrmAnalizListesi *liste, const QString &baslik,
   auto *gorunum = new QChartView(liste);
   gorunum->setObjectName(QStringLiteral("grafik") + liste->objectName());
   gorunum->setRenderHint(QPainter::Antialiasing);
-  gorunum->setMinimumWidth(320);
   liste->yanaEkle(gorunum);
   QObject::connect(liste, &TfrmAnalizListesi::listelendi, gorunum, [gorunum, liste, baslik, veri] {
     AnalizGrafigi::CubukCiz(gorunum, baslik, veri(liste->gorunenSatirlar()));

@@ -7,7 +7,9 @@
 #include <QVector>
 #include <vector>
 
+class QChart;
 class QChartView;
+class QValueAxis;
 class TfrmAnalizListesi;
 
 // The figures a chart beside a list shows: one bar per label, from the rows the list's
@@ -20,7 +22,13 @@ QVector<QPair<QString, double>> Gruplar(const std::vector<Row> &satirlar, const 
 // Sums of `deger` per month ("2026-03") of the date field `tarih`, in calendar order.
 QVector<QPair<QString, double>> Aylar(const std::vector<Row> &satirlar, const QString &tarih, const QString &deger);
 
-// Draws one bar per label into the view, replacing the chart it showed.
+// What hovering a bar shows: its label and its amount ("BORVEX: 1.234,56").
+QString CubukIpucu(const QString &etiket, double deger);
+// A value axis writing its numbers with the Turkish thousands separators.
+void SayiEkseni(QChart *grafik, QValueAxis *eksen);
+
+// Draws one bar per label into the view, replacing the chart it showed; every label is
+// written out in full.
 void CubukCiz(QChartView *gorunum, const QString &baslik, const QVector<QPair<QString, double>> &veri);
 
 // A bar chart beside the list, drawn again every time the list is read.

@@ -156,3 +156,25 @@ ResultSet AnalizListeleri::OnlineMusteri(Connection &db, const QString &plasiyer
   plasiyer(s, plasiyerKodu).text(QStringLiteral("COMPANY"), firma);
   return s.open();
 }
+
+QVector<AnalizListeleri::PlasiyerSecenegi> AnalizListeleri::Plasiyerler(Connection &db) {
+  // The names come from the salesman users carrying the code; codes no user carries keep
+  // their place with the code alone.
+  const ResultSet sonuc =
+      Statement(db,
+                QStringList{QStringLiteral("SELECT c.PLASIYER_KODU, MAX(p.plasiyer_adi) AS PLASIYER_ADI"),
+                            QStringLiteral("  FROM TB_CARISABIT c"),
+                            QStringLiteral("  LEFT JOIN tb_plasiyer p ON UPPER(p.PLSKODU) = UPPER(c.PLASIYER_KODU)"),
+                            QStringLiteral(" WHERE ISNULL(c.PLASIYER_KODU,'') <> ''"),
+                            QStringLiteral(" GROUP BY c.PLASIYER_KODU"), QStringLiteral(" ORDER BY c.PLASIYER_KODU")})
+          .open();
+  QVector<PlasiyerSecenegi> plasiyerler;
+  for (int i = 0; i < sonuc.size(); ++i)
+    plasiyerler.append({sonuc.row(i).text(QStringLiteral("PLASIYER_KODU")),
+                        sonuc.row(i).text(QStringLiteral("PLASIYER_ADI")).trimmed()});
+  return plasiyerler;
+}
+
+QString AnalizListeleri::PlasiyerMetni(const PlasiyerSecenegi &plasiyer) {
+  return plasiyer.ad.isEmpty() ? plasiyer.kod : plasiyer.kod + QStringLiteral(" - ") + plasiyer.ad;
+}

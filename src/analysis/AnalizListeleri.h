@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 class Connection;
 class Dialogs;
@@ -40,5 +41,16 @@ ResultSet PlsOdemeAnalizi(Connection &db, const QString &plasiyerKodu, int ilkAy
 // The customers online now on the installation's brand (TProperties' FCompanyBr).
 ResultSet OnlineMusteri(Connection &db, const QString &plasiyerKodu, const QString &firma);
 ResultSet SevkeHazir(Connection &db);
+
+// A salesman of the sales-support pick lists: his code in the customer master and the
+// name of the salesman user who carries it (empty when none does).
+struct PlasiyerSecenegi {
+  QString kod;
+  QString ad;
+};
+// The salesmen of the customer master, by code.
+QVector<PlasiyerSecenegi> Plasiyerler(Connection &db);
+// How a pick list writes a salesman: "P01 - Ahmet Yılmaz", or the code alone.
+QString PlasiyerMetni(const PlasiyerSecenegi &plasiyer);
 ResultSet SevkEdilemeyen(Connection &db);
 } // namespace AnalizListeleri

@@ -3,7 +3,6 @@
 #include "AnalizGrafigi.h"
 #include "AnalizListeleri.h"
 #include "Saat.h"
-#include "Statement.h"
 #include "StokDurumu.h"
 #include "TProgramUser.h"
 #include "TProperties.h"
@@ -134,27 +133,24 @@ private:
   std::function<void()> is_;
 };
 
-// The salesmen of the customer master, value and text alike, read the first time the list
-// is shown (the pages are built before the login); with none the list stays empty.
+// The salesmen of the customer master with their names, read the first time the list is
+// shown (the pages are built before the login), after "Tümü": every salesman, the list's
+// choice until the user picks one.
 QComboBox *plasiyerKutusu(Connection &db, TfrmAnalizListesi *liste) {
   auto *kutu = new QComboBox(liste);
   kutu->setObjectName(QStringLiteral("cmbPlasiyer"));
+  kutu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  kutu->addItem(QStringLiteral("Tümü"), QString());
   liste->girdiler()->addWidget(new QLabel(QStringLiteral("Plasiyer Kodu"), liste));
   liste->girdiler()->addWidget(kutu);
   new Gosterildiginde(
       liste,
-      [&db, kutu] {
-        if (kutu->count() > 0)
+      [&db, kutu, okundu = false]() mutable {
+        if (okundu)
           return;
-        const ResultSet plasiyerler =
-            Statement(db, QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE "
-                                         "ISNULL(PLASIYER_KODU,'') <> '' GROUP BY (PLASIYER_KODU) ORDER BY "
-                                         "(PLASIYER_KODU)"))
-                .open();
-        for (int i = 0; i < plasiyerler.size(); ++i)
-          kutu->addItem(plasiyerler.row(i).text(QStringLiteral("PLS1")),
-                        plasiyerler.row(i).text(QStringLiteral("PLASIYER_KODU")));
-        kutu->setCurrentIndex(-1);
+        for (const AnalizListeleri::PlasiyerSecenegi &p : AnalizListeleri::Plasiyerler(db))
+          kutu->addItem(AnalizListeleri::PlasiyerMetni(p), p.kod);
+        okundu = true;
       },
       kutu);
   return kutu;
@@ -393,11 +389,10 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::SatisDestekSayfasi(QTabWidget *say
   QComboBox *plasiyer = plasiyerKutusu(b.db, marka);
   QComboBox *ilk = ayKutusu(QStringLiteral("Başlangıç"), 1, marka);
   QComboBox *son = ayKutusu(QStringLiteral("Bitiş"), 12, marka);
+  // "Tümü" (no code) lists every salesman's sales.
   marka->setKomut(QStringLiteral("Getir"), [b, plasiyer, ilk, son]() -> std::optional<ResultSet> {
-    const QString kod = plasiyer->currentData().toString();
-    if (kod.isEmpty())
-      return std::nullopt;
-    return AnalizListeleri::PlsMarkaAnaliz(b.db, kod, ilk->currentData().toInt(), son->currentData().toInt());
+    return AnalizListeleri::PlsMarkaAnaliz(b.db, plasiyer->currentData().toString(), ilk->currentData().toInt(),
+                                           son->currentData().toInt());
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
   AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
@@ -430,10 +425,10 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::SatisDestekSayfasi(QTabWidget *say
   QDateEdit *primIlk = tarihKutusu(QStringLiteral("Başlangıç"), QDate(Saat::bugun().year(), 1, 1), tumPrim);
   QDateEdit *primSon = tarihKutusu(QStringLiteral("Bitiş"), QDate(Saat::bugun().year(), 12, 31), tumPrim);
   tumPrim->setKomut(QStringLiteral("Getir"), [b, primPlasiyer, primIlk, primSon]() -> std::optional<ResultSet> {
-    const QString kod = primPlasiyer->currentData().toString();
-    if (!b.bayraklar.girisYapildi || kod.isEmpty())
+    if (!b.bayraklar.girisYapildi)
       return std::nullopt;
-    return AnalizListeleri::PlasiyerPrim(b.db, kod, primIlk->date(), primSon->date());
+    return AnalizListeleri::PlasiyerPrim(b.db, primPlasiyer->currentData().toString(), primIlk->date(),
+                                         primSon->date());
   });
   tumPrim->setToplamlar({{QStringLiteral("TUTAR"), true}, {QStringLiteral("PRIM"), true}});
   listeler.append(tumPrim);

@@ -1,5 +1,6 @@
 #include "TfrmAnalizListesi.h"
 
+#include "Bicim.h"
 #include "TfrmPreloader.h"
 
 #include <QEvent>
@@ -8,23 +9,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <cmath>
-
-namespace {
-// Footer formats "#,###.##" for amounts and "###,##0" for quantities.
-QString toplamMetni(double toplam, bool tutar) {
-  static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
-  return tutar ? turkce.toString(std::round(toplam * 100) / 100, 'f', 2) : turkce.toString(std::round(toplam), 'f', 0);
-}
-} // namespace
 
 TfrmAnalizListesi::TfrmAnalizListesi(const QString &baslik, const QString &ad, QVector<ListeKolonu> kolonlar,
                                      QWidget *parent)
@@ -132,7 +122,9 @@ void TfrmAnalizListesi::ToplamlariYaz() {
     double toplam = 0;
     for (const Row &r : satirlar)
       toplam += r.real(t.alan);
-    etiket->setText(t.adet ? QString::number(satirlar.size()) : toplamMetni(toplam, t.tutar));
+    // Counts too are written with thousands separators ("1.234"), like every figure.
+    etiket->setText(t.adet ? Bicim::miktar(double(satirlar.size()))
+                           : (t.tutar ? Bicim::tutar(toplam) : Bicim::miktar(toplam)));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "RaporYazici.h"
 #include "TFrmVade.h"
+#include "TIslemlerSayfasi.h"
+#include "TListeModeli.h"
 #include "TfrmBABS.h"
 #include "TfrmBolgeYaslandirma.h"
 #include "TfrmFinans.h"
@@ -40,6 +42,10 @@ void TfrmListeMain::FinansEkleriniKur() {
   auto *babs = new TfrmBABS(veri_->dbSirket, finansSayfasi_->babsModeli(), satisDestekSayfasi_);
   satisDestekSayfasi_->addTab(babs, babs->windowTitle());
   connect(babs, &TfrmBABS::excelAktar, this, &TfrmListeMain::exceleAktar);
+  // The bank accounts stand under the buttons of "İşlemler" and are read whenever it
+  // comes up.
+  IslemlerSekmesi()->altaEkle(QStringLiteral("Banka Hesapları"),
+                              ListeGridi(finansSayfasi_->bankaModeli(), QStringLiteral("grdIslemlerBanka"), nullptr));
   connect(satisDestekSayfasi_, &QTabWidget::currentChanged, this, [this](int sira) {
     const QWidget *sekme = satisDestekSayfasi_->widget(sira);
     if (bayraklar_.girisYapildi && sekme && sekme->objectName() == QLatin1String("tabIslemler"))

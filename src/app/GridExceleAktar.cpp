@@ -1,6 +1,7 @@
 #include "GridExceleAktar.h"
 
 #include "Dialogs.h"
+#include "TurkceArayuz.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -11,8 +12,8 @@
 
 namespace {
 const QString DialogBasligi = QStringLiteral("Excel'e Aktar");
-// Two blanks before the bracket, as the program always showed it.
-const QString DosyaSuzgeci = QStringLiteral("Excel  (*.xlsx)");
+const QString DosyaSuzgeci = QStringLiteral("Excel Dosyası (*.xlsx)");
+const QString DosyaAdi = QStringLiteral("Liste.xlsx");
 const QString Uzanti = QStringLiteral(".xlsx");
 const QString YazmaHatasi =
     QStringLiteral("Excel dosyası yazılamadı:\n%1\n\nDosya başka bir programda açık olabilir ya da "
@@ -119,7 +120,7 @@ bool ExcelDosyasiYaz(const QAbstractItemModel &model, const QString &path) {
 }
 
 void GridExceleAktar(QWidget *parent, const QAbstractItemModel &model, Dialogs &dialogs) {
-  QString dosya = QFileDialog::getSaveFileName(parent, DialogBasligi, QString(), DosyaSuzgeci);
+  QString dosya = QFileDialog::getSaveFileName(parent, DialogBasligi, BelgeYolu(DosyaAdi), DosyaSuzgeci);
   if (dosya.isEmpty())
     return;
   if (!dosya.endsWith(Uzanti, Qt::CaseInsensitive))

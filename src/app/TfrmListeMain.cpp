@@ -1,6 +1,7 @@
 #include "TfrmListeMain.h"
 
 #include "AnalizSayfalari.h"
+#include "AracSatiri.h"
 #include "Ayarlar.h"
 #include "Dialogs.h"
 #include "DovizKuru.h"
@@ -12,6 +13,9 @@
 #include "Hatalar.h"
 #include "KapanisSorusu.h"
 #include "Kataloglar.h"
+#include "KendiVarligi.h"
+#include "KilitBekleme.h"
+#include "KisaltilanEtiket.h"
 #include "MusteriYukle.h"
 #include "OemArama.h"
 #include "Oturum.h"
@@ -22,6 +26,7 @@
 #include "SiparisUyarisi.h"
 #include "SirketErp.h"
 #include "TFrmSiparisDetay.h"
+#include "TIslemlerSayfasi.h"
 #include "TRehber.h"
 #include "TVarlikKanali.h"
 #include "TWebSayfasi.h"
@@ -100,10 +105,22 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
                                          preloader_->Gizle();
                                      },
                                      [this](std::chrono::milliseconds sure) { preloader_->Bekle(sure); }});
+  // Another workstation's lock on the embedded database: the wait window comes at once and
+  // stays while the statement is tried again (the error handler closes it if time runs out).
+  KilitBeklemesiKur(veri_->dbSirket, {[this](bool bekliyor) {
+                                        if (bekliyor)
+                                          preloader_->Goster(TfrmPreloader::KilitBeklemeMetni());
+                                        else if (!veri_->dbSirket.reconnecting())
+                                          preloader_->Gizle();
+                                      },
+                                      [this](std::chrono::milliseconds sure) { preloader_->Bekle(sure); }});
 
   // The presence channel announces the workstation from program start, before the login.
   kanal_ = new TVarlikKanali(kullanici_, [this] { return ayarlar_->ServisHost(); }, TVarlikKanali::ServisPortu, this);
-  connect(&veri_->tmrKontrol, &QTimer::timeout, kanal_, &TVarlikKanali::CanliTut);
+  kendiVarligi_ = std::make_unique<KendiVarligi>(
+      veri_->dbSirket, kullanici_, [this] { return ayarlar_->FCompanyBr; },
+      VersiyonAl(QCoreApplication::applicationFilePath()), &YerelAdres);
+  connect(&veri_->tmrKontrol, &QTimer::timeout, this, &TfrmListeMain::VarlikTik);
   // The same minute keeps the user's session alive on the server.
   connect(&veri_->tmrKontrol, &QTimer::timeout, this, [this] {
     if (bayraklar_.girisYapildi && !kapandi_)
@@ -112,7 +129,19 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) : kurulum_(std::move(ku
   veri_->tmrKontrol.start();
 }
 
-TfrmListeMain::~TfrmListeMain() = default;
+void TfrmListeMain::VarlikTik() {
+  kanal_->CanliTut();
+  KendiVarliginiYaz();
+}
+
+// Only a logged-in user has a row; before the login the channel alone announces the
+// workstation.
+void TfrmListeMain::KendiVarliginiYaz() {
+  if (bayraklar_.girisYapildi && !kapandi_)
+    kendiVarligi_->Tik(kanal_->Bagli());
+}
+
+TfrmListeMain::~TfrmListeMain() { KilitBeklemesiKur(veri_->dbSirket, {}); }
 
 void TfrmListeMain::FormCreate() {
   ayarlar_ = std::make_unique<TProperties>(kurulum_.yerlesik, kurulum_.ayarKlasoru);
@@ -196,6 +225,7 @@ void TfrmListeMain::AraclariKur() {
   tbAraclar_ = addToolBar(QStringLiteral("Araçlar"));
   tbAraclar_->setObjectName(QStringLiteral("tbAraclar"));
   tbAraclar_->setMovable(false);
+  AracSatiriniSigdir(*this, *tbSayfalar_, *tbAraclar_);
 
   const auto aracDugmesi = [this](const QString &ipucu, const QString &simge, auto islem) {
     auto *dugme = new QToolButton(tbAraclar_);
@@ -283,7 +313,11 @@ void TfrmListeMain::TeklifSayfasiniKur() {
   sayfalar_->addWidget(teklifSayfasi_);
   btnTeklif_ = sayfaDugmesi(QStringLiteral("Teklif"), teklifSayfasi_);
   btnTeklif_->setVisible(false);
-  connect(aramaSayfasi_, &TfrmArama::teklifEkle, teklifSayfasi_, &TfrmTeklif::TeklifEkle);
+  // As with the basket, the status bar says that the part went in, once it has.
+  connect(aramaSayfasi_, &TfrmArama::teklifEkle, this, [this](const QString &stokKodu) {
+    if (teklifSayfasi_->TeklifEkle(stokKodu))
+      statusBar()->showMessage(QStringLiteral("%1 teklife eklendi.").arg(stokKodu), 10000);
+  });
   auto *oncekiTeklifler = new TfrmOncekiTeklifler(veri_->dbSirket, antet, std::nullopt, satisDestekSayfasi_);
   satisDestekSayfasi_->addTab(oncekiTeklifler, oncekiTeklifler->windowTitle());
 }
@@ -388,7 +422,7 @@ void TfrmListeMain::PlasiyerSayfasiniKur() {
       new TfrmPlsSiparisBakiye(PlsSiparisBakiyeBaglami{veri_->dbSirket, kullanici_, bayraklar_}, plasiyerSayfasi);
   plasiyerSayfasi->addTab(musteriBakiyeleri, musteriBakiyeleri->windowTitle());
   connect(musteriBakiyeleri, &TfrmPlsSiparisBakiye::excelAktar, this, &TfrmListeMain::exceleAktar);
-  auto *takipKontrol = new TfrmTakipListesiKontrol(veri_->dbSirket, plasiyerSayfasi);
+  auto *takipKontrol = new TfrmTakipListesiKontrol(veri_->dbSirket, kullanici_, plasiyerSayfasi);
   plasiyerSayfasi->addTab(takipKontrol, takipKontrol->windowTitle());
   connect(takipKontrol, &TfrmTakipListesiKontrol::excelAktar, this, &TfrmListeMain::exceleAktar);
 }
@@ -407,20 +441,18 @@ void TfrmListeMain::SatisDestekSayfasiniKur() {
   SiparisBakiyeIslemleriniKur();
 }
 
-// The office's side of order balances: the salesmen's requests, and in "İşlemler" the
-// delivery-note and line-closing windows, opened empty.
 // "İşlemler" on the sales-support page holds the buttons of the delivery-note and the
 // maintenance windows: whoever comes first makes it.
-QWidget *TfrmListeMain::IslemlerSekmesi() {
-  if (auto *islemler = satisDestekSayfasi_->findChild<QWidget *>(QStringLiteral("tabIslemler")))
+TIslemlerSayfasi *TfrmListeMain::IslemlerSekmesi() {
+  if (auto *islemler = satisDestekSayfasi_->findChild<TIslemlerSayfasi *>(QStringLiteral("tabIslemler")))
     return islemler;
-  auto *islemler = new QWidget(satisDestekSayfasi_);
-  islemler->setObjectName(QStringLiteral("tabIslemler"));
-  new QVBoxLayout(islemler);
+  auto *islemler = new TIslemlerSayfasi(satisDestekSayfasi_);
   satisDestekSayfasi_->addTab(islemler, QStringLiteral("İşlemler"));
   return islemler;
 }
 
+// The office's side of order balances: the salesmen's requests, and in "İşlemler" the
+// delivery-note and line-closing windows, opened empty.
 void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
   Connection &db = veri_->dbSirket;
   const QString belgeKlasoru = VeriKlasoru() + QStringLiteral("/Belgeler");
@@ -437,11 +469,10 @@ void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
   satisDestekSayfasi_->addTab(talepler, talepler->windowTitle());
   connect(talepler, &TfrmSiparisBakiyeIslemleri::excelAktar, this, &TfrmListeMain::exceleAktar);
 
-  QWidget *islemler = IslemlerSekmesi();
-  const auto dugme = [this, islemler, baglam](const QString &baslik, const char *ad, auto pencereTuru) {
-    auto *b = new QPushButton(baslik, islemler);
-    b->setObjectName(QLatin1String(ad));
-    islemler->layout()->addWidget(b);
+  TIslemlerSayfasi *islemler = IslemlerSekmesi();
+  const auto dugme = [this, islemler, baglam](const QString &baslik, const char *ad, const QString &aciklama,
+                                              auto pencereTuru) {
+    QPushButton *b = islemler->islemEkle(QStringLiteral("Sipariş İşlemleri"), baslik, aciklama, QLatin1String(ad));
     connect(b, &QPushButton::clicked, this, [this, baglam] {
       using Pencere = typename decltype(pencereTuru)::type;
       Pencere pencere(baglam.db, baglam.dialogs, baglam.erpAyarlari(), baglam.kernelUretici, this);
@@ -450,8 +481,9 @@ void TfrmListeMain::SiparisBakiyeIslemleriniKur() {
     });
   };
   dugme(QStringLiteral("Sipariş İrsaliyeleştirme"), "btnSiparisIrsaliyelestirme",
-        std::type_identity<TfrmSiparisBirlestirme>{});
-  dugme(QStringLiteral("Sipariş Kapatma"), "btnSiparisKapatma", std::type_identity<TfrmSiparisKapatma>{});
+        QStringLiteral("Açık sipariş satırlarından irsaliye keser."), std::type_identity<TfrmSiparisBirlestirme>{});
+  dugme(QStringLiteral("Sipariş Kapatma"), "btnSiparisKapatma",
+        QStringLiteral("Teslim edilmeyecek sipariş satırlarını kapatır."), std::type_identity<TfrmSiparisKapatma>{});
 }
 
 void TfrmListeMain::BakimSayfalariniKur() {
@@ -477,18 +509,19 @@ void TfrmListeMain::BakimSayfalariniKur() {
       katalogSayfasi_->Yenile();
   });
 
-  QWidget *islemler = IslemlerSekmesi();
-  const auto islem = [&](const QString &baslik, auto ac) {
-    auto *dugme = new QPushButton(baslik, islemler);
-    dugme->setObjectName(baslik);
-    connect(dugme, &QPushButton::clicked, this, ac);
-    islemler->layout()->addWidget(dugme);
+  TIslemlerSayfasi *islemler = IslemlerSekmesi();
+  const auto islem = [&](const QString &baslik, const QString &aciklama, auto ac) {
+    connect(islemler->islemEkle(QStringLiteral("Katalog Tanımları"), baslik, aciklama, baslik), &QPushButton::clicked,
+            this, ac);
   };
   islem(QStringLiteral("Muadil Ürün Tanımlama"),
+        QStringLiteral("Birbirinin yerine geçen ürünlerin gruplarını düzenler."),
         [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, MuadilGrubu(), this).exec(); });
-  islem(QStringLiteral("Tamamlayıcı Ürün Tanımlama"),
+  islem(QStringLiteral("Tamamlayıcı Ürün Tanımlama"), QStringLiteral("Birlikte satılan ürünlerin gruplarını düzenler."),
         [this] { TfrmGrupBakim(veri_->dbSirket, *dialogs_, TamamlayiciGrubu(), this).exec(); });
-  islem(QStringLiteral("Robot Kelime Kayıtları"), [this] { TfrmRobot(veri_->dbSirket, *dialogs_, this).exec(); });
+  islem(QStringLiteral("Robot Kelime Kayıtları"),
+        QStringLiteral("Aramada yanlış yazılan kelimelerin doğrularını tanımlar."),
+        [this] { TfrmRobot(veri_->dbSirket, *dialogs_, this).exec(); });
 
   const auto hareketBaglami = [this](const QString &stokKodu) {
     const ResultSet &sonuc = aramaSayfasi_->Sonuc().Sonuc();
@@ -517,10 +550,14 @@ void TfrmListeMain::OemFiyatlariGoster() {
 }
 
 void TfrmListeMain::DurumCubugunuKur() {
+  // The customer's name takes the free room and ends in "…" where the window is too narrow
+  // for it, so that it never runs over "Terminal No" beside it.
   for (QLabel *&panel : sbPaneller_) {
-    panel = new QLabel(this);
-    panel->setMinimumWidth(120);
-    statusBar()->addWidget(panel, &panel == &sbPaneller_[2] ? 1 : 0);
+    const bool unvan = &panel == &sbPaneller_[2];
+    panel = unvan ? new KisaltilanEtiket(this) : new QLabel(this);
+    if (!unvan)
+      panel->setMinimumWidth(120);
+    statusBar()->addWidget(panel, unvan ? 1 : 0);
   }
   sbPaneller_[2]->setObjectName(QStringLiteral("sbMusteriUnvani"));
   lblDoviz_ = new QLabel(this);
@@ -532,14 +569,6 @@ void TfrmListeMain::DurumCubugunuKur() {
   lblAktifSaat_ = new QLabel(QStringLiteral("00:00:00"), this);
   lblAktifSaat_->setObjectName(QStringLiteral("lblAktifSaat"));
   statusBar()->addPermanentWidget(lblAktifSaat_);
-}
-
-// The customer's name takes the status bar's free room and never less than it needs, up
-// to a third of a 1280 wide screen; a longer one shows in full as the panel's hint.
-void TfrmListeMain::MusteriPaneliniSigdir() {
-  QLabel *panel = sbPaneller_[2];
-  panel->setToolTip(panel->text());
-  panel->setMinimumWidth(qMin(panel->fontMetrics().horizontalAdvance(panel->text()) + 8, 430));
 }
 
 void TfrmListeMain::GorunumAyarla() {
@@ -616,6 +645,7 @@ void TfrmListeMain::baslat() {
   AyarlariYukle();
   GridAyarla();
   kanal_->AppUserKontrol();
+  KendiVarliginiYaz();
   aramaSayfasi_->KriterleriYukle();
   aramaSayfasi_->GetGridValues();
   aramaSayfasi_->KullaniciyaGoreAyarla();
@@ -684,8 +714,8 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu) {
   lblMusteriAdi_->setText(kullanici_.Cariisim + ayarlar_->EkBilgi);
   sbPaneller_[0]->setText(QStringLiteral("Cari Kod: ") + kullanici_.CariKodu);
   sbPaneller_[1]->setText(kull1s);
-  sbPaneller_[2]->setText(QStringLiteral("Müşteri Ünvanı : ") + kullanici_.Cariisim);
-  MusteriPaneliniSigdir();
+  static_cast<KisaltilanEtiket *>(sbPaneller_[2])
+      ->setTamMetin(QStringLiteral("Müşteri Ünvanı : ") + kullanici_.Cariisim);
   sbPaneller_[3]->setText(QStringLiteral("Terminal No: ") + QString::number(kullanici_.TerninalNo));
   sbPaneller_[4]->setText(QStringLiteral("K1 : ") + kullanici_.KosulKodu);
   finansSayfasi_->MusteriDegisti();
@@ -809,6 +839,7 @@ void TfrmListeMain::ProgramClose() {
   kapandi_ = true;
   veri_->tmrKontrol.stop();
   kanal_->Kapat();
+  kendiVarligi_->Kapat();
   for (QTimer *t :
        {tmrTakipListesi_, tmrReklam_, tmrReklam2_, tmrSiparisOnay_, tmrYuruyenYazi_, tmrBanner_, tmrFooter_, tmrAktif_})
     t->stop();

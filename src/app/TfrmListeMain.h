@@ -26,6 +26,7 @@ class ReklamGosterici;
 class TBannerSeridi;
 class TKayanYazi;
 class TGiris;
+class TIslemlerSayfasi;
 class TfrmCalculator;
 class TfrmFinans;
 class TfrmPreloader;
@@ -35,6 +36,7 @@ class TfrmSiparisOnay;
 class TfrmSiparisler;
 class TfrmTeklif;
 class TVarlikKanali;
+class KendiVarligi;
 class QTabWidget;
 class SiparisUyarisi;
 class TfrmKataloglar;
@@ -117,7 +119,7 @@ private:
   void SiparisSayfasiniKur();
   void PlasiyerSayfasiniKur();
   void SatisDestekSayfasiniKur();
-  QWidget *IslemlerSekmesi();
+  TIslemlerSayfasi *IslemlerSekmesi();
   void SiparisBakiyeIslemleriniKur();
   void TeklifSayfasiniKur();
   void AnalizSayfalariniKur();
@@ -132,9 +134,12 @@ private:
   void OemFiyatlariGoster();
   QTabWidget *sekmeliSayfa(const QString &ad);
   void ZamanlayicilariKur();
+  // The presence keep-alive: the channel to the service host and, while none answers, the
+  // workstation's own row in the online list.
+  void VarlikTik();
+  void KendiVarliginiYaz();
   QTimer *zamanlayici(const QString &ad, int aralik);
   void DurumCubugunuKur();
-  void MusteriPaneliniSigdir();
   void AyarlariYukle();
   void GridAyarla();
   void VersiyonKontrol();
@@ -169,6 +174,7 @@ private:
   std::unique_ptr<TGiris> giris_;
   std::unique_ptr<HataYakalayici> hataYakalayici_;
   TVarlikKanali *kanal_ = nullptr;
+  std::unique_ptr<KendiVarligi> kendiVarligi_;
   bool kapandi_ = false;
   bool yenidenGirisSuruyor_ = false;
   int aktifSaniye_ = 0;

@@ -6,7 +6,8 @@
 #include "EpostaAyarlari.h"
 #include "Hatalar.h"
 #include "IstekSikayet.h"
-#include "PencereDialogs.h"
+#include "MasaustuAdresi.h"
+#include "ModalKapaninca.h"
 #include "Reklamlar.h"
 #include "TBannerSeridi.h"
 #include "TKayanYazi.h"
@@ -17,7 +18,6 @@
 #include "YuruyenYazi.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -28,23 +28,6 @@
 
 namespace {
 constexpr int FooterYuksekligi = 54;
-
-// Messages asked for from a window that stands over the main window (the error window stays
-// on top of everything) take that window as their parent, so they come up over it and not
-// hidden behind it.
-class UstPencereDialogs : public Dialogs {
-public:
-  explicit UstPencereDialogs(QWidget *anaPencere) : anaPencere_(anaPencere) {}
-  void MesajGoster(const QString &metin, int tur) override { PencereDialogs(ust()).MesajGoster(metin, tur); }
-  bool OnayAl(const QString &metin) override { return PencereDialogs(ust()).OnayAl(metin); }
-
-private:
-  QWidget *ust() const {
-    QWidget *modal = QApplication::activeModalWidget();
-    return modal ? modal : anaPencere_;
-  }
-  QWidget *anaPencere_;
-};
 } // namespace
 
 void TfrmListeMain::MesajlariKur() {
@@ -52,9 +35,20 @@ void TfrmListeMain::MesajlariKur() {
     TfrmBildirim pencere(ayarlar_->Company, reklam, this);
     pencere.exec();
   });
-  connect(tmrReklam_, &QTimer::timeout, this, [this] { reklamGosterici_->tmrReklamTimer(*tmrReklam_); });
-  connect(tmrReklam2_, &QTimer::timeout, this,
-          [this] { reklamGosterici_->tmrReklam2Timer(*tmrReklam2_, ayar_.MessageTime); });
+  // A notice never comes up over a window the user is working in (a print preview, a
+  // question, another notice): its timer stands still until the last modal window has
+  // closed, and the tick runs then (the tick starts its timer again).
+  const auto bekleyerek = [this](QTimer *zamanlayici, std::function<void()> tik) {
+    connect(zamanlayici, &QTimer::timeout, this, [this, zamanlayici, tik = std::move(tik)] {
+      zamanlayici->stop();
+      ModalKapaninca(this, [this, tik] {
+        if (!kapandi_)
+          tik();
+      });
+    });
+  };
+  bekleyerek(tmrReklam_, [this] { reklamGosterici_->tmrReklamTimer(*tmrReklam_); });
+  bekleyerek(tmrReklam2_, [this] { reklamGosterici_->tmrReklam2Timer(*tmrReklam2_, ayar_.MessageTime); });
 
   const auto bannerTekrar = [this] { return ayar_.BannerTekrar; };
   ustBanner_ = new TBannerSeridi([this] { return BannerGetir(veri_->dbSirket, QStringLiteral("ap_GetBanner")); },
@@ -83,7 +77,11 @@ void TfrmListeMain::MesajlariKur() {
       sayfalar_->setCurrentWidget(aramaSayfasi_);
       aramaSayfasi_->BannerAramasi(aramaText, marka);
     });
-    connect(serit, &TBannerSeridi::baglantiIstendi, this, [](const QUrl &adres) { QDesktopServices::openUrl(adres); });
+    // A banner's link that no browser took is said, and named without its query.
+    connect(serit, &TBannerSeridi::baglantiIstendi, this, [this](const QUrl &adres) {
+      if (!MasaustundeAc(adres))
+        dialogs_->MesajGoster(QStringLiteral("Sayfa tarayıcınızda açılamadı: %1").arg(SorgusuzAdres(adres)), Dikkat);
+    });
   }
 
   auto *footerAc = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -105,10 +103,8 @@ void TfrmListeMain::MesajlariKur() {
   };
   dugme(QStringLiteral("Tüm Mesajları Göster"), QStringLiteral(":/app/arac_mesajlar.svg"),
         [this] { TfrmTumMesajlar(TumMesajlar(veri_->dbSirket, kullanici_), this).exec(); });
-  dugme(QStringLiteral("İstek Şikayet"), QStringLiteral(":/app/arac_istek.svg"), [this] {
-    UstPencereDialogs ustDialogs(this);
-    TfrmIstekSikayet(veri_->dbSirket, kullanici_, kendiDialoglari_ ? ustDialogs : *dialogs_, this).exec();
-  });
+  dugme(QStringLiteral("İstek Şikayet"), QStringLiteral(":/app/arac_istek.svg"),
+        [this] { TfrmIstekSikayet(veri_->dbSirket, kullanici_, *dialogs_, this).exec(); });
 }
 
 void TfrmListeMain::MesajlariBaslat(const AyarGorunumu &gorunum) {
@@ -148,8 +144,7 @@ bool TfrmListeMain::HataPenceresiGoster(const HataBilgisi &bilgi) {
   } catch (const AyarHatasi &) {
     // A password that cannot be deciphered sends no report; the window still shows.
   }
-  UstPencereDialogs ustDialogs(this);
-  TfrmHata pencere(HataPenceresiBaglami{kendiDialoglari_ ? ustDialogs : *dialogs_,
+  TfrmHata pencere(HataPenceresiBaglami{*dialogs_,
                                         {ayarlar_->Company, kullanici_.CariKodu, kullanici_.Cariisim},
                                         EpostaAyarlariOku(*ayarlar_),
                                         epostaSifresi,

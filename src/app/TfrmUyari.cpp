@@ -43,9 +43,11 @@ QFont mesajYazisi() {
 }
 } // namespace
 
-TfrmUyari::TfrmUyari(const QString &metin, int tur, QWidget *parent)
+QString TfrmUyari::ProgramBasligi() { return QStringLiteral("B2B Sipariş"); }
+
+TfrmUyari::TfrmUyari(const QString &metin, int tur, QWidget *parent, const QString &baslik)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), resimKaynagi_(kaynak(tur)) {
-  setWindowTitle(QString());
+  setWindowTitle(baslik.isEmpty() ? ProgramBasligi() : baslik);
   setFixedSize(Genislik, Yukseklik);
 
   auto *resim = new QLabel(this);

@@ -8,8 +8,13 @@ class QLabel;
 class TfrmUyari : public QDialog {
   Q_OBJECT
 public:
-  // tur: 0 information, 1 caution, 2 warning picture; any other kind shows none.
-  TfrmUyari(const QString &metin, int tur, QWidget *parent = nullptr);
+  // tur: 0 information, 1 caution, 2 warning picture; any other kind shows none. The
+  // title is the program's own (the main window's caption), never the executable's name
+  // that the desktop would put over an untitled window.
+  TfrmUyari(const QString &metin, int tur, QWidget *parent = nullptr, const QString &baslik = QString());
+
+  // The program's title where no main window gives one (a message before it exists).
+  static QString ProgramBasligi();
 
   // Resource of the picture shown, empty when the kind has none.
   QString resimKaynagi() const { return resimKaynagi_; }

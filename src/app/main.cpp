@@ -5,6 +5,7 @@
 #include "PencereDialogs.h"
 #include "TekKopya.h"
 #include "TfrmListeMain.h"
+#include "TurkceArayuz.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -13,6 +14,8 @@ int main(int argc, char *argv[]) {
   B2BApplication uygulama(argc, argv);
   B2BApplication::setApplicationName(QStringLiteral("b2b-siparis"));
   B2BApplication::setApplicationVersion(QStringLiteral(B2B_VERSIYON));
+  // Before the first window: Qt's own dialogs and every date and number come up Turkish.
+  TurkceArayuzKur(uygulama);
 
   IniHataBildirimiAyarla([](const QString &mesaj) { QMessageBox::critical(nullptr, QStringLiteral("Hata"), mesaj); });
 

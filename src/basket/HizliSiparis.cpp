@@ -27,9 +27,13 @@ struct ParcaKolonlari {
         birim(r.columnIndex(QStringLiteral("olcu_br1"))), min(r.columnIndex(QStringLiteral("br1_payda"))),
         kisit(r.columnIndex(QStringLiteral("KISIT"))), web(r.columnIndex(QStringLiteral("webde_goster"))),
         liste(r.columnIndex(QStringLiteral("LISTE_FIAT"))), net(r.columnIndex(QStringLiteral("NETMALIYET"))),
-        kdvli(r.columnIndex(QStringLiteral("KDVNETMALIYET"))), sepet(r.columnIndex(QStringLiteral("sepet_miktar"))),
-        cep(r.columnIndex(QStringLiteral("sepet_cep_isk"))) {}
-  int sira, eslesme, kod, ad, marka, durum, birim, min, kisit, web, liste, net, kdvli, sepet, cep;
+        kdvli(r.columnIndex(QStringLiteral("KDVNETMALIYET"))), kdvOrani(r.columnIndex(QStringLiteral("KDV_ORANI"))),
+        sepet(r.columnIndex(QStringLiteral("sepet_miktar"))), cep(r.columnIndex(QStringLiteral("sepet_cep_isk"))) {
+    for (int i = 0; i < 6; ++i)
+      oran[size_t(i)] = r.columnIndex(QStringLiteral("ORAN%1").arg(i + 1));
+  }
+  int sira, eslesme, kod, ad, marka, durum, birim, min, kisit, web, liste, net, kdvli, kdvOrani, sepet, cep;
+  std::array<int, 6> oran{};
 };
 
 HizliParca parcaOku(const ResultSet &r, const ParcaKolonlari &k, int i) {
@@ -45,6 +49,9 @@ HizliParca parcaOku(const ResultSet &r, const ParcaKolonlari &k, int i) {
   p.listeFiat = r.value(i, k.liste).toDouble();
   p.netFiat = r.value(i, k.net).toDouble();
   p.kdvliNetFiat = r.value(i, k.kdvli).toDouble();
+  for (size_t n = 0; n < p.iskonto.size(); ++n)
+    p.iskonto[n] = r.value(i, k.oran[n]).toDouble();
+  p.kdvOrani = r.value(i, k.kdvOrani).toDouble();
   p.sepetMiktar = r.value(i, k.sepet).toDouble();
   p.sepetCepIsk = r.value(i, k.cep).toDouble();
   p.eslesme = Eslesme(r.value(i, k.eslesme).toInt());

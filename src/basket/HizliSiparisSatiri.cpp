@@ -6,14 +6,9 @@
 
 #include <QStringList>
 
-double HizliSatir::tutar() const {
+SatirTutari HizliSatir::tutarlar() const {
   const HizliParca *p = parca();
-  return p ? p->netFiat * girdi.miktar : 0;
-}
-
-double HizliSatir::kdvliTutar() const {
-  const HizliParca *p = parca();
-  return p ? p->kdvliNetFiat * girdi.miktar : 0;
+  return p ? satirTutari({double(girdi.miktar), p->listeFiat, p->iskonto, p->kdvOrani}) : SatirTutari{};
 }
 
 namespace {
@@ -112,8 +107,9 @@ HizliToplam hizliToplam(const QVector<HizliSatir> &satirlar) {
   for (const HizliSatir &s : satirlar)
     if (s.eklenecek()) {
       ++toplam.satir;
-      toplam.tutar += s.tutar();
-      toplam.kdvliTutar += s.kdvliTutar();
+      const SatirTutari t = s.tutarlar();
+      toplam.tutar += t.net;
+      toplam.kdvliTutar += t.toplam();
     }
   return toplam;
 }

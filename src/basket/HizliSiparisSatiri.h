@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HizliSiparisGirdisi.h"
+#include "Para.h"
 
 // A line of the quick order's preview: what was typed, the part it stands for and whether
 // it may go into the basket, by the add-to-basket dialog's own rules. Nothing here touches
@@ -26,7 +27,9 @@ struct HizliParca {
   int iskontoKisit = 0;
   bool satista = true; // sold to dealers; withdrawn parts only salesmen and the office order
   double listeFiat = 0;
-  double netFiat = 0;
+  std::array<double, 6> iskonto{}; // the customer's six discounts on the list price, percent
+  double kdvOrani = 0;             // percent
+  double netFiat = 0;              // the unit prices the add-to-basket dialog shows
   double kdvliNetFiat = 0;
   double sepetMiktar = 0; // what the customer's basket already holds of the part
   double sepetCepIsk = 0; // that line's pocket discount
@@ -65,8 +68,9 @@ struct HizliSatir {
 
   const HizliParca *parca() const { return secilen >= 0 && secilen < adaylar.size() ? &adaylar.at(secilen) : nullptr; }
   bool eklenecek() const { return durum == HizliDurum::Bulundu; }
-  double tutar() const;      // the customer's net amount of the line
-  double kdvliTutar() const; // the same with VAT
+  // The line's amounts at the customer's prices by the money rule, as the basket will show
+  // them for the quantity; none for a line without a part.
+  SatirTutari tutarlar() const;
 };
 
 // The line's state by the add-to-basket rules, in the dialog's order: the part must be
@@ -81,8 +85,8 @@ QString durumYazisi(HizliDurum durum);
 // The lines that go into the basket, and their amounts.
 struct HizliToplam {
   int satir = 0;
-  double tutar = 0;
-  double kdvliTutar = 0;
+  Kurus tutar;      // the sum of the lines' net amounts
+  Kurus kdvliTutar; // the same with each line's VAT
 };
 HizliToplam hizliToplam(const QVector<HizliSatir> &satirlar);
 

@@ -10,15 +10,15 @@
 namespace {
 // An output value of the basket procedure, whatever letter case or "@" the engine gives
 // its name; a missing value counts as 0.
-double cikti(const QVariantMap &ciktilar, const QString &ad) {
+Kurus cikti(const QVariantMap &ciktilar, const QString &ad) {
   for (auto it = ciktilar.cbegin(); it != ciktilar.cend(); ++it) {
     QString anahtar = it.key();
     if (anahtar.startsWith(u'@'))
       anahtar.remove(0, 1);
     if (anahtar.compare(ad, Qt::CaseInsensitive) == 0)
-      return it.value().toDouble();
+      return Kurus::dbden(it.value().toDouble());
   }
-  return 0;
+  return {};
 }
 } // namespace
 
@@ -41,8 +41,13 @@ SepetGorunumu TSepetIslemleri::SepetAc(bool tumu) const {
   for (int i = 0; i < sepet.satirlar.size(); ++i) {
     const Row satir = sepet.satirlar.row(i);
     if (satir.integer(QStringLiteral("sp_onay")) != 0)
-      acil.append({satir.boolean(QStringLiteral("ACILSEVK")), satir.real(QStringLiteral("NETTOPLAM")),
-                   satir.real(QStringLiteral("KDV_ORANI"))});
+      acil.append({satir.boolean(QStringLiteral("ACILSEVK")),
+                   {satir.real(QStringLiteral("miktar")),
+                    satir.real(QStringLiteral("Liste_fiat")),
+                    {satir.real(QStringLiteral("ORAN1")), satir.real(QStringLiteral("ORAN2")),
+                     satir.real(QStringLiteral("ORAN3")), satir.real(QStringLiteral("ISK4")),
+                     satir.real(QStringLiteral("ORAN5")), satir.real(QStringLiteral("ORAN6"))},
+                    satir.real(QStringLiteral("KDV_ORANI"))}});
   }
   sepet.toplamlar.acilFark = AcilFarki(acil);
   return sepet;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Para.h"
 #include "RehberArama.h"
 #include "ResultSet.h"
 
@@ -9,18 +10,19 @@ class Connection;
 class Dialogs;
 struct TProgramUser;
 
-// The four totals the basket procedure gives over the ticked lines, and the two shown
-// beside them; acilFark is what the ticked urgent lines will add when the order is posted,
-// shown beside the totals and part of none of them.
+// The four totals the basket procedure gives over the ticked lines (each the sum of the
+// lines' amounts by the money rule), and the two shown beside them; acilFark is what the
+// ticked urgent lines will add when the order is posted, shown beside the totals and part
+// of none of them.
 struct SepetToplamlari {
-  double brutTutar = 0;
-  double satirIsk = 0;
-  double toplamIsk = 0;
-  double kdv = 0;
-  double acilFark = 0;
+  Kurus brutTutar;
+  Kurus satirIsk;
+  Kurus toplamIsk;
+  Kurus kdv;
+  Kurus acilFark;
 
-  double araToplam() const { return brutTutar - toplamIsk; }
-  double genelToplam() const { return brutTutar - toplamIsk + kdv; }
+  Kurus araToplam() const { return brutTutar - toplamIsk; }
+  Kurus genelToplam() const { return araToplam() + kdv; }
 };
 
 // The basket as one opening read it.

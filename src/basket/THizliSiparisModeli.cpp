@@ -101,7 +101,7 @@ QVariant THizliSiparisModeli::metin(const HizliSatir &s, int kolon) const {
   case Miktar:
     return s.girdi.miktar > 0 ? Bicim::miktar(s.girdi.miktar) : s.girdi.miktarYazisi;
   case Tutar:
-    return fiyatli ? Bicim::tutar(s.tutar()) : QVariant();
+    return fiyatli ? Bicim::tutar(s.tutarlar().net.tl()) : QVariant();
   case Durum:
     return durumYazisi(s.durum);
   case Aciklama:

@@ -88,7 +88,14 @@ ResultSet MusteriTakipListesi(Connection &db, const QString &cariKodu) {
   return Statement(db, QStringLiteral("EXEC ap_TakipListesi :CARIKOD")).text(QStringLiteral("CARIKOD"), cariKodu).open();
 }
 
-ResultSet TumTakipListeleri(Connection &db) { return Statement(db, QStringLiteral("EXEC ap_TakipListesiTum")).open(); }
+ResultSet TumTakipListeleri(Connection &db, const QString &plasiyerKodu) {
+  Statement sorgu(db, QStringLiteral("EXEC ap_TakipListesiTum :PLASIYERKODU"));
+  if (plasiyerKodu.isEmpty())
+    sorgu.null(QStringLiteral("PLASIYERKODU"), QMetaType::QString);
+  else
+    sorgu.text(QStringLiteral("PLASIYERKODU"), plasiyerKodu);
+  return sorgu.open();
+}
 
 bool TakipSatiriSil(Connection &db, Dialogs &dialogs, qint64 inckeyno) {
   if (!dialogs.OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))

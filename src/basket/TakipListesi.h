@@ -42,8 +42,9 @@ void TakipListesiDenetle(Connection &db, const QString &cariKodu, QTimer &zamanl
                          const std::function<void(const ResultSet &)> &gelenleriGoster);
 
 // The customer's list on the orders page and the lists of all customers on the salesman
-// page.
+// page; a salesman restricted to his own customers (plasiyerKodu, empty for all) sees
+// only theirs.
 ResultSet MusteriTakipListesi(Connection &db, const QString &cariKodu);
-ResultSet TumTakipListeleri(Connection &db);
+ResultSet TumTakipListeleri(Connection &db, const QString &plasiyerKodu);
 // "Satır Sil" of the customer's list: asks, then deletes the item. False when declined.
 bool TakipSatiriSil(Connection &db, Dialogs &dialogs, qint64 inckeyno);

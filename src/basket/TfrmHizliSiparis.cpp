@@ -7,6 +7,7 @@
 #include "SimgeDelegate.h"
 #include "THizliSiparisModeli.h"
 #include "TProgramUser.h"
+#include "TurkceArayuz.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -152,7 +153,7 @@ void TfrmHizliSiparis::ToplamiGoster() {
   const int kalan = int(model_->Satirlar().size()) - toplam.satir;
   lblToplam_->setText(QStringLiteral("Eklenecek: %1 satır    Net Tutar: %2    KDV Dahil: %3%4")
                           .arg(toplam.satir)
-                          .arg(Bicim::tutar(toplam.tutar), Bicim::tutar(toplam.kdvliTutar),
+                          .arg(Bicim::tutar(toplam.tutar.tl()), Bicim::tutar(toplam.kdvliTutar.tl()),
                                kalan > 0 ? QStringLiteral("    Eklenemeyen: %1 satır").arg(kalan) : QString()));
   btnSepeteEkle_->setEnabled(toplam.satir > 0);
   btnKopyala_->setEnabled(kalan > 0);
@@ -170,8 +171,10 @@ void TfrmHizliSiparis::btnOnizleClick() { Onizle(metindenOku(edtListe_->toPlainT
 
 void TfrmHizliSiparis::btnAcClick() {
   const QString yol = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Liste Aç"), QString(),
-      QStringLiteral("Listeler (*.xlsx *.csv *.txt);;Excel (*.xlsx);;CSV (*.csv);;Metin (*.txt);;Tüm dosyalar (*)"));
+      this, QStringLiteral("Liste Aç"), BelgeYolu(),
+      QStringLiteral(
+          "Listeler (*.xlsx *.csv *.txt);;Excel Dosyası (*.xlsx);;CSV Dosyası (*.csv);;Metin Dosyası (*.txt);;"
+          "Tüm Dosyalar (*)"));
   if (!yol.isEmpty())
     DosyaAc(yol);
 }

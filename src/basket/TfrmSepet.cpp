@@ -226,13 +226,13 @@ void TfrmSepet::actSepetOpen() {
 }
 
 void TfrmSepet::ToplamlariGoster() {
-  numBrutTutar_->setText(Bicim::tutar(toplamlar_.brutTutar));
-  numIskonto_->setText(Bicim::tutar(toplamlar_.toplamIsk));
-  numAraToplam_->setText(Bicim::tutar(toplamlar_.araToplam()));
-  numKDV_->setText(Bicim::tutar(toplamlar_.kdv));
-  numGenelToplam_->setText(Bicim::tutar(toplamlar_.genelToplam()));
-  numSatirIskTutar_->setText(Bicim::tutar(toplamlar_.satirIsk));
-  numAcilFark_->setText(Bicim::tutar(toplamlar_.acilFark));
+  numBrutTutar_->setText(Bicim::tutar(toplamlar_.brutTutar.tl()));
+  numIskonto_->setText(Bicim::tutar(toplamlar_.toplamIsk.tl()));
+  numAraToplam_->setText(Bicim::tutar(toplamlar_.araToplam().tl()));
+  numKDV_->setText(Bicim::tutar(toplamlar_.kdv.tl()));
+  numGenelToplam_->setText(Bicim::tutar(toplamlar_.genelToplam().tl()));
+  numSatirIskTutar_->setText(Bicim::tutar(toplamlar_.satirIsk.tl()));
+  numAcilFark_->setText(Bicim::tutar(toplamlar_.acilFark.tl()));
 }
 
 void TfrmSepet::OnaylariYaz() {
@@ -347,7 +347,7 @@ void TfrmSepet::actHemenSiparis() {
       return std::nullopt;
     return pencere.Bilgi();
   };
-  if (!gonderme.HemenSiparis({model_->SatirVar(), toplamlar_.genelToplam(), TumSepet(), edtNot_->toPlainText()}))
+  if (!gonderme.HemenSiparis({model_->SatirVar(), toplamlar_.genelToplam().tl(), TumSepet(), edtNot_->toPlainText()}))
     return;
   edtNot_->clear();
   actSepetOpen();

@@ -1,6 +1,7 @@
 #include "TfrmTakipListesiKontrol.h"
 
 #include "SepetKolonlari.h"
+#include "TProgramUser.h"
 #include "TakipListesi.h"
 
 #include <QHBoxLayout>
@@ -10,7 +11,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TfrmTakipListesiKontrol::TfrmTakipListesiKontrol(Connection &db, QWidget *parent) : QWidget(parent), db_(db) {
+TfrmTakipListesiKontrol::TfrmTakipListesiKontrol(Connection &db, const TProgramUser &kullanici, QWidget *parent)
+    : QWidget(parent), db_(db), kullanici_(kullanici) {
   setObjectName(QStringLiteral("tabTakipListesiKontrol"));
   setWindowTitle(QStringLiteral("Takip Listesi Kontrol"));
   auto *duzen = new QVBoxLayout(this);
@@ -35,4 +37,7 @@ TfrmTakipListesiKontrol::TfrmTakipListesiKontrol(Connection &db, QWidget *parent
           [this, menu](const QPoint &yer) { menu->popup(grid_->viewport()->mapToGlobal(yer)); });
 }
 
-void TfrmTakipListesiKontrol::btnTakipListesiKontrolClick() { model_->Ac(TumTakipListeleri(db_)); }
+// The page is built before the login, so the user's restriction is read at the click.
+void TfrmTakipListesiKontrol::btnTakipListesiKontrolClick() {
+  model_->Ac(TumTakipListeleri(db_, kullanici_.CariPlasiyerKodu));
+}

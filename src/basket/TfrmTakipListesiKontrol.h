@@ -7,13 +7,15 @@ class QAbstractItemModel;
 class QPushButton;
 class QTableView;
 class TListeModeli;
+struct TProgramUser;
 
 // The tab "Takip Listesi Kontrol" of the salesman page: every customer's watch list,
-// read-only with incremental search, refreshed with "Yenile".
+// read-only with incremental search, refreshed with "Yenile". A salesman restricted to
+// his own customers sees only their lists.
 class TfrmTakipListesiKontrol : public QWidget {
   Q_OBJECT
 public:
-  explicit TfrmTakipListesiKontrol(Connection &db, QWidget *parent = nullptr);
+  TfrmTakipListesiKontrol(Connection &db, const TProgramUser &kullanici, QWidget *parent = nullptr);
 
   void btnTakipListesiKontrolClick();
 
@@ -26,6 +28,7 @@ signals:
 
 private:
   Connection &db_;
+  const TProgramUser &kullanici_;
   TListeModeli *model_;
   QTableView *grid_;
   QPushButton *btnYenile_;

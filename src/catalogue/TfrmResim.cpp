@@ -10,13 +10,76 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+// The design size; on a larger screen the window takes three quarters of it, so that the
+// picture is seen large.
+constexpr QSize EnAzBoyut(715, 566);
+
+// One picture in its tab: fitted to the tab, proportions kept, as large as the tab allows;
+// a click shows it at its natural size, scrolled where it is larger than the tab, and the
+// next click fits it again.
+class ResimGorunumu : public QScrollArea {
+public:
+  ResimGorunumu(const QImage &resim, QWidget *parent) : QScrollArea(parent), resim_(QPixmap::fromImage(resim)) {
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignCenter);
+    etiket_ = new QLabel(this);
+    etiket_->setObjectName(QStringLiteral("imgResim"));
+    etiket_->setAlignment(Qt::AlignCenter);
+    etiket_->setContextMenuPolicy(Qt::NoContextMenu);
+    etiket_->installEventFilter(this);
+    setWidget(etiket_);
+    yerlestir();
+  }
+
+protected:
+  void resizeEvent(QResizeEvent *olay) override {
+    QScrollArea::resizeEvent(olay);
+    if (sigdir_)
+      yerlestir();
+  }
+  bool eventFilter(QObject *nesne, QEvent *olay) override {
+    if (nesne == etiket_ && olay->type() == QEvent::MouseButtonRelease) {
+      sigdir_ = !sigdir_;
+      yerlestir();
+      return true;
+    }
+    return QScrollArea::eventFilter(nesne, olay);
+  }
+
+private:
+  void yerlestir() {
+    setWidgetResizable(sigdir_);
+    // A fitted picture never needs scrolling; scroll bars coming and going would change
+    // the room it is fitted to.
+    const Qt::ScrollBarPolicy kaydirma = sigdir_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(kaydirma);
+    setVerticalScrollBarPolicy(kaydirma);
+    if (resim_.isNull())
+      return;
+    if (sigdir_) {
+      etiket_->setPixmap(resim_.scaled(viewport()->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+      etiket_->setPixmap(resim_);
+      etiket_->adjustSize();
+    }
+  }
+
+  QPixmap resim_;
+  QLabel *etiket_;
+  bool sigdir_ = true;
+};
+} // namespace
 
 TfrmResim::TfrmResim(Connection &db, QWidget *parent) : QDialog(parent, Qt::Tool), db_(db) {
   setObjectName(QStringLiteral("frmResim"));
   setWindowTitle(QStringLiteral("Stok Resim"));
-  resize(715, 566);
+  resize(EnAzBoyut);
   // The navy frame is also the handle the window is dragged by.
   setStyleSheet(QStringLiteral("TfrmResim { background: #000080; }"));
   auto *duzen = new QVBoxLayout(this);
@@ -52,6 +115,8 @@ void TfrmResim::Goster(Connection &db, const QString &stokKodu, const QString &s
 
 void TfrmResim::showEvent(QShowEvent *olay) {
   QDialog::showEvent(olay);
+  if (const QScreen *ekran = screen())
+    resize(EnAzBoyut.expandedTo(ekran->availableGeometry().size() * 3 / 4));
   EkranOrtasinaAl(*this);
   FormShow();
 }
@@ -68,26 +133,11 @@ void TfrmResim::FormShow() {
     sayfa->setObjectName(QStringLiteral("Page%1").arg(n));
     auto *yerlesim = new QVBoxLayout(sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    auto *resim = new QLabel(sayfa);
-    resim->setObjectName(QStringLiteral("imgResim"));
-    resim->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    resim->setContextMenuPolicy(Qt::NoContextMenu);
-    resim->setPixmap(QPixmap::fromImage(ResimCoz(resimler.at(n - 1))));
-    resim->installEventFilter(this);
-    yerlesim->addWidget(resim);
+    yerlesim->addWidget(new ResimGorunumu(ResimCoz(resimler.at(n - 1)), sayfa));
     pgcResim_->addTab(sayfa, QStringLiteral("Resim %1").arg(n));
   }
   if (pgcResim_->count() > 0)
     pgcResim_->setCurrentIndex(0);
-}
-
-bool TfrmResim::eventFilter(QObject *nesne, QEvent *olay) {
-  if (olay->type() == QEvent::MouseButtonRelease && nesne->objectName() == QLatin1String("imgResim")) {
-    auto *resim = static_cast<QLabel *>(nesne);
-    resim->setScaledContents(!resim->hasScaledContents());
-    return true;
-  }
-  return QDialog::eventFilter(nesne, olay);
 }
 
 void TfrmResim::mousePressEvent(QMouseEvent *olay) {

@@ -7,8 +7,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 
-// "Stok Resim": every picture of a part, one per tab. A click on a picture switches it
-// between stretched and natural size.
+// "Stok Resim": every picture of a part, one per tab, fitted to the window as large as it
+// goes. A click on a picture switches it between fitted and natural size.
 class TfrmResim : public QDialog {
   Q_OBJECT
 public:
@@ -23,7 +23,6 @@ public:
 
 protected:
   void showEvent(QShowEvent *olay) override;
-  bool eventFilter(QObject *nesne, QEvent *olay) override;
   void mousePressEvent(QMouseEvent *olay) override;
   void mouseMoveEvent(QMouseEvent *olay) override;
 

@@ -2,6 +2,7 @@
 
 #include "EngineError.h"
 #include "Hatalar.h"
+#include "KilitBekleme.h"
 #include "PortKontrol.h"
 #include "ProcedureRunner.h"
 #include "Saat.h"
@@ -246,7 +247,9 @@ void Connection::openEmbedded() {
     // Several workstations of the demo share one file: readers must not block the
     // writer, and a writer waits for another instead of failing at once.
     run(db, QStringLiteral("PRAGMA journal_mode=WAL"), path);
-    run(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(qMax(1, settings_.timeoutSeconds) * 1000), path);
+    // The engine waits only briefly for another writer: the statement helper waits the
+    // rest of the time-out behind the program's wait window (KilitBekleme.h).
+    run(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(IlkKilitBeklemesiMs), path);
     // The catalogue's pages a search reads stay in memory between searches (32 MB
     // instead of the engine's 2 MB).
     run(db, QStringLiteral("PRAGMA cache_size=-32768"), path);
@@ -418,7 +421,8 @@ void Connection::begin(TransactionMode mode) {
     // writes later fails at once when another workstation wrote in between. A read
     // takes no lock at all: it sees the last commit while a writer works.
     QSqlQuery query(db);
-    if (!query.exec(mode == TransactionMode::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")))
+    const QString begin = mode == TransactionMode::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+    if (!KilitBekleyerek(*this, [&] { return query.exec(begin); }, [&query] { return query.lastError(); }))
       raise(query.lastError());
   } else if (!db.transaction()) {
     raise(db.lastError());
@@ -438,7 +442,11 @@ void Connection::commit() {
   // The embedded engine's COMMIT runs as a statement of its own, as its BEGIN does, so
   // that a failure carries the engine's code (the driver's own commit drops it).
   QSqlQuery commitQuery(db);
-  const bool committed = settings_.engine == Engine::Sqlite ? commitQuery.exec(QStringLiteral("COMMIT")) : db.commit();
+  const bool committed = settings_.engine == Engine::Sqlite
+                             ? KilitBekleyerek(
+                                   *this, [&] { return commitQuery.exec(QStringLiteral("COMMIT")); },
+                                   [&commitQuery] { return commitQuery.lastError(); })
+                             : db.commit();
   if (!committed) {
     const QSqlError error = settings_.engine == Engine::Sqlite ? commitQuery.lastError() : db.lastError();
     // The commit's own error is the one worth reporting; a failing rollback after it

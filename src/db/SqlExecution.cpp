@@ -1,7 +1,9 @@
 #include "SqlExecution.h"
 
 #include "Connection.h"
+#include "EngineError.h"
 #include "Hatalar.h"
+#include "KilitBekleme.h"
 #include "SqlTokens.h"
 
 #include <QSqlError>
@@ -59,7 +61,7 @@ void bindAndRun(Connection &db, QSqlQuery &query, const QStringList &names,
       throw VeritabaniHatasi(QStringLiteral("No value was given for the parameter :%1").arg(names.at(i)));
     query.bindValue(i, db.dialect().engineValue(p->value));
   }
-  if (!query.exec())
+  if (!KilitBekleyerek(db, [&query] { return query.exec(); }, [&query] { return query.lastError(); }))
     fail(db, query.lastError());
 }
 
@@ -75,7 +77,7 @@ QSqlQuery runSql(Connection &db, const QString &sql, const QVector<Statement::Pa
   // A statement without values runs as it is: the server engine cannot prepare every
   // kind of statement (CREATE DATABASE, DO blocks), and there is nothing to bind.
   if (names.isEmpty()) {
-    if (!query.exec(text))
+    if (!KilitBekleyerek(db, [&] { return query.exec(text); }, [&query] { return query.lastError(); }))
       fail(db, query.lastError());
     return query;
   }
@@ -97,7 +99,7 @@ QSqlQuery &PreparedSql::run(const QVector<Statement::Parameter> &parameters) {
   requireLive(db_);
   db_.syncClock();
   if (names_.isEmpty()) {
-    if (!query_.exec(text_))
+    if (!KilitBekleyerek(db_, [this] { return query_.exec(text_); }, [this] { return query_.lastError(); }))
       fail(db_, query_.lastError());
     return query_;
   }

@@ -3,6 +3,7 @@
 #include "AramaPlani.h"
 #include "Hatalar.h"
 #include "KodListesi.h"
+#include "Para.h"
 #include "Saat.h"
 #include "SqlDateTime.h"
 #include "TurkceKatlama.h"
@@ -259,6 +260,38 @@ void yaslandirmaToplamiFn(sqlite3_context *ctx, int argc, sqlite3_value **argv) 
   });
 }
 
+// af_SatirTutari(miktar, fiyat, isk1 .. isk6, genel1 .. genel3): a line's amount after the
+// discounts given, rounded to the kuruş by the money rule; with every discount 0 its gross
+// amount. NULL when any argument is.
+void satirTutariFn(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  guarded(ctx, [&] {
+    if (anyNull(argc, argv)) {
+      sqlite3_result_null(ctx);
+      return;
+    }
+    TutarSatiri satir{sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1]), {}, 0};
+    GenelIskontolar genel{};
+    for (int i = 0; i < 6; ++i)
+      satir.iskonto[size_t(i)] = sqlite3_value_double(argv[2 + i]);
+    for (int i = 0; i < 3; ++i)
+      genel[size_t(i)] = sqlite3_value_double(argv[8 + i]);
+    sqlite3_result_double(ctx, satirTutari(satir, genel).net.tl());
+  });
+}
+
+// af_KdvTutari(net, kdv_orani): the VAT of a line's amount at its rate, by the money rule.
+void kdvTutariFn(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  guarded(ctx, [&] {
+    if (anyNull(argc, argv)) {
+      sqlite3_result_null(ctx);
+      return;
+    }
+    sqlite3_result_double(
+        ctx,
+        kdvTutari(Kurus::dbden(sqlite3_value_double(argv[0])), Ondalik::dbden(sqlite3_value_double(argv[1]))).tl());
+  });
+}
+
 void define(sqlite3 *db, const char *name, int argc, void (*fn)(sqlite3_context *, int, sqlite3_value **),
             bool deterministic) {
   const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
@@ -287,4 +320,7 @@ void registerSqliteFunctions(sqlite3 *db) {
   define(db, "af_KodListesi", 1, kodListesiFn, true);
   define(db, "af_IskontoKisiti", 1, iskontoKisitiFn, false);
   define(db, "af_YaslandirmaToplami", 4, yaslandirmaToplamiFn, false);
+  // The basket's views price their lines with these.
+  defineForSchema(db, "af_SatirTutari", 11, satirTutariFn);
+  defineForSchema(db, "af_KdvTutari", 2, kdvTutariFn);
 }

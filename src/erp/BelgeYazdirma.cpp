@@ -1,6 +1,7 @@
 #include "BelgeYazdirma.h"
 
 #include "BelgeCarisi.h"
+#include "BelgeTutarlari.h"
 #include "Bicim.h"
 #include "Connection.h"
 #include "ErpArayuzleri.h"
@@ -67,11 +68,11 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
   if (belgeTuru != MusteriSiparisi)
     throw ErpHatasi(QStringLiteral("Bu belge türü yazdırılamıyor: %1").arg(belgeTuru));
   const ResultSet baslik =
-      Statement(db,
-                QStringList{QStringLiteral("SELECT TARIH, ACIKLAMA, PLA_KODU, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM,"),
-                            QStringLiteral("  EKACK1, EKACK2, EKACK3, EKACK4"),
-                            QStringLiteral("FROM TBLSIPAMAS WHERE SUBE_KODU = :sube AND FTIRSIP = '6'"),
-                            QStringLiteral("  AND FATIRS_NO = :no AND CARI_KODU = :cari")})
+      Statement(
+          db, QStringList{QStringLiteral("SELECT TARIH, ACIKLAMA, PLA_KODU, %1,").arg(BelgeTutarlari::BaslikKolonlari),
+                          QStringLiteral("  EKACK1, EKACK2, EKACK3, EKACK4"),
+                          QStringLiteral("FROM TBLSIPAMAS WHERE SUBE_KODU = :sube AND FTIRSIP = '6'"),
+                          QStringLiteral("  AND FATIRS_NO = :no AND CARI_KODU = :cari")})
           .integer(QStringLiteral("sube"), subeKodu)
           .text(QStringLiteral("no"), belgeNo)
           .text(QStringLiteral("cari"), cariKodu)
@@ -81,8 +82,8 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
   // A part no longer in the stock master still prints, without its name.
   const ResultSet satirlar =
       Statement(db,
-                QStringList{QStringLiteral("SELECT T.STOK_KODU, S.STOK_ADI, T.STHAR_GCMIK, T.STHAR_BF, T.STHAR_NF,"),
-                            QStringLiteral("  T.STHAR_KDV FROM TBLSIPATRA T"),
+                QStringList{QStringLiteral("SELECT T.STOK_KODU, S.STOK_ADI, %1").arg(BelgeTutarlari::SatirKolonlari),
+                            QStringLiteral("FROM TBLSIPATRA T"),
                             QStringLiteral("  LEFT OUTER JOIN tb_stoksabit S ON S.STOK_KODU = T.STOK_KODU"),
                             QStringLiteral("WHERE T.SUBE_KODU = :sube AND T.STHAR_FTIRSIP = '6' AND T.FISNO = :no"),
                             QStringLiteral("ORDER BY T.STRA_SIPKONT")})
@@ -112,19 +113,16 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
   r.sagAlanlar.removeIf([](const RaporAlani &a) { return a.second.isEmpty(); });
   r.kolonlar = {{QStringLiteral("Stok Kodu"), 3},       {QStringLiteral("Stok Adı"), 6},
                 {QStringLiteral("Miktar"), 1, true},    {QStringLiteral("Brüt Fiyat"), 2, true},
-                {QStringLiteral("Net Fiyat"), 2, true}, {QStringLiteral("KDV %"), 1, true}};
+                {QStringLiteral("Net Fiyat"), 2, true}, {QStringLiteral("KDV %"), 1, true},
+                {QStringLiteral("Tutar"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
+    const BelgeTutarlari::SatirHucreleri t = BelgeTutarlari::satirHucreleri(s);
     r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")),
-                       Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))),
-                       Bicim::tutar(s.real(QStringLiteral("STHAR_BF"))),
-                       Bicim::tutar(s.real(QStringLiteral("STHAR_NF"))),
-                       QLocale(QLocale::Turkish).toString(s.real(QStringLiteral("STHAR_KDV")), 'g', 15)});
+                       Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))), t.brutFiyat, t.netFiyat,
+                       QLocale(QLocale::Turkish).toString(s.real(QStringLiteral("STHAR_KDV")), 'g', 15), t.tutar});
   }
-  r.toplamlar = {{QStringLiteral("Brüt :"), Bicim::tutar(b.real(QStringLiteral("BRUTTUTAR")))},
-                 {QStringLiteral("İskonto :"), Bicim::tutar(b.real(QStringLiteral("SAT_ISKT")))},
-                 {QStringLiteral("KDV :"), Bicim::tutar(b.real(QStringLiteral("KDV")))},
-                 {QStringLiteral("Genel Toplam :"), Bicim::tutar(b.real(QStringLiteral("GENELTOPLAM")))}};
+  r.toplamlar = BelgeTutarlari::toplamlar(b);
   raporPdfYaz(r, dosyaYolu(klasor, db, belgeTuru, belgeNo));
 }
 

@@ -50,6 +50,9 @@ public:
   virtual void setOdemeGunu(int gun) = 0;
   virtual void setPlasiyerKodu(const QString &kod) = 0;
   virtual void setAciklama(const QString &metin) = 0;
+  // General discounts 1 to 3 of the document, in percent: they come off in a chain after
+  // each line's own discounts, before its VAT.
+  virtual void setGenelIskonto(int sira, double oran) = 0;
   // Extra texts 1 to 11.
   virtual void setEkAciklama(int sira, const QString &metin) = 0;
 };

@@ -39,26 +39,30 @@ double siparisSatiriniTeslimEt(Connection &db, int subeKodu, const QString &cari
       .real(QStringLiteral("STHAR_KDV"));
 }
 
-void baslikYaz(Connection &db, int subeKodu, const SirketBasligi &b, int kalemAdedi, double brut, double iskonto,
-               double kdv) {
-  Statement(db,
-            QStringList{
-                QStringLiteral("INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, PLA_KODU,"),
-                QStringLiteral(" FATKALEM_ADEDI, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM, ODEMEGUNU, ODEMETARIHI,"),
-                QStringLiteral(" SEVK_TARIHI, KAYIT_TARIHI)"),
-                QStringLiteral("VALUES (:sube, :tur, :no, :cari, :tarih, :pls, :adet, :brut, :iskonto, :kdv, :toplam,"),
-                QStringLiteral(" :odemeGunu, :odemeTarihi, :sevk, :kayit)")})
-      .integer(QStringLiteral("sube"), subeKodu)
+void baslikYaz(Connection &db, int subeKodu, const SirketBasligi &b, int kalemAdedi, const BelgeToplami &t) {
+  Statement st(
+      db,
+      QStringList{QStringLiteral("INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, PLA_KODU,"),
+                  QStringLiteral(" FATKALEM_ADEDI, BRUTTUTAR, SAT_ISKT, GEN_ISK1O, GEN_ISK2O, GEN_ISK3O, GEN_ISK1T,"),
+                  QStringLiteral(" GEN_ISK2T, GEN_ISK3T, KDV, GENELTOPLAM, ODEMEGUNU, ODEMETARIHI, SEVK_TARIHI,"),
+                  QStringLiteral(" KAYIT_TARIHI)"),
+                  QStringLiteral("VALUES (:sube, :tur, :no, :cari, :tarih, :pls, :adet, :brut, :iskonto, :g1o, :g2o,"),
+                  QStringLiteral(" :g3o, :g1t, :g2t, :g3t, :kdv, :toplam, :odemeGunu, :odemeTarihi, :sevk, :kayit)")});
+  for (int i = 1; i <= 3; ++i)
+    st.real(QStringLiteral("g%1o").arg(i), b.genelIskonto[size_t(i - 1)])
+        .real(QStringLiteral("g%1t").arg(i), t.genelIskontolar[size_t(i - 1)].tl());
+  st.integer(QStringLiteral("sube"), subeKodu)
       .integer(QStringLiteral("tur"), IrsaliyeKaydi::SatisIrsaliyesi)
       .text(QStringLiteral("no"), b.belgeNo)
       .text(QStringLiteral("cari"), b.cariKodu)
       .date(QStringLiteral("tarih"), b.tarih)
       .text(QStringLiteral("pls"), b.plasiyerKodu)
       .integer(QStringLiteral("adet"), kalemAdedi)
-      .real(QStringLiteral("brut"), brut)
-      .real(QStringLiteral("iskonto"), iskonto)
-      .real(QStringLiteral("kdv"), kdv)
-      .real(QStringLiteral("toplam"), brut - iskonto + kdv)
+      .real(QStringLiteral("brut"), t.brut.tl())
+      // The line discounts; the general ones have columns of their own.
+      .real(QStringLiteral("iskonto"), t.satirIskonto.tl())
+      .real(QStringLiteral("kdv"), t.kdv.tl())
+      .real(QStringLiteral("toplam"), t.genelToplam().tl())
       .integer(QStringLiteral("odemeGunu"), b.odemeGunu)
       .dateTime(QStringLiteral("odemeTarihi"), b.odemeTarihi)
       .dateTime(QStringLiteral("sevk"), b.tarihler[2])
@@ -105,18 +109,17 @@ void satirYaz(Connection &db, int subeKodu, const SirketBasligi &b, const Sirket
 void IrsaliyeKaydi::yaz(Connection &db, int subeKodu, const SirketBasligi &baslik,
                         const std::vector<std::unique_ptr<SirketSatiri>> &satirlar) {
   std::vector<double> kdvOranlari;
-  double brut = 0, iskonto = 0, kdv = 0;
+  QVector<TutarSatiri> tutarlar;
   for (const auto &s : satirlar) {
     if (s->miktar <= 0)
       throw ErpHatasi(QStringLiteral("İrsaliye satırının miktarı sıfırdan büyük olmalı: %1").arg(s->stok_));
     const double oran =
         s->siparisNo.isEmpty() ? s->kdvOrani : siparisSatiriniTeslimEt(db, subeKodu, baslik.cariKodu, *s);
     kdvOranlari.push_back(oran);
-    brut += s->miktar * s->brutFiyat;
-    iskonto += s->miktar * (s->brutFiyat - s->netFiyat());
-    kdv += s->miktar * s->netFiyat() * oran / 100;
+    tutarlar.append(s->tutarSatiri(oran));
   }
-  baslikYaz(db, subeKodu, baslik, int(satirlar.size()), brut, iskonto, kdv);
+  // The delivered quantities priced by the money rule, under the header's general discounts.
+  baslikYaz(db, subeKodu, baslik, int(satirlar.size()), belgeToplami(tutarlar, baslik.genelIskonto));
   for (size_t i = 0; i < satirlar.size(); ++i)
     satirYaz(db, subeKodu, baslik, *satirlar[i], int(i) + 1, kdvOranlari[i]);
 }

@@ -1,6 +1,7 @@
 #include "IrsaliyeYazdirma.h"
 
 #include "BelgeCarisi.h"
+#include "BelgeTutarlari.h"
 #include "Bicim.h"
 #include "ErpArayuzleri.h"
 #include "IrsaliyeKaydi.h"
@@ -8,7 +9,7 @@
 
 Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belgeNo, const QString &cariKodu) {
   const ResultSet baslik =
-      Statement(db, QStringList{QStringLiteral("SELECT TARIH, PLA_KODU, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM"),
+      Statement(db, QStringList{QStringLiteral("SELECT TARIH, PLA_KODU, %1").arg(BelgeTutarlari::BaslikKolonlari),
                                 QStringLiteral("FROM TBLFATUIRS WHERE SUBE_KODU = :sube AND FTIRSIP = :tur"),
                                 QStringLiteral("  AND FATIRS_NO = :no AND CARI_KODU = :cari")})
           .integer(QStringLiteral("sube"), subeKodu)
@@ -19,12 +20,12 @@ Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belge
   if (baslik.isEmpty())
     throw ErpHatasi(QStringLiteral("İrsaliye bulunamadı: %1 / %2").arg(belgeNo, cariKodu));
   const ResultSet satirlar =
-      Statement(db,
-                QStringList{QStringLiteral("SELECT T.STOK_KODU, S.STOK_ADI, T.STHAR_GCMIK, T.STHAR_BF, T.STHAR_NF,"),
-                            QStringLiteral("  T.STHAR_SIPNUM FROM TBLSTHAR T"),
-                            QStringLiteral("  LEFT OUTER JOIN tb_stoksabit S ON S.STOK_KODU = T.STOK_KODU"),
-                            QStringLiteral("WHERE T.SUBE_KODU = :sube AND T.STHAR_FTIRSIP = :tur"),
-                            QStringLiteral("  AND T.FISNO = :no AND T.STHAR_CARIKOD = :cari ORDER BY T.SIRA")})
+      Statement(db, QStringList{QStringLiteral("SELECT T.STOK_KODU, S.STOK_ADI, T.STHAR_SIPNUM, %1")
+                                    .arg(BelgeTutarlari::SatirKolonlari),
+                                QStringLiteral("FROM TBLSTHAR T"),
+                                QStringLiteral("  LEFT OUTER JOIN tb_stoksabit S ON S.STOK_KODU = T.STOK_KODU"),
+                                QStringLiteral("WHERE T.SUBE_KODU = :sube AND T.STHAR_FTIRSIP = :tur"),
+                                QStringLiteral("  AND T.FISNO = :no AND T.STHAR_CARIKOD = :cari ORDER BY T.SIRA")})
           .integer(QStringLiteral("sube"), subeKodu)
           .integer(QStringLiteral("tur"), IrsaliyeKaydi::SatisIrsaliyesi)
           .text(QStringLiteral("no"), belgeNo)
@@ -43,17 +44,15 @@ Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belge
   r.sagAlanlar.removeIf([](const RaporAlani &a) { return a.second.isEmpty(); });
   r.kolonlar = {{QStringLiteral("Sipariş No"), 2},       {QStringLiteral("Stok Kodu"), 3},
                 {QStringLiteral("Stok Adı"), 6},         {QStringLiteral("Miktar"), 1, true},
-                {QStringLiteral("Brüt Fiyat"), 2, true}, {QStringLiteral("Net Fiyat"), 2, true}};
+                {QStringLiteral("Brüt Fiyat"), 2, true}, {QStringLiteral("Net Fiyat"), 2, true},
+                {QStringLiteral("Tutar"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row s = satirlar.row(i);
+    const BelgeTutarlari::SatirHucreleri t = BelgeTutarlari::satirHucreleri(s);
     r.satirlar.append({s.text(QStringLiteral("STHAR_SIPNUM")), s.text(QStringLiteral("STOK_KODU")),
                        s.text(QStringLiteral("STOK_ADI")), Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))),
-                       Bicim::tutar(s.real(QStringLiteral("STHAR_BF"))),
-                       Bicim::tutar(s.real(QStringLiteral("STHAR_NF")))});
+                       t.brutFiyat, t.netFiyat, t.tutar});
   }
-  r.toplamlar = {{QStringLiteral("Brüt :"), Bicim::tutar(b.real(QStringLiteral("BRUTTUTAR")))},
-                 {QStringLiteral("İskonto :"), Bicim::tutar(b.real(QStringLiteral("SAT_ISKT")))},
-                 {QStringLiteral("KDV :"), Bicim::tutar(b.real(QStringLiteral("KDV")))},
-                 {QStringLiteral("Genel Toplam :"), Bicim::tutar(b.real(QStringLiteral("GENELTOPLAM")))}};
+  r.toplamlar = BelgeTutarlari::toplamlar(b);
   return r;
 }

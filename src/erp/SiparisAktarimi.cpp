@@ -232,6 +232,11 @@ void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, 
   }
   baslik.setPlasiyerKodu(b.text(QStringLiteral("kart_plasiyer_kodu")));
   baslik.setAciklama(QString::number(b.integer(QStringLiteral("siparis_no"))));
+  // The document carries the order's general discounts, so that its totals are those the
+  // order was approved at.
+  const GenelIskontolar genel = SiparisSorgulari::genelIskontolar(b);
+  for (int i = 1; i <= 3; ++i)
+    baslik.setGenelIskonto(i, genel[size_t(i - 1)]);
   const QString not_ = b.text(QStringLiteral("siparis_not"));
   const QString ekler[] = {
       b.text(QStringLiteral("CARIISIM")),
@@ -258,7 +263,7 @@ void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, 
       kalem.setFiyatListesi(belge.kalem(p).fiyatListesi());
     } else if (s.boolean(QStringLiteral("ACILSEVK"))) {
       // Urgent lines are sent five percent dearer and outside any price list.
-      kalem.setBrutFiyat(s.real(QStringLiteral("brutfiyat")) * 1.05);
+      kalem.setBrutFiyat(acilFiyat(s.real(QStringLiteral("brutfiyat"))).toDouble());
       kalem.setFiyatListesi(FiyatListesiDegeri{});
     } else {
       kalem.setFiyatListesi(belge.kalemListesinden(p).fiyatListesi());

@@ -31,11 +31,29 @@ ResultSet satirlar(Connection &db, qint64 siparisNo) {
                              "select  inckeyno,br1_payda,marka,siparis_no,tb_siparisdetay.stok_kodu,miktar,netfiyat,"
                              "brutfiyat,tb_siparisdetay.kdv_orani,isk1,isk2,isk3,isk4,isk5,isk6,stok_bakiye,genel_isk1,"
                              "genel_isk2,genel_isk3,sp_not,"),
-                         QStringLiteral("   cari_kodu,stok_adi,netfiyat*miktar as nettoplam,kosul_kodu,ACILSEVK from "
+                         // The line's amount after its own discounts, by the money rule; the
+                         // general discounts come off in the totals.
+                         QStringLiteral("   cari_kodu,stok_adi,dbo.af_SatirTutari(miktar,brutfiyat,isk1,isk2,isk3,isk4,"
+                                        "isk5,isk6,0,0,0) as nettoplam,kosul_kodu,ACILSEVK from "
                                         "tb_siparisdetay,vw_liste where siparis_no=:siparis_no "),
                          QStringLiteral("   and tb_siparisdetay.stok_kodu=vw_liste.stok_kodu order by inckeyno")})
       .integer(QStringLiteral("siparis_no"), siparisNo)
       .open();
+}
+
+TutarSatiri tutarSatiri(const Row &satir) {
+  TutarSatiri t{satir.real(QStringLiteral("miktar")),
+                satir.real(QStringLiteral("brutfiyat")),
+                {},
+                satir.real(QStringLiteral("kdv_orani"))};
+  for (int i = 0; i < 6; ++i)
+    t.iskonto[size_t(i)] = satir.real(QStringLiteral("isk%1").arg(i + 1));
+  return t;
+}
+
+GenelIskontolar genelIskontolar(const Row &baslik) {
+  return {baslik.real(QStringLiteral("genel_isk1o")), baslik.real(QStringLiteral("genel_isk2o")),
+          baslik.real(QStringLiteral("genel_isk3o"))};
 }
 
 bool bekliyorsaAl(Connection &db, qint64 siparisNo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Para.h"
 #include "ResultSet.h"
 
 #include <QString>
@@ -13,6 +14,10 @@ namespace SiparisSorgulari {
 ResultSet baslik(Connection &db, qint64 siparisNo);
 // The lines with the part's name, brand, box size and stock, in their order.
 ResultSet satirlar(Connection &db, qint64 siparisNo);
+// An order line (miktar, brutfiyat, isk1 … isk6, kdv_orani) as the money rule reads it.
+TutarSatiri tutarSatiri(const Row &satir);
+// The header's three general discounts (genel_isk1o … genel_isk3o).
+GenelIskontolar genelIskontolar(const Row &baslik);
 
 // Every change to an order and its posting first take the order's header row while the
 // order still waits, in the transaction that does the work: of a change and a posting

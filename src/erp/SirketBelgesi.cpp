@@ -14,10 +14,7 @@ void SirketSatiri::setIskonto(int sira, double oran) {
 double SirketSatiri::netFiyat() const {
   if (verilenNetFiyat)
     return *verilenNetFiyat;
-  double net = brutFiyat;
-  for (double oran : iskonto)
-    net *= 1 - oran / 100;
-  return net;
+  return birimNet(tutarSatiri(kdvOrani)).toDouble();
 }
 
 void SirketBasligi::setTarihler(const QDate &v) {
@@ -31,6 +28,12 @@ void SirketBasligi::setTarih(int sira, const QDateTime &zaman) {
   tarihler[size_t(sira - 1)] = zaman;
   if (sira == 1)
     tarih = zaman.date();
+}
+
+void SirketBasligi::setGenelIskonto(int sira, double oran) {
+  if (sira < 1 || sira > int(genelIskonto.size()))
+    throw ErpHatasi(QStringLiteral("Geçersiz genel iskonto sırası: %1").arg(sira));
+  genelIskonto[size_t(sira - 1)] = oran;
 }
 
 void SirketBasligi::setEkAciklama(int sira, const QString &metin) {
@@ -85,12 +88,10 @@ void SirketBelgesi::kaydet() {
 }
 
 void SirketBelgesi::baslikYaz() {
-  double brut = 0, iskonto = 0, kdv = 0;
-  for (const auto &s : satirlar_) {
-    brut += s->miktar * s->brutFiyat;
-    iskonto += s->miktar * (s->brutFiyat - s->netFiyat());
-    kdv += s->miktar * s->netFiyat() * s->kdvOrani / 100;
-  }
+  QVector<TutarSatiri> tutarlar;
+  for (const auto &s : satirlar_)
+    tutarlar.append(s->tutarSatiri(s->kdvOrani));
+  const BelgeToplami t = belgeToplami(tutarlar, baslik_.genelIskonto);
   QStringList sutunlar, degerler;
   for (int i = 1; i <= 11; ++i) {
     sutunlar << QStringLiteral("EKACK%1").arg(i);
@@ -100,19 +101,25 @@ void SirketBelgesi::baslikYaz() {
                QStringList{QStringLiteral("INSERT INTO TBLSIPAMAS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH,"),
                            QStringLiteral(
                                " SIPARIS_TEST, TIPI, PLA_KODU, ACIKLAMA, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM,"),
+                           QStringLiteral(" GEN_ISK1O, GEN_ISK2O, GEN_ISK3O, GEN_ISK1T, GEN_ISK2T, GEN_ISK3T,"),
                            QStringLiteral(" %1)").arg(sutunlar.join(QStringLiteral(", "))),
                            QStringLiteral("VALUES (:sube, '6', :no, :cari, :tarih, :tarih, 2, :pls, :aciklama, :brut,"),
-                           QStringLiteral(" :iskonto, :kdv, :toplam, %1)").arg(degerler.join(QStringLiteral(", ")))});
+                           QStringLiteral(" :iskonto, :kdv, :toplam, :g1o, :g2o, :g3o, :g1t, :g2t, :g3t,"),
+                           QStringLiteral(" %1)").arg(degerler.join(QStringLiteral(", ")))});
   st.integer(QStringLiteral("sube"), subeKodu_)
       .text(QStringLiteral("no"), baslik_.belgeNo)
       .text(QStringLiteral("cari"), baslik_.cariKodu)
       .date(QStringLiteral("tarih"), baslik_.tarih)
       .text(QStringLiteral("pls"), baslik_.plasiyerKodu)
       .text(QStringLiteral("aciklama"), baslik_.aciklama)
-      .real(QStringLiteral("brut"), brut)
-      .real(QStringLiteral("iskonto"), iskonto)
-      .real(QStringLiteral("kdv"), kdv)
-      .real(QStringLiteral("toplam"), brut - iskonto + kdv);
+      .real(QStringLiteral("brut"), t.brut.tl())
+      // The line discounts; the general ones have columns of their own.
+      .real(QStringLiteral("iskonto"), t.satirIskonto.tl())
+      .real(QStringLiteral("kdv"), t.kdv.tl())
+      .real(QStringLiteral("toplam"), t.genelToplam().tl());
+  for (int i = 1; i <= 3; ++i)
+    st.real(QStringLiteral("g%1o").arg(i), baslik_.genelIskonto[size_t(i - 1)])
+        .real(QStringLiteral("g%1t").arg(i), t.genelIskontolar[size_t(i - 1)].tl());
   for (int i = 1; i <= 11; ++i)
     st.text(QStringLiteral("ek%1").arg(i), baslik_.ekAciklama[size_t(i - 1)]);
   st.execute();

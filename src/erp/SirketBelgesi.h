@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErpArayuzleri.h"
+#include "Para.h"
 
 #include <array>
 #include <optional>
@@ -26,8 +27,11 @@ struct SirketSatiri : ErpLine {
   void setFiyatListesi(const FiyatListesiDegeri &v) override { liste = v; }
   KosulDegeri kosul() const override { return kosulDegeri; }
   void setKosul(const KosulDegeri &v) override { kosulDegeri = v; }
-  // The net price given, else the gross price less the six discounts in a chain.
+  // The net price given, else the gross price less the six discounts in a chain, to 8
+  // places by the money rule.
   double netFiyat() const;
+  // The line as the money rule reads it, at the VAT rate given.
+  TutarSatiri tutarSatiri(double kdv) const { return {miktar, brutFiyat, iskonto, kdv}; }
 
   QString stok_;
   double miktar = 0, brutFiyat = 0, kdvOrani = 0;
@@ -50,9 +54,11 @@ struct SirketBasligi : ErpHeader {
   void setOdemeGunu(int v) override { odemeGunu = v; }
   void setPlasiyerKodu(const QString &v) override { plasiyerKodu = v; }
   void setAciklama(const QString &v) override { aciklama = v; }
+  void setGenelIskonto(int sira, double oran) override;
   void setEkAciklama(int sira, const QString &metin) override;
 
   QString belgeNo, cariKodu, plasiyerKodu, aciklama;
+  GenelIskontolar genelIskonto{};
   QDate tarih;
   std::array<QDateTime, 5> tarihler;
   QDateTime odemeTarihi;

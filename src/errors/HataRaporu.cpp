@@ -4,6 +4,28 @@ QString HataAciklamasi(const QString &mesaj) {
   return QStringLiteral("DİKKAT! Hata Algılandı!\nTespit Edilen hata türü : \n") + mesaj;
 }
 
+QString HataOnerisi(const QString &sinif) {
+  if (sinif == QLatin1String("VeritabaniMesgulHatasi"))
+    return QStringLiteral("Aynı kayıt şu anda başka bir istasyonda işleniyor. Birkaç saniye bekleyip işlemi "
+                          "yeniden deneyiniz.");
+  if (sinif == QLatin1String("BaglantiKoptuHatasi"))
+    return QStringLiteral("Sunucu ile bağlantı kesildi. Ağ bağlantınızı kontrol edip işlemi yeniden deneyiniz.");
+  if (sinif == QLatin1String("AyarHatasi"))
+    return QStringLiteral("Programın ayarlarında bir sorun var. Sistem yöneticinize başvurunuz; "
+                          "\"Hata Gönder\" ile hatayı bize de bildirebilirsiniz.");
+  return QStringLiteral("İşlem tamamlanamadı. \"Devam\" ile çalışmaya devam edip işlemi yeniden deneyiniz; "
+                        "hata tekrarlanırsa \"Hata Gönder\" ile bize bildiriniz.");
+}
+
+QString TeknikAlanlar(const QString &sinif, const QString &gonderen) {
+  QStringList alanlar;
+  if (!sinif.isEmpty())
+    alanlar << QStringLiteral("Sınıf Adı: ") + sinif;
+  if (!gonderen.isEmpty())
+    alanlar << QStringLiteral("Hatayı Gönderen: ") + gonderen;
+  return alanlar.isEmpty() ? QString() : QStringLiteral(" [") + alanlar.join(QStringLiteral(", ")) + u']';
+}
+
 QStringList RaporOlustur(const HataBilgisi &b, const HataRaporSahibi &s) {
   const auto e = [](const QString &deger) { return deger.toHtmlEscaped(); };
   return {

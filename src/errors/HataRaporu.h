@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The fields of the error window, as shown.
+// The fields of an error: the window shows the user the message and what to do; the
+// class and the sender are for the maker, in the report and the log only.
 struct HataBilgisi {
   QString zaman;    // when the error arrived, in the workstation's format
   QString baslik;   // the main window's caption
@@ -11,6 +12,7 @@ struct HataBilgisi {
   QString gonderen; // the class name of the object that raised it
   QString versiyon; // the program's version
   QString aciklama; // the whole description text
+  QString mesaj;    // the error's own message, as the user reads it first
 };
 
 // Who met the error: the company title of the build and the current customer (empty
@@ -28,3 +30,9 @@ QStringList RaporOlustur(const HataBilgisi &bilgi, const HataRaporSahibi &sahip)
 
 // The first lines of the error window's description, before the message.
 QString HataAciklamasi(const QString &mesaj);
+
+// What the user can do about an error of this class.
+QString HataOnerisi(const QString &sinif);
+
+// The technical fields as the log line carries them after the message.
+QString TeknikAlanlar(const QString &sinif, const QString &gonderen);

@@ -91,11 +91,12 @@ void HataYakalayici::HataYakala(const QString &aktifPencere, const HataOlayi &ol
                           olay.sinif,
                           olay.gonderen,
                           b_.versiyon,
-                          HataAciklamasi(mesaj)};
+                          HataAciklamasi(mesaj),
+                          mesaj};
   const bool cikis = b_.pencereGoster && b_.pencereGoster(bilgi);
 
   // The line is written after the window, so that "Çıkış" leaves one too.
-  const QString satir = HataLogSatiri(zaman, aktifPencere, mesaj);
+  const QString satir = HataLogSatiri(zaman, aktifPencere, mesaj + TeknikAlanlar(olay.sinif, olay.gonderen));
   if (HataLogYaz(satir, b_.logDosyasi, b_.yedekLogDosyasi).isEmpty())
     b_.dialogs.MesajGoster(QStringLiteral("Hata kaydı yazılamadı (%1):\n%2").arg(b_.yedekLogDosyasi, satir), Uyari);
   if (cikis && b_.programiBitir)

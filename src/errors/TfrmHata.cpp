@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "PencereOrtala.h"
 #include "TMailSend.h"
+#include "TurkceArayuz.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -52,6 +53,21 @@ TfrmHata::TfrmHata(HataPenceresiBaglami baglam, const HataBilgisi &bilgi, QWidge
   resize(560, 420);
 
   auto *duzen = new QVBoxLayout(this);
+  // First what happened and what to do about it, in the user's words; the class names
+  // are the maker's business and go into the report and the log only.
+  const auto yazi = [&](const QString &ad, const QString &metin, bool kalin) {
+    auto *lbl = new QLabel(metin, this);
+    lbl->setObjectName(ad);
+    lbl->setWordWrap(true);
+    lbl->setTextFormat(Qt::PlainText);
+    lbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont f = lbl->font();
+    f.setBold(kalin);
+    lbl->setFont(f);
+    duzen->addWidget(lbl);
+  };
+  yazi(QStringLiteral("lblMesaj"), bilgi.mesaj.isEmpty() ? bilgi.aciklama : bilgi.mesaj, true);
+  yazi(QStringLiteral("lblOneri"), HataOnerisi(bilgi.sinif), false);
   auto *form = new QFormLayout;
   const auto satir = [&](const QString &etiket, QWidget *alan) {
     auto *lbl = new QLabel(etiket, this);
@@ -60,8 +76,6 @@ TfrmHata::TfrmHata(HataPenceresiBaglami baglam, const HataBilgisi &bilgi, QWidge
   };
   satir(QStringLiteral("Oluşum Zamanı"), alan(QStringLiteral("edtZAMAN"), bilgi.zaman));
   satir(QStringLiteral("Başlık"), alan(QStringLiteral("edtBASLIK"), bilgi.baslik));
-  satir(QStringLiteral("Sınıf Adı"), alan(QStringLiteral("edtSINIF"), bilgi.sinif));
-  satir(QStringLiteral("Hatayı Gönderen"), alan(QStringLiteral("edtGONDEREN"), bilgi.gonderen));
   satir(QStringLiteral("Program Versiyonu"), alan(QStringLiteral("edtVersiyon"), bilgi.versiyon));
   auto *memHata = new QPlainTextEdit(bilgi.aciklama, this);
   memHata->setObjectName(QStringLiteral("memHATA"));
@@ -119,11 +133,12 @@ void TfrmHata::btnKaydetClick() {
   if (baglam_.kayitYeriSor) {
     dosyaYolu = baglam_.kayitYeriSor(this);
   } else {
-    QFileDialog secim(this, QStringLiteral("Kaydet"));
+    QFileDialog secim(this, QStringLiteral("Kaydet"), BelgeYolu());
+    secim.setObjectName(QStringLiteral("dlgKaydet"));
     secim.setAcceptMode(QFileDialog::AcceptSave);
     secim.setDefaultSuffix(QStringLiteral("html"));
-    secim.setNameFilter(QStringLiteral("*.html"));
-    secim.selectFile(QStringLiteral("Hata"));
+    secim.setNameFilter(QStringLiteral("HTML Dosyası (*.html)"));
+    secim.selectFile(QStringLiteral("Hata.html"));
     if (secim.exec() == QDialog::Accepted && !secim.selectedFiles().isEmpty())
       dosyaYolu = secim.selectedFiles().constFirst();
   }

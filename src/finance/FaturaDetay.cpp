@@ -1,6 +1,7 @@
 #include "FaturaDetay.h"
 
 #include "Bicim.h"
+#include "Para.h"
 #include "Statement.h"
 #include "TutarYazi.h"
 
@@ -20,6 +21,21 @@ FaturaSatirAnahtari faturaSatirAnahtari(int ftirsip) {
     return {};
   }
 }
+
+namespace {
+// One "K.D.V. %rate" line per rate of the document; a document without lines shows its VAT
+// without a rate.
+QList<RaporAlani> kdvAlanlari(const QList<QPair<double, double>> &oranlar, double kdv) {
+  if (oranlar.isEmpty())
+    return {{QStringLiteral("K.D.V. :"), Bicim::tutar(kdv)}};
+  const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+  QList<RaporAlani> alanlar;
+  for (const auto &[oran, tutar] : oranlar)
+    alanlar.append(
+        {QStringLiteral("K.D.V.   %") + turkce.toString(oran, 'g', 15) + QStringLiteral(" :"), Bicim::tutar(tutar)});
+  return alanlar;
+}
+} // namespace
 
 void FaturaDetay::Ac(const QString &faturaNo, const QString &cariKodu) {
   faturaNo_ = faturaNo;
@@ -45,8 +61,10 @@ void FaturaDetay::Ac(const QString &faturaNo, const QString &cariKodu) {
   satirlar_ =
       Statement(db_, QStringList{QStringLiteral("SELECT  TBLSTHAR.STOK_KODU,STOK_ADI,STHAR_GCMIK,STHAR_BF,STHAR_NF,"
                                                 "STHAR_SATISK,STHAR_SATISK2,"),
-                                 QStringLiteral("STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,"),
-                                 QStringLiteral("STHAR_GCMIK*STHAR_BF AS BRUT_TUTAR"),
+                                 QStringLiteral("STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,STHAR_KDV,"),
+                                 // Quantity × gross price by the money rule.
+                                 QStringLiteral("dbo.af_SatirTutari(STHAR_GCMIK,STHAR_BF,0,0,0,0,0,0,0,0,0)"
+                                                " AS BRUT_TUTAR"),
                                  QStringLiteral("FROM tb_stoksabit,TBLSTHAR WITH (NOLOCK) "),
                                  QStringLiteral("WHERE TBLSTHAR.STHAR_FTIRSIP =:FTIRSIP"),
                                  QStringLiteral("AND TBLSTHAR.STHAR_GCKOD = :GCKOD"),
@@ -106,6 +124,36 @@ void FaturaDetay::isk1Ekle() {
   satirlar_ = ResultSet(kolonlar, satirlar);
 }
 
+double FaturaDetay::toplamMiktar() const {
+  double toplam = 0;
+  for (int i = 0; i < satirlar_.size(); ++i)
+    toplam += satirlar_.row(i).real(QStringLiteral("STHAR_GCMIK"));
+  return toplam;
+}
+
+QList<QPair<double, double>> FaturaDetay::kdvOranlari() const {
+  QVector<TutarSatiri> tutarlar;
+  for (int i = 0; i < satirlar_.size(); ++i) {
+    const Row s = satirlar_.row(i);
+    tutarlar.append({s.real(QStringLiteral("STHAR_GCMIK")),
+                     s.real(QStringLiteral("STHAR_BF")),
+                     {s.real(QStringLiteral("ISK1")), s.real(QStringLiteral("STHAR_SATISK2")),
+                      s.real(QStringLiteral("STRA_SATISK3")), s.real(QStringLiteral("STRA_SATISK4")),
+                      s.real(QStringLiteral("STRA_SATISK5")), s.real(QStringLiteral("STRA_SATISK6"))},
+                     s.real(QStringLiteral("STHAR_KDV"))});
+  }
+  QList<QPair<double, double>> oranlar;
+  if (tutarlar.isEmpty())
+    return oranlar;
+  const BelgeToplami t = belgeToplami(tutarlar, {tutar(QStringLiteral("GEN_ISK1O")), tutar(QStringLiteral("GEN_ISK2O")),
+                                                 tutar(QStringLiteral("GEN_ISK3O"))});
+  for (const auto &[oran, kdv] : t.kdvOranlari)
+    oranlar.append({Ondalik::ham(oran).toDouble(), kdv.tl()});
+  oranlar.last().second =
+      (Kurus::dbden(oranlar.last().second) + Kurus::dbden(tutar(QStringLiteral("KDV"))) - t.kdv).tl();
+  return oranlar;
+}
+
 QString FaturaDetay::tipAdi(int tipi) {
   static const QStringList adlar{QStringLiteral("Kapalı"), QStringLiteral("Açık"), QStringLiteral("Muhtelif"),
                                  QStringLiteral("İade"), QStringLiteral("Zayi İade")};
@@ -153,26 +201,27 @@ Rapor FaturaDetay::rapor(const QString &cariIsim) const {
   const auto sayi = [&turkce](double deger) { return turkce.toString(deger, 'g', 15); };
   for (int i = 0; i < satirlar_.size(); ++i) {
     const Row s = satirlar_.row(i);
-    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")),
-                       sayi(s.real(QStringLiteral("STHAR_GCMIK"))), sayi(s.real(QStringLiteral("ISK1"))),
-                       sayi(s.real(QStringLiteral("STHAR_SATISK2"))), sayi(s.real(QStringLiteral("STRA_SATISK3"))),
-                       sayi(s.real(QStringLiteral("STRA_SATISK4"))), Bicim::tutar(s.real(QStringLiteral("STHAR_BF"))),
-                       Bicim::tutar(s.real(QStringLiteral("BRUT_TUTAR")))});
+    // The gross price with the decimals it needs for price × quantity to give the amount.
+    const double fiyat = s.real(QStringLiteral("STHAR_BF"));
+    const double miktar = s.real(QStringLiteral("STHAR_GCMIK"));
+    const Kurus brut = Kurus::dbden(s.real(QStringLiteral("BRUT_TUTAR")));
+    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")), sayi(miktar),
+                       sayi(s.real(QStringLiteral("ISK1"))), sayi(s.real(QStringLiteral("STHAR_SATISK2"))),
+                       sayi(s.real(QStringLiteral("STRA_SATISK3"))), sayi(s.real(QStringLiteral("STRA_SATISK4"))),
+                       Bicim::fiyat(fiyat, birimFiyatBasamagi(Ondalik::dbden(fiyat), miktar, brut)),
+                       Bicim::tutar(brut.tl())});
   }
   const auto t = [this](const char *kolon) { return Bicim::tutar(tutar(QLatin1String(kolon))); };
-  const auto iskonto = [&](const char *oran, const char *tutarKolonu) {
-    return RaporAlani{QStringLiteral("İSKONTO %") + QString::number(tutar(QLatin1String(oran)), 'g', 15) +
-                          QStringLiteral(" :"),
-                      t(tutarKolonu)};
-  };
-  r.toplamlar = {{QStringLiteral("BRÜT TOPLAM :"), t("BRUTTUTAR")},
-                 {QStringLiteral("SATIR İSKONTO :"), t("SAT_ISKT")},
-                 iskonto("GEN_ISK1O", "GEN_ISK1T"),
-                 iskonto("GEN_ISK2O", "GEN_ISK2T"),
-                 iskonto("GEN_ISK3O", "GEN_ISK3T"),
-                 {QStringLiteral("ARA TOPLAM :"), t("ARATOPLAM")},
-                 {QStringLiteral("K.D.V.   %18 :"), t("KDV")},
-                 {QStringLiteral("GENEL TOPLAM :"), t("GENELTOPLAM")}};
+  r.toplamlar = {{QStringLiteral("BRÜT TOPLAM :"), t("BRUTTUTAR")}, {QStringLiteral("SATIR İSKONTO :"), t("SAT_ISKT")}};
+  // A general discount the document does not have is left out rather than printed at 0 %.
+  for (const auto &[oran, tutarKolonu] :
+       {std::pair{"GEN_ISK1O", "GEN_ISK1T"}, std::pair{"GEN_ISK2O", "GEN_ISK2T"}, std::pair{"GEN_ISK3O", "GEN_ISK3T"}})
+    if (tutar(QLatin1String(oran)) != 0)
+      r.toplamlar.append(
+          {QStringLiteral("İSKONTO %") + sayi(tutar(QLatin1String(oran))) + QStringLiteral(" :"), t(tutarKolonu)});
+  r.toplamlar.append({QStringLiteral("ARA TOPLAM :"), t("ARATOPLAM")});
+  r.toplamlar += kdvAlanlari(kdvOranlari(), tutar(QStringLiteral("KDV")));
+  r.toplamlar.append({QStringLiteral("GENEL TOPLAM :"), t("GENELTOPLAM")});
   r.ozetMetni = yaziIle();
   return r;
 }

@@ -33,6 +33,13 @@ public:
   // it, STHAR_SATISK x 100000.
   const ResultSet &satirlar() const { return satirlar_; }
   QString koliAdedi() const { return koliAdedi_; }
+  // The lines' quantities added up.
+  double toplamMiktar() const;
+  // The document's VAT by rate, in ascending rate, for the printed form: each rate's lines
+  // priced by the money rule under the header's general discounts. The document's own VAT
+  // total stands: what a document written elsewhere differs from that by goes to its
+  // highest rate, so that the printed lines add up to it. Empty without lines.
+  QList<QPair<double, double>> kdvOranlari() const;
   QString kargo() const { return kargo_; }
 
   // "Kapalı", "Açık", "Muhtelif", "İade", "Zayi İade" for TIPI 1 to 5.

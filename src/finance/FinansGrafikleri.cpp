@@ -1,5 +1,6 @@
 #include "FinansGrafikleri.h"
 
+#include "AnalizGrafigi.h"
 #include "TListeModeli.h"
 
 #include <QChart>
@@ -34,7 +35,7 @@ void FinansGrafikleri::bakiyeCiz(QChartView *gorunum, const QList<QPointF> &nokt
   grafik->addAxis(x, Qt::AlignBottom);
   seri->attachAxis(x);
   auto *y = new QValueAxis;
-  y->setLabelFormat(QStringLiteral("%.0f"));
+  AnalizGrafigi::SayiEkseni(grafik, y);
   grafik->addAxis(y, Qt::AlignLeft);
   seri->attachAxis(y);
   if (!noktalar.isEmpty()) {

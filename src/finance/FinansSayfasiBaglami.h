@@ -24,5 +24,5 @@ struct FinansSayfasiBaglami {
   // The text of the main window's customer-name panel (name and the extra information).
   std::function<QString()> musteriAdiMetni;
   std::function<void(const Rapor &)> raporGoster;
-  std::function<void(const QUrl &)> adresAc;
+  std::function<bool(const QUrl &)> adresAc;
 };

@@ -56,7 +56,8 @@ Rapor SanalPos::makbuz(const Row &o, const QString &firma, const QString &adres)
   Rapor r;
   r.antet = {firma, adres};
   r.baslik = QStringLiteral("Kredi Kartı Makbuzu");
-  const QString tutar = Bicim::tutar(o.real(QStringLiteral("TUTAR")));
+  // What the card was charged, commission included: the amount the receipt list shows.
+  const QString tutar = Bicim::tutar(o.real(QStringLiteral("KOMISYONLUTUTAR")));
   r.solAlanlar = {{QStringLiteral("TARİH :"),
                    o.dateTime(QStringLiteral("ISLEMTARIHI")).toString(QStringLiteral("dd.MM.yyyy HH:mm"))},
                   {QStringLiteral("İŞLEM NO :"), o.text(QStringLiteral("ISLEMNO"))},

@@ -106,13 +106,16 @@ QWidget *TFrmFaturaDetay::ustBilgiler() {
 
   auto *ozet = new QHBoxLayout;
   ozet->addStretch();
-  const auto ozetKutusu = [&](const QString &baslik, const QString &ad, const char *kolon) {
+  const auto ozetKutusu = [&](const QString &baslik, const QString &ad, const QString &deger) {
     ozet->addWidget(new QLabel(baslik, sayfa));
-    ozet->addWidget(kutuEkle(ad, f.alan(QLatin1String(kolon))));
+    ozet->addWidget(kutuEkle(ad, deger));
   };
-  ozetKutusu(QStringLiteral("Top.Mik."), QStringLiteral("edtTopMik"), "FATKALEM_ADEDI");
-  ozetKutusu(QStringLiteral("Toplam Tutar"), QStringLiteral("edtToplamTutar"), "BRUTTUTAR");
-  ozetKutusu(QStringLiteral("Genel Toplam"), QStringLiteral("edtGenelToplamOzet"), "GENELTOPLAM");
+  // The quantity of the lines added up, not the count of lines the header keeps.
+  ozetKutusu(QStringLiteral("Top.Mik."), QStringLiteral("edtTopMik"), Bicim::miktar(f.toplamMiktar()));
+  ozetKutusu(QStringLiteral("Toplam Tutar"), QStringLiteral("edtToplamTutar"),
+             Bicim::tutar(f.tutar(QStringLiteral("BRUTTUTAR"))));
+  ozetKutusu(QStringLiteral("Genel Toplam"), QStringLiteral("edtGenelToplamOzet"),
+             Bicim::tutar(f.tutar(QStringLiteral("GENELTOPLAM"))));
   duzen->addLayout(ozet);
   return sayfa;
 }

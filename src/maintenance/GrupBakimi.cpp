@@ -76,7 +76,7 @@ std::optional<qint64> TGrupBakimi::GrupEkle(const QString &ad, const QStringList
   if (temiz.isEmpty())
     return std::nullopt;
   for (const QString &kod : ilkUyeler)
-    if (kod.trimmed().isEmpty() || !Stokta(kod.trimmed()))
+    if (kod.trimmed().isEmpty() || !StoktaVarsa(kod.trimmed()))
       return std::nullopt;
   qint64 id = 0;
   transactionIcinde(db_, [&] {
@@ -127,10 +127,18 @@ bool TGrupBakimi::UyeEkle(std::optional<qint64> grupId, const QString &stokKodu)
     return false;
   }
   const QString kod = stokKodu.trimmed();
-  if (kod.isEmpty() || !Stokta(kod))
+  if (kod.isEmpty() || !StoktaVarsa(kod))
     return false;
   UyeYaz(*grupId, kod);
   return true;
+}
+
+bool TGrupBakimi::StoktaVarsa(const QString &stokKodu) const {
+  if (Stokta(stokKodu))
+    return true;
+  // A mistyped code is named, so the user knows why the part did not join the group.
+  dialogs_.MesajGoster(QStringLiteral("\"%1\" stok kodu bulunamadı, gruba eklenmedi.").arg(stokKodu), Dikkat);
+  return false;
 }
 
 bool TGrupBakimi::UyeSil(qint64 inckeyno) {

@@ -64,6 +64,8 @@ public:
 
 private:
   bool Stokta(const QString &stokKodu) const;
+  // Stokta, and names the code to the user when it is not.
+  bool StoktaVarsa(const QString &stokKodu) const;
   void UyeYaz(qint64 grupId, const QString &stokKodu);
 
   Connection &db_;

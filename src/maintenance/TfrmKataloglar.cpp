@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Kataloglar.h"
+#include "MasaustuAdresi.h"
 #include "TListeModeli.h"
 #include "TWebSayfasi.h"
 
@@ -36,8 +37,10 @@ void TfrmKataloglar::KatalogAc(int satir) {
   if (!model_->SatirVar() || satir < 0 || satir >= model_->rowCount())
     return;
   const QString adres = model_->Satir(satir).text(QStringLiteral("katalogadres"));
-  if (const std::optional<QUrl> url = GosterilecekAdres(adres))
-    sayfa_->Yukle(*url);
-  else
+  if (const std::optional<QUrl> url = GosterilecekAdres(adres)) {
+    if (!sayfa_->Yukle(*url))
+      dialogs_.MesajGoster(QStringLiteral("Katalog sayfası tarayıcınızda açılamadı: %1").arg(SorgusuzAdres(*url)),
+                           Dikkat);
+  } else
     dialogs_.MesajGoster(QStringLiteral("Bu katalog adresi açılamaz: %1").arg(adres), Dikkat);
 }

@@ -51,7 +51,7 @@ TfrmTumStokHareket::TfrmTumStokHareket(StokHareketBaglami baglam, QWidget *paren
       {{QStringLiteral("colTarih"), QStringLiteral("STHAR_TARIH"), QStringLiteral("Tarih"), HucreBicimi::Tarih, 90},
        {QStringLiteral("colFisNo"), QStringLiteral("FISNO"), QStringLiteral("Fiş No"), HucreBicimi::Metin, 110},
        {QStringLiteral("colTipi"), QStringLiteral("STHAR_HTUR"), QStringLiteral("Tipi"), HucreBicimi::Metin, 40},
-       {QStringLiteral("colFiyat"), QStringLiteral("STHAR_NF"), QStringLiteral("Fiyat"), HucreBicimi::Sayi, 100},
+       {QStringLiteral("colFiyat"), QStringLiteral("STHAR_NF"), QStringLiteral("Fiyat"), HucreBicimi::Fiyat, 100},
        {QStringLiteral("colKdvli"), QStringLiteral("KDVLI"), QStringLiteral("Kdv'li Fiyat"), HucreBicimi::Tutar, 100},
        {QStringLiteral("colGiris"), QStringLiteral("CLC_GIRIS_MIK"), QStringLiteral("Giriş Miktarı"), HucreBicimi::Tam,
         90},

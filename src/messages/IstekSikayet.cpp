@@ -23,6 +23,8 @@ bool IstekSikayetKaydet(Connection &db, const TProgramUser &kullanici, Dialogs &
       .text(QStringLiteral("KAYITID"), kullanici.plasiyer() ? kullanici.PlasiyerKodu : kullanici.CariKodu)
       .text(QStringLiteral("MESSAGE"), mesaj)
       .execute();
+  // Said only once the row is written: a failed write has gone to the error handler.
+  dialogs.MesajGoster(QStringLiteral("İstek ve şikayetiniz kaydedildi. Teşekkür ederiz."), Bilgi);
   return true;
 }
 

@@ -18,6 +18,7 @@ TBannerSeridi::TBannerSeridi(std::function<QVector<BannerOgesi>()> yukle, std::f
   resim_->setObjectName(QStringLiteral("resim"));
   resim_->setMinimumSize(1, 1);
   resim_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  resim_->setAlignment(Qt::AlignCenter);
   // Double-clicks reach the strip through the picture.
   resim_->setAttribute(Qt::WA_TransparentForMouseEvents);
   duzen->addWidget(resim_, 1);
@@ -58,15 +59,23 @@ void TBannerSeridi::goster() {
   // A picture that cannot be read leaves the strip empty until the next one.
   if (const BannerOgesi *oge = dongu_.mevcut())
     pixmap_.loadFromData(oge->resim);
-  resim_->setPixmap(pixmap_.isNull() ? QPixmap()
-                                     : pixmap_.scaled(resim_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  resim_->setPixmap(sigdirilmis());
+}
+
+// The picture as large as the strip allows without distorting it (a circle stays a
+// circle); the strip's background shows beside it.
+QPixmap TBannerSeridi::sigdirilmis() const {
+  if (pixmap_.isNull() || resim_->width() <= 0 || resim_->height() <= 0)
+    return {};
+  return pixmap_.scaled(resim_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void TBannerSeridi::resizeEvent(QResizeEvent *olay) {
   QWidget::resizeEvent(olay);
-  if (!pixmap_.isNull())
-    resim_->setPixmap(pixmap_.scaled(resim_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  resim_->setPixmap(sigdirilmis());
 }
+
+QPixmap TBannerSeridi::gosterilen() const { return resim_->pixmap(); }
 
 void TBannerSeridi::mouseDoubleClickEvent(QMouseEvent *olay) {
   QWidget::mouseDoubleClickEvent(olay);

@@ -9,7 +9,7 @@ class QTimer;
 class QToolButton;
 
 // A strip of rotating banner pictures (the top banner of the search page, the footer
-// strip): the current item's picture stretched to the strip, "İleri" and "Geri", and a
+// strip): the current item's picture fitted to the strip, "İleri" and "Geri", and a
 // double-click that searches the advertised product or brand or opens the web link.
 class TBannerSeridi : public QWidget {
   Q_OBJECT
@@ -27,6 +27,8 @@ public:
   void CiftTiklandi();
 
   const BannerDongusu &dongu() const { return dongu_; }
+  // The picture as the strip shows it now.
+  QPixmap gosterilen() const;
 
 signals:
   void aramaIstendi(const QString &aramaText, const QString &marka);
@@ -38,6 +40,7 @@ protected:
 
 private:
   void goster();
+  QPixmap sigdirilmis() const;
 
   BannerDongusu dongu_;
   std::function<int()> tekrar_;

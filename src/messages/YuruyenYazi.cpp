@@ -34,7 +34,6 @@ QVector<YuruyenYazi> YuruyenYazilariGetir(Connection &db, const TProgramUser &ku
 
 void YaziDongusu::yukle() {
   sayac_ = 1;
-  konum_ = 0;
   try {
     yazilar_ = yukle_();
     yuklu_ = true;
@@ -49,15 +48,16 @@ void YaziDongusu::yukle() {
 }
 
 std::optional<YuruyenYazi> YaziDongusu::Tik(int yYaziTekrar) {
-  if (!yuklu_) {
+  if (!yuklu_)
     yukle();
-    return std::nullopt;
-  }
+  else if (++sayac_ == yYaziTekrar)
+    yukle();
   if (yazilar_.isEmpty())
     return std::nullopt;
-  konum_ = (konum_ + 1) % int(yazilar_.size());
-  YuruyenYazi yazi = yazilar_.at(konum_);
-  if (++sayac_ == yYaziTekrar)
-    yukle();
+  const auto sonraki = std::find_if(yazilar_.cbegin(), yazilar_.cend(), [this](const YuruyenYazi &y) {
+    return !sonGosterilen_ || y.inckeyno > *sonGosterilen_;
+  });
+  const YuruyenYazi &yazi = sonraki == yazilar_.cend() ? yazilar_.first() : *sonraki;
+  sonGosterilen_ = yazi.inckeyno;
   return yazi;
 }

@@ -1,26 +1,78 @@
 #include "SiparisBakiyeIslemleri.h"
 
+#include "Bicim.h"
+#include "Connection.h"
 #include "Dialogs.h"
 #include "Statement.h"
 
-#include <QLocale>
 #include <QTime>
 
 namespace SiparisBakiyeIslemleri {
 
-QString secilenTutarMetni(double tutar) {
-  // "0.00": two decimals with the workstation's separator and no grouping.
-  QLocale yerel(QLocale::Turkish, QLocale::Turkey);
-  yerel.setNumberOptions(QLocale::OmitGroupSeparator);
-  return QStringLiteral("Seçilenlerin Tutarı : ") + yerel.toString(tutar, 'f', 2);
+QString secilenTutarMetni(Kurus tutar) {
+  // Written like every other amount on screen, thousands grouped: "10.539,78".
+  return QStringLiteral("Seçilenlerin Tutarı : ") + Bicim::tutar(tutar.tl());
 }
 
 QString secilenlerinTutari(const QVector<Talep> &talepler) {
-  double toplam = 0;
+  Kurus toplam;
   for (const Talep &t : talepler)
     if (t.islem == Sevk)
-      toplam += t.netTutar;
+      toplam += Kurus::dbden(t.netTutar);
   return secilenTutarMetni(toplam);
+}
+
+namespace {
+QString islemAdi(const QString &islem) {
+  return islem == Iptal ? QStringLiteral("İptal Et") : QStringLiteral("Sevk Et");
+}
+
+void talepYaz(Connection &db, const QString &cariKodu, const QDate &bugun, const Talep &t) {
+  Statement(db, QStringList{QStringLiteral("INSERT INTO tb_siparisbakiyeislem"), QStringLiteral("           (cari_kod"),
+                            QStringLiteral("           ,islem_tarih"), QStringLiteral("           ,stok_kodu"),
+                            QStringLiteral("           ,siparis_no"), QStringLiteral("           ,kalan_miktar"),
+                            QStringLiteral("           ,islem"), QStringLiteral("           ,durum)"),
+                            QStringLiteral("     VALUES"), QStringLiteral("           (:cari_kod"),
+                            QStringLiteral("           ,:islem_tarih"), QStringLiteral("           ,:stok_kodu"),
+                            QStringLiteral("           ,:siparis_no"), QStringLiteral("           ,:kalan_miktar"),
+                            QStringLiteral("           ,:islem"), QStringLiteral("           ,:durum)")})
+      .text(QStringLiteral("cari_kod"), cariKodu)
+      .dateTime(QStringLiteral("islem_tarih"), QDateTime(bugun, QTime(0, 0)))
+      .text(QStringLiteral("stok_kodu"), t.stokKodu)
+      .text(QStringLiteral("siparis_no"), t.siparisNo)
+      .real(QStringLiteral("kalan_miktar"), t.kalanMiktar)
+      .text(QStringLiteral("islem"), t.islem)
+      .text(QStringLiteral("durum"), QStringLiteral("A"))
+      .execute();
+}
+} // namespace
+
+std::optional<QString> acikTalep(Connection &db, const QString &cariKodu, const QString &siparisNo,
+                                 const QString &stokKodu) {
+  const ResultSet sonuc =
+      Statement(db, QStringList{QStringLiteral("SELECT islem FROM tb_siparisbakiyeislem"),
+                                QStringLiteral(" WHERE cari_kod = :cari_kod"),
+                                QStringLiteral("   AND siparis_no = :siparis_no"),
+                                QStringLiteral("   AND stok_kodu = :stok_kodu"), QStringLiteral("   AND durum = 'A'")})
+          .text(QStringLiteral("cari_kod"), cariKodu)
+          .text(QStringLiteral("siparis_no"), siparisNo)
+          .text(QStringLiteral("stok_kodu"), stokKodu)
+          .open();
+  if (sonuc.isEmpty())
+    return std::nullopt;
+  return sonuc.first().text(QStringLiteral("islem"));
+}
+
+QStringList acikTalepliSatirlar(Connection &db, const QString &cariKodu, const QVector<Talep> &talepler) {
+  QStringList satirlar;
+  for (const Talep &t : talepler) {
+    if (t.islem.isEmpty())
+      continue;
+    if (const std::optional<QString> acik = acikTalep(db, cariKodu, t.siparisNo, t.stokKodu))
+      satirlar.append(
+          QStringLiteral("Sipariş %1, stok %2: açık \"%3\" talebi var").arg(t.siparisNo, t.stokKodu, islemAdi(*acik)));
+  }
+  return satirlar;
 }
 
 bool Kaydet(Connection &db, Dialogs &dialogs, const QString &cariKodu, const QDate &bugun,
@@ -29,28 +81,36 @@ bool Kaydet(Connection &db, Dialogs &dialogs, const QString &cariKodu, const QDa
     dialogs.MesajGoster(QStringLiteral("En az bir sipariş için işlem seçmelisiniz..."), Dikkat);
     return false;
   }
+  // A line already asked to be dispatched cannot also be asked to be cancelled, nor the
+  // other way round; a second request of the same kind would list the line twice in the
+  // delivery note. The office closes the open request first.
+  const auto reddet = [&dialogs](const QStringList &satirlar) {
+    dialogs.MesajGoster(QStringLiteral("Aşağıdaki sipariş satırlarında kapatılmamış bir talep olduğu için talepler "
+                                       "kaydedilmedi:\n") +
+                            satirlar.join(QLatin1Char('\n')) +
+                            QStringLiteral("\nAçık talep kapatıldıktan sonra yeni talep verilebilir."),
+                        Dikkat);
+  };
+  if (const QStringList satirlar = acikTalepliSatirlar(db, cariKodu, talepler); !satirlar.isEmpty()) {
+    reddet(satirlar);
+    return false;
+  }
   if (!dialogs.OnayAl(QStringLiteral("Sipariş Bakiye İşlemleri yadedilecek eminmisiniz?.")))
     return false;
-  for (const Talep &t : talepler) {
-    if (t.islem.isEmpty())
-      continue;
-    Statement(db,
-              QStringList{QStringLiteral("INSERT INTO tb_siparisbakiyeislem"), QStringLiteral("           (cari_kod"),
-                          QStringLiteral("           ,islem_tarih"), QStringLiteral("           ,stok_kodu"),
-                          QStringLiteral("           ,siparis_no"), QStringLiteral("           ,kalan_miktar"),
-                          QStringLiteral("           ,islem"), QStringLiteral("           ,durum)"),
-                          QStringLiteral("     VALUES"), QStringLiteral("           (:cari_kod"),
-                          QStringLiteral("           ,:islem_tarih"), QStringLiteral("           ,:stok_kodu"),
-                          QStringLiteral("           ,:siparis_no"), QStringLiteral("           ,:kalan_miktar"),
-                          QStringLiteral("           ,:islem"), QStringLiteral("           ,:durum)")})
-        .text(QStringLiteral("cari_kod"), cariKodu)
-        .dateTime(QStringLiteral("islem_tarih"), QDateTime(bugun, QTime(0, 0)))
-        .text(QStringLiteral("stok_kodu"), t.stokKodu)
-        .text(QStringLiteral("siparis_no"), t.siparisNo)
-        .real(QStringLiteral("kalan_miktar"), t.kalanMiktar)
-        .text(QStringLiteral("islem"), t.islem)
-        .text(QStringLiteral("durum"), QStringLiteral("A"))
-        .execute();
+  // All or nothing, and checked again where no other workstation can file in between:
+  // the question above may have stood open for a while.
+  QStringList cakisan;
+  transactionIcinde(db, [&] {
+    cakisan = acikTalepliSatirlar(db, cariKodu, talepler);
+    if (!cakisan.isEmpty())
+      return;
+    for (const Talep &t : talepler)
+      if (!t.islem.isEmpty())
+        talepYaz(db, cariKodu, bugun, t);
+  });
+  if (!cakisan.isEmpty()) {
+    reddet(cakisan);
+    return false;
   }
   return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Para.h"
 #include "ResultSet.h"
 
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 class Connection;
 class Dialogs;
@@ -26,13 +28,20 @@ struct Talep {
   QString islem;
 };
 
-// "Seçilenlerin Tutarı : " and the amount in the pattern "0.00".
-QString secilenTutarMetni(double tutar);
+// "Seçilenlerin Tutarı : " and the amount with two decimals and thousands separators.
+QString secilenTutarMetni(Kurus tutar);
 // The label of the request dialog: the net amount of the rows to be dispatched.
 QString secilenlerinTutari(const QVector<Talep> &talepler);
 
-// Files the chosen requests open, dated today, one statement per row without a
-// transaction. False when nothing was chosen or the user declined: the dialog stays.
+// The kind ("SEVK" or "IPTAL") of the open request already filed on an order line.
+std::optional<QString> acikTalep(Connection &db, const QString &cariKodu, const QString &siparisNo,
+                                 const QString &stokKodu);
+// The chosen rows whose line already has an open request, each in words.
+QStringList acikTalepliSatirlar(Connection &db, const QString &cariKodu, const QVector<Talep> &talepler);
+
+// Files the chosen requests open, dated today, all of them or none. A line that already
+// has an open request gets no second one of either kind: nothing is filed and the
+// message names the lines. False when nothing was filed: the dialog stays.
 bool Kaydet(Connection &db, Dialogs &dialogs, const QString &cariKodu, const QDate &bugun,
             const QVector<Talep> &talepler);
 

@@ -88,48 +88,32 @@ const Bakiye &SiparisDetay::GetBakiye() {
 
 void SiparisDetay::ToplamlariHesapla() {
   const Row b = baslik_.first();
-  // The general discounts are one factor for the whole order; it goes in as a
-  // bound number, so the decimal separator of the user's locale never reaches
-  // the statement.
-  const double genel = (1 - b.real(QStringLiteral("genel_isk1o")) / 100) *
-                       (1 - b.real(QStringLiteral("genel_isk2o")) / 100) *
-                       (1 - b.real(QStringLiteral("genel_isk3o")) / 100);
-  const QString satir = QStringLiteral("(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/"
-                                       "100)*(1-isk5/100)*(1-isk6/100)");
-  const ResultSet sonuc =
-      Statement(db_, QStringList{QStringLiteral("SELECT sum(brutfiyat*miktar) as Bruttutar,"),
-                                 QStringLiteral("sum(miktar * brutfiyat * (1-(:genel1)*%1)) as iskonto,").arg(satir),
-                                 QStringLiteral("sum(miktar * brutfiyat * "
-                                                "(:genel2)*%1*(kdv_orani/100)) as kdv,")
-                                     .arg(satir),
-                                 QStringLiteral("sum(miktar * brutfiyat * (1-%1)) as satiriskonto").arg(satir),
+  // Every line of the order, also one whose part has left the catalogue and so the grid.
+  const ResultSet satirlar =
+      Statement(db_, QStringList{QStringLiteral("SELECT miktar,brutfiyat,kdv_orani,isk1,isk2,isk3,isk4,isk5,isk6"),
                                  QStringLiteral(" from tb_siparisdetay"),
                                  QStringLiteral("WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no")})
-          .real(QStringLiteral("genel1"), genel)
-          .real(QStringLiteral("genel2"), genel)
           .text(QStringLiteral("cari_kodu"), b.text(QStringLiteral("cari_kodu")))
           .integer(QStringLiteral("siparis_no"), siparisNo_)
           .open();
-  const Row t = sonuc.first();
-  const double brut = t.real(QStringLiteral("Bruttutar"));
-  const double iskonto = t.real(QStringLiteral("iskonto"));
-  const double kdv = t.real(QStringLiteral("kdv"));
-  const double net = brut - t.real(QStringLiteral("satiriskonto"));
-  const double isk1t = b.real(QStringLiteral("genel_isk1o")) / 100 * net;
-  const double isk2t = b.real(QStringLiteral("genel_isk2o")) / 100 * (net - isk1t);
-  const double isk3t = b.real(QStringLiteral("genel_isk3o")) / 100 * (net - isk1t - isk2t);
+  QVector<TutarSatiri> tutarlar;
+  for (int i = 0; i < satirlar.size(); ++i)
+    tutarlar.append(SiparisSorgulari::tutarSatiri(satirlar.row(i)));
+  // The money rule: the general discounts in a chain on the net after the line discounts,
+  // the VAT of each line on what is left, every amount rounded once.
+  const BelgeToplami t = belgeToplami(tutarlar, SiparisSorgulari::genelIskontolar(b));
   Statement(db_, QStringList{QStringLiteral("update tb_siparis set "
                                             "brut_toplam=:brut,kdv=:kdv,genel_toplam=:genel,"),
                              QStringLiteral(" iskonto=:iskonto,genel_isk1t=:isk1t,"
                                             "genel_isk2t=:isk2t,genel_isk3t=:isk3t"),
                              QStringLiteral("where siparis_no=:siparis_no")})
-      .real(QStringLiteral("brut"), brut)
-      .real(QStringLiteral("kdv"), kdv)
-      .real(QStringLiteral("genel"), (brut - iskonto) + kdv)
-      .real(QStringLiteral("iskonto"), iskonto)
-      .real(QStringLiteral("isk1t"), isk1t)
-      .real(QStringLiteral("isk2t"), isk2t)
-      .real(QStringLiteral("isk3t"), isk3t)
+      .real(QStringLiteral("brut"), t.brut.tl())
+      .real(QStringLiteral("kdv"), t.kdv.tl())
+      .real(QStringLiteral("genel"), t.genelToplam().tl())
+      .real(QStringLiteral("iskonto"), t.iskonto().tl())
+      .real(QStringLiteral("isk1t"), t.genelIskontolar[0].tl())
+      .real(QStringLiteral("isk2t"), t.genelIskontolar[1].tl())
+      .real(QStringLiteral("isk3t"), t.genelIskontolar[2].tl())
       .integer(QStringLiteral("siparis_no"), siparisNo_)
       .execute();
   baslikAc();
@@ -270,12 +254,12 @@ bool SiparisDetay::AktarimKontrol() {
               .isEmpty();
 }
 
-double SiparisDetay::acilFark() const {
+Kurus SiparisDetay::acilFark() const {
   QVector<AcilFarkSatiri> satirlar;
   for (int i = 0; i < satirlar_.size(); ++i) {
     const Row satir = satirlar_.row(i);
-    satirlar.append({satir.boolean(QStringLiteral("ACILSEVK")), satir.real(QStringLiteral("nettoplam")),
-                     satir.real(QStringLiteral("kdv_orani"))});
+    satirlar.append({satir.boolean(QStringLiteral("ACILSEVK")), SiparisSorgulari::tutarSatiri(satir)});
   }
-  return AcilFarki(satirlar);
+  return AcilFarki(satirlar,
+                   baslik_.isEmpty() ? GenelIskontolar{} : SiparisSorgulari::genelIskontolar(baslik_.first()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Para.h"
 #include "ResultSet.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ public:
   qint64 siparisNo() const { return siparisNo_; }
   // What the urgent lines will add to the grand total at posting; the stored totals
   // leave it out.
-  double acilFark() const;
+  Kurus acilFark() const;
 
   const Bakiye &GetBakiye();
   // Recomputes the header's totals from the lines and stores them.

@@ -24,7 +24,31 @@ public:
                           .arg(satir.text(QStringLiteral("STOK_KODU")))) {}
 };
 
+// An ERP order line's general discounts are its order's.
+GenelIskontolar genelIskontolar(const Row &satir) {
+  return {satir.real(QStringLiteral("GEN_ISK1O")), satir.real(QStringLiteral("GEN_ISK2O")),
+          satir.real(QStringLiteral("GEN_ISK3O"))};
+}
+
+// An ERP order line as the money rule reads it, for the quantity given.
+TutarSatiri tutarSatiri(const Row &s, double miktar) {
+  return {miktar,
+          s.real(QStringLiteral("STHAR_BF")),
+          {s.real(QStringLiteral("STHAR_SATISK1")), s.real(QStringLiteral("STHAR_SATISK2")),
+           s.real(QStringLiteral("STRA_SATISK3")), s.real(QStringLiteral("STRA_SATISK4")),
+           s.real(QStringLiteral("STRA_SATISK5")), s.real(QStringLiteral("STRA_SATISK6"))},
+          s.real(QStringLiteral("STHAR_KDV"))};
+}
+
 } // namespace
+
+Kurus SiparisIrsaliyelestirme::SecilenlerinTutari(const QVector<Row> &secilenler) {
+  Kurus toplam;
+  for (const Row &satir : secilenler)
+    if (const double miktar = satir.real(KesilecekMiktar); miktar > 0)
+      toplam += satirTutari(tutarSatiri(satir, miktar), genelIskontolar(satir)).net;
+  return toplam;
+}
 
 SiparisIrsaliyelestirme::SiparisIrsaliyelestirme(Connection &db, Dialogs &dialogs, ErpOturumAyarlari ayarlar,
                                                  ErpOturumu::KernelUretici kernelUretici)
@@ -83,6 +107,15 @@ SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const Ir
     dialogs_.MesajGoster(QStringLiteral("Teslim edilecek stok bulunamadı......"), Dikkat);
     return Sonuc::Durdu;
   }
+  // A delivery note has one set of general discounts: lines of orders with different ones
+  // would be delivered at a price neither order was given.
+  for (const Row &satir : teslimEdilecek)
+    if (genelIskontolar(satir) != genelIskontolar(teslimEdilecek.first())) {
+      dialogs_.MesajGoster(QStringLiteral("Genel iskontoları farklı siparişlerin satırları aynı irsaliyeye "
+                                          "konamaz; her sipariş için ayrı irsaliye kesiniz."),
+                           Dikkat);
+      return Sonuc::Durdu;
+    }
   if (!dialogs_.OnayAl(QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz")))
     return Sonuc::Durdu;
 
@@ -165,6 +198,10 @@ void SiparisIrsaliyelestirme::belgeYaz(ErpDocument &belge, const IrsaliyeGirdisi
   baslik.setOdemeTarihi(simdi);
   baslik.setOdemeGunu(0);
   baslik.setPlasiyerKodu(plasiyerKodu_);
+  // The orders' general discounts, one set for all the lines (checked before).
+  const GenelIskontolar genel = genelIskontolar(satirlar.first());
+  for (int i = 1; i <= 3; ++i)
+    baslik.setGenelIskonto(i, genel[size_t(i - 1)]);
   belge.kosulOku();
   belge.kosulUygula();
 

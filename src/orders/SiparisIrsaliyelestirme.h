@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErpOturumu.h"
+#include "Para.h"
 #include "ResultSet.h"
 
 #include <QDate>
@@ -57,6 +58,10 @@ public:
   // number comes.
   QString IrsaliyeNoYazildi(const QString &metin);
   Sonuc IrsaliyeOlustur(const IrsaliyeGirdisi &girdi);
+
+  // "Seçilenlerin Tutarı": what the delivery note of the selected lines comes to before
+  // VAT, their quantities to deliver priced by the money rule.
+  static Kurus SecilenlerinTutari(const QVector<Row> &secilenler);
 
 private:
   void satirlariAyir(const QVector<Row> &satirlar);

@@ -1,6 +1,7 @@
 #include "SiparisListeleri.h"
 
 #include "AcilFark.h"
+#include "SiparisSorgulari.h"
 #include "Statement.h"
 
 #include <QDateTime>
@@ -11,11 +12,12 @@ namespace SiparisListeleri {
 namespace {
 
 // What the urgent lines of each listed order will add at posting, by order number.
-QHash<qint64, double> acilFarklari(Connection &db, const QString &cariKodu, const QString &onay) {
+QHash<qint64, Kurus> acilFarklari(Connection &db, const QString &cariKodu, const QString &onay) {
   const ResultSet satirlar =
       Statement(db,
-                QStringList{QStringLiteral("SELECT d.siparis_no, d.netfiyat * d.miktar AS nettutar, "
-                                           "d.kdv_orani, d.ACILSEVK"),
+                QStringList{QStringLiteral("SELECT d.siparis_no, d.miktar, d.brutfiyat, d.kdv_orani, d.isk1, "
+                                           "d.isk2, d.isk3, d.isk4, d.isk5, d.isk6, d.ACILSEVK,"),
+                            QStringLiteral("  s.genel_isk1o, s.genel_isk2o, s.genel_isk3o"),
                             QStringLiteral("FROM tb_siparisdetay d JOIN tb_siparis s ON s.siparis_no = d.siparis_no"),
                             QStringLiteral("WHERE s.cari_kodu = :CARIKOD AND s.onaylanmis IN (:ONAY, :ONAY2)")})
           .text(QStringLiteral("CARIKOD"), cariKodu)
@@ -24,21 +26,22 @@ QHash<qint64, double> acilFarklari(Connection &db, const QString &cariKodu, cons
           .text(QStringLiteral("ONAY2"), onay == Beklemede ? QStringLiteral("X") : onay)
           .open();
   QHash<qint64, QVector<AcilFarkSatiri>> siparisler;
+  QHash<qint64, GenelIskontolar> genel;
   for (int i = 0; i < satirlar.size(); ++i) {
     const Row satir = satirlar.row(i);
-    siparisler[satir.integer(QStringLiteral("siparis_no"))].append({satir.boolean(QStringLiteral("ACILSEVK")),
-                                                                    satir.real(QStringLiteral("nettutar")),
-                                                                    satir.real(QStringLiteral("kdv_orani"))});
+    const qint64 no = satir.integer(QStringLiteral("siparis_no"));
+    siparisler[no].append({satir.boolean(QStringLiteral("ACILSEVK")), SiparisSorgulari::tutarSatiri(satir)});
+    genel.insert(no, SiparisSorgulari::genelIskontolar(satir));
   }
-  QHash<qint64, double> farklar;
+  QHash<qint64, Kurus> farklar;
   for (auto it = siparisler.cbegin(); it != siparisler.cend(); ++it)
-    if (const double fark = AcilFarki(it.value()); fark != 0)
+    if (const Kurus fark = AcilFarki(it.value(), genel.value(it.key())); fark != Kurus())
       farklar.insert(it.key(), fark);
   return farklar;
 }
 
 // The orders with the column AcilFark appended: empty for an order without urgent lines.
-ResultSet acilFarkEkle(const ResultSet &siparisler, const QHash<qint64, double> &farklar) {
+ResultSet acilFarkEkle(const ResultSet &siparisler, const QHash<qint64, Kurus> &farklar) {
   QStringList kolonlar = siparisler.columns();
   QVector<QVector<QVariant>> satirlar;
   for (int i = 0; i < siparisler.size(); ++i) {
@@ -47,7 +50,7 @@ ResultSet acilFarkEkle(const ResultSet &siparisler, const QHash<qint64, double> 
     for (const QString &kolon : kolonlar)
       degerler.append(satir.value(kolon));
     const auto fark = farklar.constFind(satir.integer(QStringLiteral("siparis_no")));
-    degerler.append(fark == farklar.cend() ? QVariant() : QVariant(*fark));
+    degerler.append(fark == farklar.cend() ? QVariant() : QVariant(fark->tl()));
     satirlar.append(degerler);
   }
   kolonlar.append(AcilFark);

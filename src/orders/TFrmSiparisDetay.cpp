@@ -347,7 +347,7 @@ void TFrmSiparisDetay::VerileriGoster() {
   numAraToplam_->setText(Bicim::tutar(b.real(QStringLiteral("aratoplam"))));
   numKDV_->setText(Bicim::tutar(b.real(QStringLiteral("kdv"))));
   numGenelToplam_->setText(Bicim::tutar(b.real(QStringLiteral("genel_toplam"))));
-  numAcilFark_->setText(Bicim::tutar(detay_.acilFark()));
+  numAcilFark_->setText(Bicim::tutar(detay_.acilFark().tl()));
 
   // The user stays on the line being worked on, or the one that took its place.
   const QModelIndex odak = grid_->currentIndex();

@@ -114,10 +114,9 @@ bool TfrmSiparisBirlestirme::siparisNoKontrol(const QString &belgeNo) {
 bool TfrmSiparisBirlestirme::cariKontrol(const QString &cariKodu) { return islem_.CariKontrol(cariKodu); }
 
 void TfrmSiparisBirlestirme::secimDegisti() {
-  double toplam = 0;
-  for (const Row &satir : secilenler())
-    toplam += satir.real(QStringLiteral("NETTUTAR"));
-  lblSecilenTutar_->setText(SiparisBakiyeIslemleri::secilenTutarMetni(toplam));
+  // The quantities the note will deliver ("Kesilecek Miktar"), not what remains of the orders.
+  lblSecilenTutar_->setText(
+      SiparisBakiyeIslemleri::secilenTutarMetni(SiparisIrsaliyelestirme::SecilenlerinTutari(secilenler())));
 }
 
 void TfrmSiparisBirlestirme::btnIrsaliyeOlusturClick() {

@@ -35,6 +35,8 @@ public:
   void CanliTut();
   // Shutdown: closes the connection for good.
   void Kapat();
+  // Whether a service host listens now (it then records the workstation itself).
+  bool Bagli() { return bagli(); }
 
 private:
   bool bagli();

@@ -2,25 +2,36 @@
 
 #include "Connection.h"
 #include "Dialogs.h"
+#include "Para.h"
 #include "Saat.h"
 #include "Statement.h"
 #include "TProgramUser.h"
 #include "TStok.h"
 
 namespace {
-constexpr double KdvOrani = 0.18;
-
 // What a command that found the quotation saved or deleted elsewhere tells the user; the
 // page is read again after it.
 const QString DegismisTeklifMesaji = QStringLiteral("Teklif bu arada kaydedilmiş/silinmiş; değişiklik yapılmadı.");
 
+// Over every line of the quotation, also one whose part the catalogue view no longer lists.
 TeklifToplamlari toplamlariOku(Connection &db, int teklifId) {
-  const ResultSet sonuc = Statement(db, QStringLiteral("SELECT SUM(FIYAT*MIKTAR) as BRUT,SUM(MIKTAR*(FIYAT*(1-ISKONTO/"
-                                                       "100))) as NET FROM TB_TEKLIFDETAY WHERE TEKLIFID=:TEKLIFID"))
-                              .integer(QStringLiteral("TEKLIFID"), teklifId)
-                              .open();
-  const Row satir = sonuc.first();
-  return TeklifToplamlariHesapla(satir.real(QStringLiteral("BRUT")), satir.real(QStringLiteral("NET")));
+  const ResultSet sonuc =
+      Statement(db, QStringList{QStringLiteral("SELECT D.MIKTAR,D.FIYAT,D.ISKONTO,ISNULL(S.KDV_ORANI,0) AS KDV_ORANI"),
+                                QStringLiteral(
+                                    "FROM TB_TEKLIFDETAY D LEFT JOIN TB_STOKSABIT S ON S.STOK_KODU = D.STOK_KODU"),
+                                QStringLiteral("WHERE D.TEKLIFID=:TEKLIFID")})
+          .integer(QStringLiteral("TEKLIFID"), teklifId)
+          .open();
+  QVector<TutarSatiri> satirlar;
+  for (int i = 0; i < sonuc.size(); ++i) {
+    const Row s = sonuc.row(i);
+    satirlar.append({s.real(QStringLiteral("MIKTAR")),
+                     s.real(QStringLiteral("FIYAT")),
+                     {s.real(QStringLiteral("ISKONTO")), 0, 0, 0, 0, 0},
+                     s.real(QStringLiteral("KDV_ORANI"))});
+  }
+  const BelgeToplami t = belgeToplami(satirlar);
+  return {t.brut.tl(), t.iskonto().tl(), t.net.tl(), t.kdv.tl(), t.genelToplam().tl()};
 }
 
 // Every change to an open quotation's lines, its save and its deletion first take its
@@ -43,16 +54,6 @@ bool satirinTeklifiniKilitle(Connection &db, int satirId) {
              .execute() > 0;
 }
 } // namespace
-
-TeklifToplamlari TeklifToplamlariHesapla(double brut, double net) {
-  TeklifToplamlari t;
-  t.brut = brut;
-  t.araToplam = net;
-  t.iskonto = t.brut - t.araToplam;
-  t.kdv = t.araToplam * KdvOrani;
-  t.genelToplam = t.araToplam + t.kdv;
-  return t;
-}
 
 double TeklifKontrol(Connection &db, TStok &stok, const QString &cariKodu, double &iskonto) {
   const ResultSet sonuc =
@@ -95,12 +96,14 @@ void TTeklifIslemleri::Yukle() {
   tarih_ = b.dateTime(QStringLiteral("TARIH")).date();
   not_ = b.text(QStringLiteral("NOT"));
   satirlar_ =
-      Statement(db_, QStringList{QStringLiteral("SELECT TB_TEKLIFDETAY.ID,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,KAYITID,"
-                                                "MARKA,MIKTAR,OLCU_BR1,STOK_DURUM,FIYAT,ISKONTO,FIYAT*(1-ISKONTO/"
-                                                "100) AS NETFIYAT,FIYAT*(1-ISKONTO/100) * MIKTAR AS NETTUTAR    "
-                                                "FROM TB_TEKLIFDETAY,VW_LISTE WHERE TEKLIFID=:TEKLIFID"),
-                                 QStringLiteral("AND TB_TEKLIFDETAY.STOK_KODU = VW_LISTE.STOK_KODU"),
-                                 QStringLiteral("ORDER BY TB_TEKLIFDETAY.ID")})
+      Statement(db_,
+                QStringList{QStringLiteral("SELECT TB_TEKLIFDETAY.ID,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,KAYITID,"
+                                           "MARKA,MIKTAR,OLCU_BR1,STOK_DURUM,FIYAT,ISKONTO,FIYAT*(1-ISKONTO/"
+                                           "100) AS NETFIYAT,dbo.af_SatirTutari(MIKTAR,FIYAT,ISKONTO,0,0,0,0,0,0,0,"
+                                           "0) AS NETTUTAR    "
+                                           "FROM TB_TEKLIFDETAY,VW_LISTE WHERE TEKLIFID=:TEKLIFID"),
+                            QStringLiteral("AND TB_TEKLIFDETAY.STOK_KODU = VW_LISTE.STOK_KODU"),
+                            QStringLiteral("ORDER BY TB_TEKLIFDETAY.ID")})
           .integer(QStringLiteral("TEKLIFID"), teklifId_)
           .open();
   toplamlar_ = toplamlariOku(db_, teklifId_);
@@ -258,9 +261,11 @@ ResultSet TTeklifIslemleri::OncekiTeklifler(Connection &db, const std::optional<
 TeklifToplamlari TTeklifIslemleri::SatirToplamlari(Connection &db, int teklifId) { return toplamlariOku(db, teklifId); }
 
 ResultSet TTeklifIslemleri::OncekiTeklifSatirlari(Connection &db) {
-  return Statement(db, QStringList{QStringLiteral("SELECT TEKLIFID,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,MIKTAR,FIYAT,"
-                                                  "ISKONTO,KAYITID,FIYAT*(1-ISKONTO/100) * MIKTAR AS NETTUTAR FROM "
-                                                  "TB_TEKLIFDETAY,TB_STOKSABIT "),
+  return Statement(db, QStringList{QStringLiteral(
+                                       "SELECT TEKLIFID,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,MIKTAR,FIYAT,"
+                                       "ISKONTO,KAYITID,dbo.af_SatirTutari(MIKTAR,FIYAT,ISKONTO,0,0,0,0,0,0,0,0) "
+                                       "AS NETTUTAR FROM "
+                                       "TB_TEKLIFDETAY,TB_STOKSABIT "),
                                    QStringLiteral("WHERE TB_TEKLIFDETAY.STOK_KODU = TB_STOKSABIT.STOK_KODU"),
                                    QStringLiteral("ORDER BY TEKLIFID ")})
       .open();

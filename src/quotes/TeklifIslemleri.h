@@ -11,8 +11,9 @@ class Dialogs;
 class TStok;
 struct TProgramUser;
 
-// The five totals of a quotation. VAT is a flat 18 % of the net, whatever the parts' own
-// rates: the quotation is a price offer, not an invoice.
+// The five totals of a quotation by the money rule, each line's VAT at its part's own rate,
+// as the order and the invoice charge it: a customer reads the quotation as the price he
+// will pay.
 struct TeklifToplamlari {
   double brut = 0;
   double iskonto = 0;
@@ -20,7 +21,6 @@ struct TeklifToplamlari {
   double kdv = 0;
   double genelToplam = 0;
 };
-TeklifToplamlari TeklifToplamlariHesapla(double brut, double net);
 
 // What the entry dialog shows and gives back for one part.
 struct TeklifGirdisi {

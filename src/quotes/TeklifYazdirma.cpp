@@ -2,6 +2,7 @@
 
 #include "Bicim.h"
 #include "Hatalar.h"
+#include "Para.h"
 #include "Statement.h"
 #include "TeklifIslemleri.h"
 
@@ -14,7 +15,8 @@ ResultSet yaziciSatirlari(Connection &db, int teklifId) {
   // A part with several picture documents prints once, with its first picture.
   return Statement(db,
                    QStringList{QStringLiteral("SELECT BILGI,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,MARKA,MIKTAR,FIYAT,"
-                                              "ISKONTO,FIYAT*(1-ISKONTO/100) * MIKTAR AS NETTUTAR    FROM "
+                                              "ISKONTO,dbo.af_SatirTutari(MIKTAR,FIYAT,ISKONTO,0,0,0,0,0,0,0,0) AS "
+                                              "NETTUTAR    FROM "
                                               "TB_TEKLIFDETAY LEFT OUTER JOIN VW_LISTE"),
                                QStringLiteral("ON (TB_TEKLIFDETAY.STOK_KODU = VW_LISTE.STOK_KODU) LEFT OUTER JOIN "
                                               "TBLEVRAK"),
@@ -23,6 +25,14 @@ ResultSet yaziciSatirlari(Connection &db, int teklifId) {
                                QStringLiteral("WHERE TEKLIFID=:TEKLIFID ORDER BY TB_TEKLIFDETAY.ID")})
       .integer(QStringLiteral("TEKLIFID"), teklifId)
       .open();
+}
+
+// The unit price with the decimals it needs for price × quantity to give the gross amount.
+QString birimFiyati(const Row &s) {
+  const double fiyat = s.real(QStringLiteral("FIYAT"));
+  const double miktar = s.real(QStringLiteral("MIKTAR"));
+  return Bicim::fiyat(fiyat,
+                      birimFiyatBasamagi(Ondalik::dbden(fiyat), miktar, satirTutari({miktar, fiyat, {}, 0}).brut));
 }
 
 // The letterhead's logo is read from a file beside the settings; the report takes the
@@ -92,7 +102,7 @@ Rapor TeklifYazdirma::rapor(Connection &db, int teklifId, const TeklifAntetli &a
     const Row s = satirlar.row(i);
     r.resimler.append(s.value(QStringLiteral("BILGI")).toByteArray());
     r.satirlar.append({QString(), s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")),
-                       Bicim::miktar(s.real(QStringLiteral("MIKTAR"))), Bicim::tutar(s.real(QStringLiteral("FIYAT"))),
+                       Bicim::miktar(s.real(QStringLiteral("MIKTAR"))), birimFiyati(s),
                        Bicim::tutar(s.real(QStringLiteral("ISKONTO"))),
                        Bicim::tutar(s.real(QStringLiteral("NETTUTAR"))) + QStringLiteral(" TL")});
   }

@@ -9,6 +9,7 @@
 #include "TStok.h"
 #include "TfrmOncekiTeklifler.h"
 #include "TfrmTeklifEkle.h"
+#include "TurkceArayuz.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -198,9 +199,10 @@ void TfrmTeklif::btnSilClick() {
 void TfrmTeklif::btnPdfClick() {
   if (!islemler_.SatirVar())
     return;
-  const QString dosya = QFileDialog::getSaveFileName(this, QStringLiteral("Teklifi PDF Olarak Kaydet"),
-                                                     QStringLiteral("Teklif_%1.pdf").arg(islemler_.TeklifId()),
-                                                     QStringLiteral("PDF (*.pdf)"));
+  const QString dosya =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Teklifi PDF Olarak Kaydet"),
+                                   BelgeYolu(QStringLiteral("Teklif %1.pdf").arg(islemler_.TeklifId())),
+                                   QStringLiteral("PDF Dosyası (*.pdf)"));
   if (!dosya.isEmpty())
     PdfYaz(dosya);
 }

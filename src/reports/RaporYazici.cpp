@@ -3,12 +3,18 @@
 #include "Hatalar.h"
 #include "RaporDizgisi.h"
 #include "RaporOlcusu.h"
+#include "TurkceArayuz.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QToolBar>
 
 namespace {
 
@@ -46,6 +52,35 @@ void sayfayiCiz(QPainter &p, const RaporSayfasi &sayfa, double mmBasina) {
   }
 }
 
+// The report's title as a file name: what a file system refuses becomes a dash.
+QString dosyaAdi(const Rapor &rapor) {
+  QString ad = rapor.baslik.trimmed();
+  ad.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|]+)")), QStringLiteral("-"));
+  return ad.isEmpty() ? QStringLiteral("Rapor") : ad;
+}
+
+// The preview's own "save as PDF": the file is offered in the documents folder under the
+// report's name, and written the same way as a report written without a window.
+void pdfKaydetEkle(QPrintPreviewDialog &onizleme, const Rapor &rapor) {
+  auto *arac = onizleme.findChild<QToolBar *>();
+  if (!arac)
+    return;
+  arac->addSeparator();
+  QAction *kaydet = arac->addAction(QStringLiteral("PDF Olarak Kaydet"));
+  kaydet->setObjectName(QStringLiteral("actPdfKaydet"));
+  kaydet->setToolTip(QStringLiteral("Raporu PDF dosyası olarak kaydet"));
+  QObject::connect(kaydet, &QAction::triggered, &onizleme, [&onizleme, &rapor] {
+    QString dosya = QFileDialog::getSaveFileName(&onizleme, QStringLiteral("PDF Olarak Kaydet"),
+                                                 BelgeYolu(dosyaAdi(rapor) + QStringLiteral(".pdf")),
+                                                 QStringLiteral("PDF Dosyası (*.pdf)"));
+    if (dosya.isEmpty())
+      return;
+    if (!dosya.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+      dosya += QStringLiteral(".pdf");
+    RaporYazici::pdfYaz(rapor, dosya);
+  });
+}
+
 } // namespace
 
 int RaporYazici::ciz(const Rapor &rapor, QPrinter &yazici) {
@@ -77,8 +112,15 @@ int RaporYazici::pdfYaz(const Rapor &rapor, const QString &dosya) {
 
 void RaporYazici::onizle(const Rapor &rapor, QWidget *ust) {
   QPrinter yazici(QPrinter::HighResolution);
-  QPrintPreviewDialog onizleme(&yazici, ust);
+  // The print dialog's "print to file" names the file after the document.
+  yazici.setDocName(dosyaAdi(rapor));
+  // A report asked for from a modal window (the aging report during an order's approval)
+  // belongs to that window: closing the preview then gives it back the focus instead of
+  // raising the main window over it.
+  QWidget *modal = QApplication::activeModalWidget();
+  QPrintPreviewDialog onizleme(&yazici, modal ? modal : ust);
   onizleme.setWindowTitle(rapor.baslik.isEmpty() ? QStringLiteral("Baskı Önizleme") : rapor.baslik);
+  pdfKaydetEkle(onizleme, rapor);
   QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme,
                    [&rapor](QPrinter *p) { ciz(rapor, *p); });
   onizleme.exec();

@@ -1,15 +1,13 @@
 #include "AcilFark.h"
 
-#include <cmath>
-
-namespace {
-constexpr double AcilFarkOrani = 0.05;
-}
-
-double AcilFarki(const QVector<AcilFarkSatiri> &satirlar) {
-  double fark = 0;
-  for (const AcilFarkSatiri &satir : satirlar)
-    if (satir.acil)
-      fark += satir.netTutar * (1 + satir.kdvOrani / 100) * AcilFarkOrani;
-  return std::round(fark * 100) / 100;
+Kurus AcilFarki(const QVector<AcilFarkSatiri> &satirlar, const GenelIskontolar &genel) {
+  Kurus fark;
+  for (const AcilFarkSatiri &s : satirlar) {
+    if (!s.acil)
+      continue;
+    TutarSatiri acil = s.satir;
+    acil.fiyat = acilFiyat(s.satir.fiyat).toDouble();
+    fark += satirTutari(acil, genel).toplam() - satirTutari(s.satir, genel).toplam();
+  }
+  return fark;
 }

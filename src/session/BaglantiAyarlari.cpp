@@ -4,6 +4,9 @@
 #include "Hatalar.h"
 #include "TProperties.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 ConnectionSettings SirketBaglantiAyarlari(const TProperties &ayarlar, const QString &kullaniciKodu) {
   ConnectionSettings baglanti;
   baglanti.applicationName = kullaniciKodu;
@@ -26,4 +29,11 @@ ConnectionSettings SirketBaglantiAyarlari(const TProperties &ayarlar, const QStr
   baglanti.user = ayarlar.VeritabaniKullanicisi();
   baglanti.password = ayarlar.VeritabaniSifresi();
   return baglanti;
+}
+
+QString EksikVeritabaniDosyasi(const TProperties &ayarlar) {
+  if (ayarlar.Motor() != QLatin1String("sqlite"))
+    return {};
+  const QString dosya = VeritabaniDosyasi(ayarlar.VeritabaniAdi());
+  return QFileInfo::exists(dosya) ? QString() : QDir::toNativeSeparators(dosya);
 }

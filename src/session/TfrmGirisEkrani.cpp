@@ -1,6 +1,7 @@
 #include "TfrmGirisEkrani.h"
 
 #include "Ayarlar.h"
+#include "BaglantiAyarlari.h"
 #include "Dialogs.h"
 #include "Giris.h"
 #include "GirisResmi.h"
@@ -109,6 +110,13 @@ void TfrmGirisEkrani::showEvent(QShowEvent *olay) {
     // Without its provisioned mode and terminal number the workstation cannot log in.
     QTimer::singleShot(0, this, [this] {
       b_.dialogs.MesajGoster(IsIstasyonuEksikMesaji, Dikkat);
+      done(QDialog::Rejected);
+    });
+    return;
+  }
+  if (const QString eksik = EksikVeritabaniDosyasi(b_.ayarlar); !eksik.isEmpty()) {
+    QTimer::singleShot(0, this, [this, eksik] {
+      b_.dialogs.MesajGoster(VeritabaniYokMesaji.arg(eksik), Dikkat);
       done(QDialog::Rejected);
     });
     return;

@@ -1,5 +1,6 @@
 #include "TfrmPreloader.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -15,6 +16,9 @@ constexpr QSize kBoyut(179, 42);
 
 QString TfrmPreloader::BeklemeMetni() { return QStringLiteral("Lütfen Bekleyin..."); }
 QString TfrmPreloader::YenidenBaglanmaMetni() { return QStringLiteral("Sunucuya yeniden bağlanılıyor…"); }
+QString TfrmPreloader::KilitBeklemeMetni() {
+  return QStringLiteral("Kayıt başka bir istasyonda işleniyor, bekleniyor…");
+}
 
 TfrmPreloader::TfrmPreloader(QWidget *parent)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -47,7 +51,16 @@ void TfrmPreloader::Goster(const QString &metin) {
   QCoreApplication::processEvents();
 }
 
-void TfrmPreloader::Gizle() { hide(); }
+void TfrmPreloader::Gizle() {
+  if (isHidden())
+    return;
+  hide();
+  // The wait window belongs to the main window: hiding it could bring the main window
+  // over the window that ran the long step (the order window posting its order), which
+  // goes back on top. The focus is left to the window manager, which gives it back.
+  if (QWidget *modal = QApplication::activeModalWidget())
+    modal->raise();
+}
 
 void TfrmPreloader::Bekle(std::chrono::milliseconds sure) {
   const QDeadlineTimer son(sure);

@@ -15,6 +15,7 @@ public:
   // The text of every wait but the reconnect's.
   static QString BeklemeMetni();
   static QString YenidenBaglanmaMetni();
+  static QString KilitBeklemeMetni();
 
   // Shows the window with the text and lets it paint before the caller blocks the event
   // loop.

@@ -1,5 +1,6 @@
 #include "MasaustuAdresi.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,4 +20,40 @@ QUrl MasaustuAdresi(const QUrl &adres) {
   QFile::copy(kaynak.filePath(), hedef);
   QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
   return QUrl::fromLocalFile(hedef);
+}
+
+QString SorgusuzAdres(const QUrl &adres) {
+  return adres.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
+      .toDisplayString(QUrl::PreferLocalFile);
+}
+
+namespace {
+// The texts cut out of the messages logged while an address is being opened. One opening
+// at a time: the user interface thread opens pages.
+QStringList gizliParcalar;
+QtMessageHandler oncekiIsleyici = nullptr;
+
+void suzerekYaz(QtMsgType tur, const QMessageLogContext &yer, const QString &mesaj) {
+  QString temiz = mesaj;
+  for (const QString &parca : std::as_const(gizliParcalar))
+    temiz.replace(parca, QStringLiteral("…"));
+  oncekiIsleyici(tur, yer, temiz);
+}
+} // namespace
+
+bool MasaustundeAc(const QUrl &adres, const std::function<bool(const QUrl &)> &ac) {
+  // The query as every form of the address may spell it.
+  gizliParcalar.clear();
+  for (const QString &parca :
+       {adres.query(QUrl::FullyEncoded), adres.query(QUrl::PrettyDecoded), adres.query(QUrl::FullyDecoded),
+        adres.userInfo(QUrl::FullyEncoded), adres.fragment(QUrl::FullyEncoded)})
+    if (!parca.isEmpty() && !gizliParcalar.contains(parca))
+      gizliParcalar << parca;
+  oncekiIsleyici = qInstallMessageHandler(suzerekYaz);
+  const bool acildi = ac ? ac(adres) : QDesktopServices::openUrl(adres);
+  qInstallMessageHandler(oncekiIsleyici);
+  gizliParcalar.clear();
+  if (!acildi)
+    qWarning().noquote() << QStringLiteral("Sayfa tarayıcıda açılamadı: %1").arg(SorgusuzAdres(adres));
+  return acildi;
 }

@@ -90,13 +90,17 @@ QVariant TListeModeli::gorunen(const Row &satir, const ListeKolonu &kolon) const
   case HucreBicimi::EvetHayir:
     return v.toString() == QLatin1String("E") ? QStringLiteral("✔") : QString();
   case HucreBicimi::Sayi:
-    return turkce.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+    // The decimal the real stands for (15 significant digits), not its binary tail:
+    // 1508.852 rather than 1508.8519999999999.
+    return turkce.toString(QString::number(v.toDouble(), 'g', 15).toDouble(), 'f', QLocale::FloatingPointShortest);
   case HucreBicimi::Tam:
     return Bicim::miktar(v.toDouble());
   case HucreBicimi::Tutar:
     return Bicim::tutar(v.toDouble());
   case HucreBicimi::NetFiyat:
     return turkce.toString(v.toDouble(), 'f', 3);
+  case HucreBicimi::Fiyat:
+    return turkce.toString(v.toDouble(), 'f', 4);
   case HucreBicimi::Tarih:
     return turkce.toString(satir.dateTime(kolon.alan).date(), QLocale::ShortFormat);
   case HucreBicimi::TarihSaat:

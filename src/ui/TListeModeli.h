@@ -16,6 +16,7 @@ enum class HucreBicimi {
   Tam,      // whole number with thousands separators
   Tutar,    // ",0.00;-,0.00"
   NetFiyat, // ",0.000;-,0.000"
+  Fiyat,    // ",0.0000;-,0.0000"
   Tarih,    // the date of a date and time
   TarihSaat,
   Simge,    // a coded value shown as its icon with its hint (the column's simge)

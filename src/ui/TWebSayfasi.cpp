@@ -11,7 +11,7 @@
 #endif
 
 TWebSayfasi::TWebSayfasi(QWidget *parent)
-    : QWidget(parent), acici_([](const QUrl &adres) { QDesktopServices::openUrl(adres); }) {
+    : QWidget(parent), acici_([](const QUrl &adres) { return QDesktopServices::openUrl(adres); }) {
   auto *duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(0, 0, 0, 0);
 #ifdef B2B_GOMULU_TARAYICI
@@ -33,19 +33,22 @@ bool TWebSayfasi::GomuluTarayiciVar() {
 #endif
 }
 
-void TWebSayfasi::Yukle(const QUrl &adres) {
+bool TWebSayfasi::Yukle(const QUrl &adres) {
   adres_ = adres;
 #ifdef B2B_GOMULU_TARAYICI
   static_cast<QWebEngineView *>(gosterge_)->setUrl(adres);
+  return true;
 #else
   const QUrl masaustu = MasaustuAdresi(adres);
+  const bool acildi = MasaustundeAc(masaustu, acici_);
   // An address may carry a key in its query (the payment page's does): the label names
-  // the page only.
+  // the page only, and says that it opened only once it did.
   static_cast<QLabel *>(gosterge_)->setText(
-      QStringLiteral("Sayfa tarayıcınızda açıldı:\n%1")
-          .arg(masaustu.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
-                   .toDisplayString(QUrl::PreferLocalFile)));
-  acici_(masaustu);
+      (acildi ? QStringLiteral("Sayfa tarayıcınızda açıldı:\n%1")
+              : QStringLiteral("Sayfa tarayıcınızda açılamadı:\n%1\n\nBilgisayarınızda varsayılan bir internet "
+                               "tarayıcısı tanımlı olduğunu kontrol ediniz."))
+          .arg(SorgusuzAdres(masaustu)));
+  return acildi;
 #endif
 }
 

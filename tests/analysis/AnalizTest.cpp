@@ -172,10 +172,11 @@ private slots:
                                "VALUES ") +
                     QLatin1String(satir))
           .execute();
-    for (const char *satir : {"(1, 'ALTI', 2, 90, 20)", "(1, 'TEK', 1, 50, 20)", "(4, 'ALTI', 9, 90, 20)"})
+    for (const char *satir :
+         {"(1, 'ALTI', 2, 90, 90, 20)", "(1, 'TEK', 1, 50, 50, 20)", "(4, 'ALTI', 9, 90, 90, 20)"})
       Statement(a.o.veritabani().sahip(),
-                QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, netfiyat, kdv_orani) "
-                               "VALUES ") +
+                QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, netfiyat, "
+                               "kdv_orani) VALUES ") +
                     QLatin1String(satir))
           .execute();
     using namespace AnalizListeleri;
@@ -217,12 +218,12 @@ private slots:
     SepetOrtami o;
     Statement(o.veritabani().sahip(),
               QStringList{QStringLiteral("INSERT INTO TBLSIPATRA (STHAR_FTIRSIP, FISNO, STRA_SIPKONT, STOK_KODU,"),
-                          QStringLiteral(" STHAR_GCMIK, FIRMA_DOVTUT, STHAR_HTUR, STHAR_NF, STHAR_ACIKLAMA) VALUES"),
-                          QStringLiteral(" ('6', 'S1', 1, 'ALTI', 6, 1, 'H', 90, 'BAYI01'),"),
-                          QStringLiteral(" ('6', 'S1', 2, 'TEK', 4, 0, 'H', 45, 'BAYI01'),"),
-                          QStringLiteral(" ('6', 'S1', 3, 'YOK', 2, 0, 'H', 18, 'BAYI01'),"),
-                          QStringLiteral(" ('6', 'S2', 1, 'YOL', 5, 0, 'K', 30, 'BAYI01'),"),
-                          QStringLiteral(" ('7', 'T1', 1, 'YOK', 10, 0, 'H', 12, '')")})
+                          QStringLiteral(" STHAR_GCMIK, FIRMA_DOVTUT, STHAR_HTUR, STHAR_BF, STHAR_NF, STHAR_ACIKLAMA)"),
+                          QStringLiteral(" VALUES ('6', 'S1', 1, 'ALTI', 6, 1, 'H', 90, 90, 'BAYI01'),"),
+                          QStringLiteral(" ('6', 'S1', 2, 'TEK', 4, 0, 'H', 45, 45, 'BAYI01'),"),
+                          QStringLiteral(" ('6', 'S1', 3, 'YOK', 2, 0, 'H', 18, 18, 'BAYI01'),"),
+                          QStringLiteral(" ('6', 'S2', 1, 'YOL', 5, 0, 'K', 30, 30, 'BAYI01'),"),
+                          QStringLiteral(" ('7', 'T1', 1, 'YOK', 10, 0, 'H', 12, 12, '')")})
         .execute();
     const ResultSet hazir = AnalizListeleri::SevkeHazir(o.db());
     QCOMPARE(kolon(hazir, QStringLiteral("stok_kodu")), (QStringList{QStringLiteral("ALTI"), QStringLiteral("TEK")}));

@@ -173,30 +173,39 @@ private Q_SLOTS:
     QVERIFY(!giren->model()->Acik());
   }
 
-  // Without salesmen in the customer master the pick lists stay empty and their commands
-  // do nothing.
-  void plasiyerSecilmedenCalismaz() {
+  // The salesman pick lists of the sales-support page start on "Tümü", which lists every
+  // salesman's figures at once, and name each salesman after his code (a code no salesman
+  // user carries stands alone).
+  void plasiyerSecimi() {
     Sayfalar s;
+    Statement(s.o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
+        .execute();
+    Statement(s.o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P07' WHERE cari_kod = 'M'")).execute();
+    Statement(s.o.db(), QStringLiteral("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, sifre, PLSKODU) "
+                                       "VALUES ('PLS01', 'Ahmet Yılmaz', 'x', 'P01')"))
+        .execute();
+    Statement(s.o.db(),
+              QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_TARIH, STHAR_GCKOD, "
+                             "STHAR_GCMIK, STHAR_NF, STHAR_CARIKOD, PLASIYER_KODU) VALUES (3, '1', 'ALTI', :t, 'C', 2, "
+                             "100, 'BAYI01', 'P01'), (3, '2', 'TEK', :t, 'C', 1, 50, 'M', 'P07')"))
+        .date(QStringLiteral("t"), QDate::currentDate())
+        .execute();
     for (const char *ad : {"TumPlasiyerPrim", "TumPlsMarka"}) {
       TfrmAnalizListesi *liste = s.liste(QLatin1String(ad));
       s.destek.setCurrentWidget(liste);
       s.destek.show();
-      QCOMPARE(liste->findChild<QComboBox *>("cmbPlasiyer")->count(), 0);
+      auto *secim = liste->findChild<QComboBox *>("cmbPlasiyer");
+      QStringList metinler;
+      for (int i = 0; i < secim->count(); ++i)
+        metinler.append(secim->itemText(i));
+      QCOMPARE(metinler, (QStringList{"Tümü", "P01 - Ahmet Yılmaz", "P07"}));
+      QCOMPARE(secim->currentIndex(), 0);
       liste->Getir();
-      QVERIFY(!liste->model()->Acik());
+      QCOMPARE(liste->model()->rowCount(), 2);
+      secim->setCurrentIndex(1);
+      liste->Getir();
+      QCOMPARE(liste->model()->rowCount(), 1);
     }
-    Sayfalar ikinci;
-    Statement(ikinci.o.veritabani().sahip(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01'")).execute();
-    TfrmAnalizListesi *prim = ikinci.liste("TumPlasiyerPrim");
-    ikinci.destek.setCurrentWidget(prim);
-    ikinci.destek.show();
-    auto *secim = prim->findChild<QComboBox *>("cmbPlasiyer");
-    QCOMPARE(secim->count(), 1);
-    prim->Getir();
-    QVERIFY(!prim->model()->Acik());
-    secim->setCurrentIndex(0);
-    prim->Getir();
-    QVERIFY(prim->model()->Acik());
   }
 };
 

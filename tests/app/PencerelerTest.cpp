@@ -1,4 +1,5 @@
 #include "ModalCevap.h"
+#include "PencereDialogs.h"
 #include "SiparisUyarisi.h"
 #include "TfrmCalculator.h"
 #include "TfrmPopupMessage.h"
@@ -8,12 +9,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 class PencerelerTest : public QObject {
@@ -85,6 +88,50 @@ private slots:
 
     modalCevapla<TfrmUyari>([](TfrmUyari *p) { QTest::keyClick(p, Qt::Key_Return); });
     QCOMPARE(pencere.exec(), int(QDialog::Accepted));
+  }
+
+  // A message or question asked for while a modal window is up (the order window during
+  // its posting) stands over that window, not the main window behind it, so that closing
+  // it hands the focus back to the window the user works in. Its title is the main
+  // window's; without one, the program's own, never the executable's name.
+  void mesajCalisilanPencereninUstunde() {
+    QWidget ana;
+    ana.setWindowTitle(QStringLiteral("OTO TORVAK B2B"));
+    PencereDialogs dialogs(&ana);
+    QDialog detay(&ana);
+    QList<QWidget *> ustler;
+    QStringList basliklar;
+    QTimer::singleShot(0, &detay, [&] {
+      modalCevapla<TfrmUyari>([&](TfrmUyari *p) {
+        ustler << p->parentWidget();
+        basliklar << p->windowTitle();
+        p->accept();
+      });
+      dialogs.MesajGoster(QStringLiteral("Sipariş aktarıldı"), 0);
+      modalCevapla<TfrmSorgu>([&](TfrmSorgu *p) {
+        ustler << p->parentWidget();
+        p->accept();
+      });
+      QVERIFY(dialogs.OnayAl(QStringLiteral("Devam edilsin mi?")));
+      detay.accept();
+    });
+    detay.exec();
+    QCOMPARE(ustler, (QList<QWidget *>{&detay, &detay}));
+    QCOMPARE(basliklar, QStringList{QStringLiteral("OTO TORVAK B2B")});
+
+    modalCevapla<TfrmUyari>([&](TfrmUyari *p) {
+      ustler << p->parentWidget();
+      basliklar << p->windowTitle();
+      p->accept();
+    });
+    dialogs.MesajGoster(QStringLiteral("x"), 0);
+    QCOMPARE(ustler.last(), &ana);
+    modalCevapla<TfrmUyari>([&](TfrmUyari *p) {
+      basliklar << p->windowTitle();
+      p->accept();
+    });
+    PencereDialogs(nullptr).MesajGoster(QStringLiteral("Program zaten çalışıyor"), 1);
+    QCOMPARE(basliklar.last(), QStringLiteral("B2B Sipariş"));
   }
 
   void tusBilgisi_data() {

@@ -48,7 +48,7 @@ private slots:
     const SepetGorunumu kendi = islemler.SepetAc(false);
     QVERIFY(kendi.satirlar.size() > 0);
     QVERIFY(tum.satirlar.size() > kendi.satirlar.size());
-    QVERIFY(tum.toplamlar.genelToplam() > kendi.toplamlar.genelToplam());
+    QVERIFY(tum.toplamlar.genelToplam().tl() > kendi.toplamlar.genelToplam().tl());
 
     const Row sevk = SevkTipleri(*db_).row(1);
     TSiparisGonderme gonderme(*db_, kullanici, *ayarlar_, dialogs);
@@ -57,15 +57,15 @@ private slots:
           SiparisBilgisi{sevk.text(QStringLiteral("SEVKTIPI")), QStringLiteral("CARİ HESAP"), QString()});
     };
     gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
-    QVERIFY(gonderme.HemenSiparis({true, tum.toplamlar.genelToplam(), true, QStringLiteral("demo")}));
+    QVERIFY(gonderme.HemenSiparis({true, tum.toplamlar.genelToplam().tl(), true, QStringLiteral("demo")}));
     const ResultSet siparis =
         Statement(*db_, QStringLiteral("SELECT genel_toplam, onaylanmis FROM tb_siparis WHERE cari_kodu = 'BAYI01'"
                                        " AND siparis_not = 'demo'"))
             .open();
     QCOMPARE(siparis.size(), 1);
     QCOMPARE(qRound(siparis.first().real(QStringLiteral("genel_toplam")) * 100),
-             qRound(tum.toplamlar.genelToplam() * 100));
-    QCOMPARE(islemler.SepetAc(true).toplamlar.genelToplam(), 0.0);
+             qRound(tum.toplamlar.genelToplam().tl() * 100));
+    QCOMPARE(islemler.SepetAc(true).toplamlar.genelToplam().tl(), 0.0);
   }
 
 private:

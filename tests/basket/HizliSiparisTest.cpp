@@ -123,11 +123,47 @@ private slots:
       QCOMPARE(p->kdvliNetFiat, o.stok.KdvliNetFiyat);
     }
     // KVB's own discounts (10 and 5) on ALTI; TEK's campaign as its sixth discount.
-    QCOMPARE(satirlar.at(0).tutar(), 6 * 100 * 0.9 * 0.95);
-    QCOMPARE(satirlar.at(1).tutar(), 3 * 50 * 0.9 * 0.9);
+    QCOMPARE(satirlar.at(0).tutarlar().net, Kurus::ham(51300));
+    QCOMPARE(satirlar.at(1).tutarlar().net, Kurus::ham(12150));
+    QCOMPARE(hizliToplam(satirlar).satir, 3);
+  }
+
+  // The preview's amounts are the ones the basket shows once the lines are in it: each line
+  // rounded once by the money rule at the customer's discounts and the part's own VAT rate,
+  // the totals the sums of the rounded lines. The half-kuruş lines are where a total worked
+  // out from unrounded prices falls a kuruş short.
+  void onizlemeTutarlariSepettekiler() {
+    SepetOrtami o;
+    katalog(o);
+    for (const char *satir : {
+             "INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, br1_payda, satis_fiat1, stok_durum, kdv_orani,"
+             " webde_goster) VALUES ('YARIM-1', 'YARIM 1', 'YRM', 1, 20.01, '1VAR', 20, 'E'),"
+             " ('YARIM-2', 'YARIM 2', 'YRM', 1, 20.03, '1VAR', 20, 'E'),"
+             " ('ONLU', 'ONLU', 'YRM', 1, 3.35, '1VAR', 10, 'E')",
+             "INSERT INTO TB_CARIISKONTO (CARI_KOD, MARKA, ORAN1) VALUES ('BAYI01', 'YRM', 50)",
+         })
+      Statement(o.db(), QString::fromUtf8(satir)).execute();
+    const TProgramUser musteri = SepetOrtami::musteri();
+    const THizliSiparis islem(o.db(), musteri, o.ayar, o.dialogs);
+    const QVector<HizliSatir> satirlar =
+        *islem.Eslestir({satir(QStringLiteral("YARIM-1")), satir(QStringLiteral("YARIM-2")),
+                         satir(QStringLiteral("ONLU"), 3), satir(QStringLiteral("TEK"), 3)});
+    // 10,005 and 10,015 round up each; 5,025 rounds to 5,03, whose 10 % VAT is 0,50.
+    QCOMPARE(satirlar.at(0).tutarlar().net, Kurus::ham(1001));
+    QCOMPARE(satirlar.at(1).tutarlar().net, Kurus::ham(1002));
+    QCOMPARE(satirlar.at(2).tutarlar().net, Kurus::ham(503));
+    QCOMPARE(satirlar.at(2).tutarlar().kdv, Kurus::ham(50));
     const HizliToplam toplam = hizliToplam(satirlar);
-    QCOMPARE(toplam.satir, 3);
-    QCOMPARE(toplam.tutar, satirlar.at(0).tutar() + satirlar.at(1).tutar() + satirlar.at(2).tutar());
+    QCOMPARE(toplam.satir, 4);
+    QCOMPARE(toplam.tutar, Kurus::ham(1001 + 1002 + 503 + 12150));
+
+    QCOMPARE(islem.SepeteEkle(satirlar), 4);
+    const Row sepette = Statement(o.db(), QStringLiteral("SELECT SUM(NETTOPLAM) AS NET, SUM(KDVLINETTOPLAM) AS KDVLI "
+                                                         "FROM VW_SEPET WHERE cari_kodu = 'BAYI01'"))
+                            .open()
+                            .first();
+    QCOMPARE(toplam.tutar, Kurus::dbden(sepette.real(QStringLiteral("NET"))));
+    QCOMPARE(toplam.kdvliTutar, Kurus::dbden(sepette.real(QStringLiteral("KDVLI"))));
   }
 
   // A number nothing matches gets the search's parts beginning like it; choosing one reads

@@ -8,6 +8,7 @@
 #include "TfrmSiparisBilgi.h"
 #include "TfrmSiparisEkle.h"
 #include "TfrmTakipListesi.h"
+#include "TfrmTakipListesiKontrol.h"
 
 #include <QAction>
 #include <QApplication>
@@ -220,7 +221,7 @@ private slots:
     // "Tümünü Seç" unticked: nothing ticked, the grand total 0 and no order.
     s.sayfa.chkSepetOnay()->click();
     QCOMPARE(s.sayfa.chkSepetOnay()->text(), QStringLiteral("Tümünü Boşalt"));
-    QCOMPARE(s.sayfa.Toplamlar().genelToplam(), 0.0);
+    QCOMPARE(s.sayfa.Toplamlar().genelToplam().tl(), 0.0);
     s.sayfa.btnHemenGonder()->click();
     QCOMPARE(o.dialogs.messages.last().first,
              QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."));
@@ -251,11 +252,11 @@ private slots:
     QTest::keyClick(grid->viewport(), Qt::Key_Space);
     QCOMPARE(s.sayfa.model()->index(0, onay).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QCOMPARE(o.sayi(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'ALTI'")), 1);
-    QCOMPARE(s.sayfa.Toplamlar().genelToplam(), 840.0);
+    QCOMPARE(s.sayfa.Toplamlar().genelToplam().tl(), 840.0);
 
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(o.sayi(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'ALTI'")), 0);
-    QCOMPARE(s.sayfa.Toplamlar().genelToplam(), 120.0);
+    QCOMPARE(s.sayfa.Toplamlar().genelToplam().tl(), 120.0);
     QCOMPARE(grid->currentIndex().row(), 1);
   }
 
@@ -336,6 +337,35 @@ private slots:
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(o.satirlar(QStringLiteral("SELECT stok_kodu, miktar FROM tb_sepet")),
              QStringList{QStringLiteral("TEK|3")});
+  }
+
+  // "Takip Listesi Kontrol": a salesman restricted to his customers (PLS01, P01) sees only
+  // their watch lists; one without a restriction sees everybody's.
+  void takipListesiKontrolKisiti_data() {
+    QTest::addColumn<QString>("kisit");
+    QTest::addColumn<QStringList>("cariler");
+    QTest::newRow("kendi müşterileri") << "P01" << QStringList{"BAYI01", "BAYI01"};
+    QTest::newRow("kısıtsız") << "" << QStringList{"BAYI01", "BAYI01", "M"};
+    QTest::newRow("müşterisi olmayan") << "P09" << QStringList{};
+  }
+  void takipListesiKontrolKisiti() {
+    QFETCH(QString, kisit);
+    QFETCH(QStringList, cariler);
+    SepetOrtami o;
+    Statement(o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
+        .execute();
+    Statement(o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P02' WHERE cari_kod = 'M'")).execute();
+    TakipListesineEkle(o.db(), QStringLiteral("BAYI01"), QStringLiteral("YOK"), 2);
+    TakipListesineEkle(o.db(), QStringLiteral("BAYI01"), QStringLiteral("TEK"), 1);
+    TakipListesineEkle(o.db(), QStringLiteral("M"), QStringLiteral("YOL"), 4);
+    TProgramUser kullanici = SepetOrtami::plasiyer();
+    kullanici.CariPlasiyerKodu = kisit;
+    TfrmTakipListesiKontrol sayfa(o.db(), kullanici);
+    sayfa.btnYenile()->click();
+    QStringList gorunen;
+    for (int i = 0; i < sayfa.model()->rowCount(); ++i)
+      gorunen.append(sayfa.model()->Satir(i).text(QStringLiteral("cari_kod")));
+    QCOMPARE(gorunen, cariler);
   }
 };
 

@@ -25,8 +25,8 @@ private slots:
     const SepetGorunumu sepet = TSepetIslemleri(o.db(), kullanici, o.dialogs).SepetAc(true);
     QVERIFY(sepet.satirlar.isEmpty());
     const SepetToplamlari &t = sepet.toplamlar;
-    QCOMPARE(QList<double>({t.brutTutar, t.toplamIsk, t.araToplam(), t.kdv, t.genelToplam()}),
-             QList<double>({0, 0, 0, 0, 0}));
+    QCOMPARE(QList<Kurus>({t.brutTutar, t.toplamIsk, t.araToplam(), t.kdv, t.genelToplam()}),
+             QList<Kurus>({{}, {}, {}, {}, {}}));
   }
 
   void toplamlarIsaretliSatirlardan() {
@@ -39,11 +39,11 @@ private slots:
     const SepetGorunumu sepet = TSepetIslemleri(o.db(), kullanici, o.dialogs).SepetAc(false);
     QCOMPARE(kodlar(sepet.satirlar), (QStringList{QStringLiteral("ALTI"), QStringLiteral("TEK")}));
     const SepetToplamlari &t = sepet.toplamlar;
-    QCOMPARE(t.brutTutar, 600.0);
-    QCOMPARE(t.toplamIsk, 60.0);
-    QCOMPARE(t.araToplam(), 540.0);
-    QCOMPARE(t.kdv, 108.0);
-    QCOMPARE(t.genelToplam(), 648.0);
+    QCOMPARE(t.brutTutar.tl(), 600.0);
+    QCOMPARE(t.toplamIsk.tl(), 60.0);
+    QCOMPARE(t.araToplam().tl(), 540.0);
+    QCOMPARE(t.kdv.tl(), 108.0);
+    QCOMPARE(t.genelToplam().tl(), 648.0);
   }
 
   // "Kullanıcı Sepeti" is the user's own lines (customer, writer kind, salesman code and
@@ -75,7 +75,7 @@ private slots:
     QCOMPARE(kodlar(sepet.satirlar), gorunen);
 
     islemler.TumunuSec(false, tumu);
-    QCOMPARE(islemler.SepetAc(tumu).toplamlar.genelToplam(), 0.0);
+    QCOMPARE(islemler.SepetAc(tumu).toplamlar.genelToplam().tl(), 0.0);
     QCOMPARE(o.satirlar(QStringLiteral("SELECT stok_kodu FROM tb_sepet WHERE sp_onay = 0 ORDER BY inckeyno")), gorunen);
     islemler.TumunuSec(true, tumu);
     QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE sp_onay = 0")), 0);
@@ -143,9 +143,9 @@ private slots:
     const qint64 anahtar = o.satirEkle(kullanici, QStringLiteral("TEK"), 2);
     TSepetIslemleri islemler(o.db(), kullanici, o.dialogs);
     islemler.SatirOnayla(anahtar, false);
-    QCOMPARE(islemler.SepetAc(false).toplamlar.genelToplam(), 0.0);
+    QCOMPARE(islemler.SepetAc(false).toplamlar.genelToplam().tl(), 0.0);
     islemler.SatirOnayla(anahtar, true);
-    QCOMPARE(islemler.SepetAc(false).toplamlar.genelToplam(), 120.0);
+    QCOMPARE(islemler.SepetAc(false).toplamlar.genelToplam().tl(), 120.0);
   }
 
   // Ctrl+M lists the customers of the salesman's own baskets, a quote in his code included.

@@ -34,7 +34,7 @@ struct Gonderim {
       adimlar << QStringLiteral("CariBilgiAl");
       return cari;
     };
-    return gonderme.HemenSiparis({!sepet.satirlar.isEmpty(), sepet.toplamlar.genelToplam(), tumu, not_});
+    return gonderme.HemenSiparis({!sepet.satirlar.isEmpty(), sepet.toplamlar.genelToplam().tl(), tumu, not_});
   }
 };
 

@@ -131,7 +131,7 @@ private slots:
     TakipListesineEkle(o.db(), QStringLiteral("M"), QStringLiteral("YOL"), 1);
     const ResultSet liste = MusteriTakipListesi(o.db(), QStringLiteral("BAYI01"));
     QCOMPARE(kodlar(liste), (QStringList{QStringLiteral("YOK"), QStringLiteral("TEK")}));
-    QCOMPARE(TumTakipListeleri(o.db()).size(), 3);
+    QCOMPARE(TumTakipListeleri(o.db(), QString()).size(), 3);
 
     o.dialogs.answers = {false, true};
     const qint64 anahtar = liste.row(0).integer(QStringLiteral("INCKEYNO"));

@@ -623,13 +623,23 @@ private slots:
     QCOMPARE(sekmeler->currentIndex(), 0);
     QCOMPARE(pencere.findChild<QPlainTextEdit *>(QStringLiteral("memIsim"))->toPlainText(),
              QStringLiteral("FREN BALATASI"));
+    // The 8 x 6 picture comes large, fitted to its tab with its proportions; a click shows
+    // it at its natural size and the next one fits it again.
     auto *resim = sekmeler->widget(0)->findChild<QLabel *>(QStringLiteral("imgResim"));
-    QCOMPARE(resim->pixmap().size(), QSize(8, 6));
+    const auto sigdirildi = [&] {
+      const QSize boyut = resim->pixmap().size();
+      const QSize sekme = sekmeler->widget(0)->size();
+      return qAbs(boyut.width() * 6 - boyut.height() * 8) <= 8 &&
+             (boyut.width() >= sekme.width() - 1 || boyut.height() >= sekme.height() - 1);
+    };
+    QTRY_VERIFY2(sigdirildi(),
+                 qPrintable(QStringLiteral("%1x%2").arg(resim->pixmap().width()).arg(resim->pixmap().height())));
+    QVERIFY(resim->pixmap().width() > 300);
     QVERIFY(sekmeler->widget(2)->findChild<QLabel *>(QStringLiteral("imgResim"))->pixmap().isNull());
     QTest::mouseClick(resim, Qt::LeftButton);
-    QVERIFY(resim->hasScaledContents());
+    QCOMPARE(resim->pixmap().size(), QSize(8, 6));
     QTest::mouseClick(resim, Qt::LeftButton);
-    QVERIFY(!resim->hasScaledContents());
+    QVERIFY(sigdirildi());
   }
 };
 

@@ -66,7 +66,8 @@ const QHash<QString, QString> &BeklenenYetkiler() {
       {QStringLiteral("tb_katalog"), QStringLiteral("SELECT")},
       {QStringLiteral("tb_teklif"), QStringLiteral("SELECT INSERT UPDATE DELETE")},
       {QStringLiteral("tb_teklifdetay"), QStringLiteral("SELECT INSERT UPDATE DELETE")},
-      {QStringLiteral("tb_oturum"), QStringLiteral("SELECT")},
+      {QStringLiteral("tb_oturum"), QStringLiteral("SELECT INSERT UPDATE DELETE")},
+      {QStringLiteral("tb_oturum_baglantisi"), QStringLiteral("SELECT")},
       {QStringLiteral("vw_cari"), QStringLiteral("SELECT")},
       {QStringLiteral("vw_pls_aciksepet"), QStringLiteral("SELECT")},
       {QStringLiteral("vw_musteri_aciksepet"), QStringLiteral("SELECT")},
@@ -255,7 +256,8 @@ private slots:
         "UNION ALL SELECT 'şema' WHERE has_schema_privilege(:rol, 'public', 'CREATE') "
         "UNION ALL SELECT 'işlev ' || p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
         "WHERE n.nspname = 'public' AND (p.prorettype = 'trigger'::regtype OR lower(p.proname) IN ('af_oturum', "
-        "'af_oturumsatiri', 'af_oturumac', 'stokarama_yenile', 'stokozet_yenile')) AND has_function_privilege(:rol, p.oid, 'EXECUTE') "
+        "'af_oturumsatiri', 'af_oturumac', 'af_oturumbaglantilariniyaz', 'stokarama_yenile', 'stokozet_yenile')) "
+        "AND has_function_privilege(:rol, p.oid, 'EXECUTE') "
         "ORDER BY 1"));
     QCOMPARE(sutun(acik, QStringLiteral("ne")), QStringList());
   }

@@ -130,6 +130,17 @@ private slots:
                  1);
       QCOMPARE(sayi(*db, QStringLiteral("SELECT COUNT(*) AS n FROM TBLCAHAR WHERE CARI_KOD = 'BAYI01'")), 1);
     }
+    // A workstation without a service host keeps its own presence row.
+    auto bayi = baglan(Oturum::Bayi);
+    QCOMPARE(Statement(*bayi, QStringLiteral("INSERT INTO TB_OTURUM (CARI_KOD, FIRMA, UIP, UTERM, UVERSIYON, UTIME, "
+                                             "SONPING) VALUES ('BAYI01', 'DEMO', '10.0.0.9', 1, '1', GETDATE(), "
+                                             "GETDATE())"))
+                 .execute(),
+             1);
+    QCOMPARE(Statement(*bayi, QStringLiteral("UPDATE TB_OTURUM SET SONPING = GETDATE() WHERE UIP = '10.0.0.9'"))
+                 .execute(),
+             1);
+    QCOMPARE(Statement(*bayi, QStringLiteral("DELETE FROM TB_OTURUM WHERE UIP = '10.0.0.9'")).execute(), 1);
   }
 
   void yasakliIslem_data() {
@@ -189,6 +200,8 @@ private slots:
     QTest::newRow("katalog dizinini yenileme") << "SELECT 0 AS n FROM af_KatalogIndeksiYenile()" << r << r << r;
     QTest::newRow("başka kullanıcının şifresini değiştirme")
         << "SELECT af_SifreDegistir('BAYI02', 0, 1, 'B2', 'C3') AS n" << r << r << r;
+    QTest::newRow("varlık: başka carinin satırı")
+        << "INSERT INTO TB_OTURUM (CARI_KOD, FIRMA, UIP, UTERM) VALUES ('BAYI02', 'DEMO', '10.0.0.8', 1)" << r << r << r;
     QTest::newRow("oturum açma işlevi") << "SELECT 0 AS n FROM af_OturumAc(2, 'MERKEZ', '', NULL, 1)" << r << r << r;
   }
 
@@ -240,6 +253,34 @@ private slots:
         .open();
     QVERIFY_THROWS_EXCEPTION(OturumSonaErdiHatasi, Statement(*baska, QStringLiteral("SELECT * FROM tb_sepet")).open());
     QCOMPARE(sayi(*bagli, QStringLiteral("SELECT COUNT(*) AS n FROM tb_sepet")), 1);
+  }
+
+  // The row checks read what the binding row holds of its session: it follows the session
+  // and the salesman's customers while the connection stays bound, and the connection
+  // reads its own binding row only.
+  void baglantiOturumuIzler() {
+    auto plasiyer = baglan(Oturum::Plasiyer);
+    auto bayi = baglan(Oturum::Bayi);
+    QCOMPARE(sayi(*bayi, QStringLiteral("SELECT COUNT(*) AS n FROM tb_oturum_baglantisi")), 1);
+    QVERIFY_THROWS_EXCEPTION(YetkiHatasi, Statement(*bayi, QStringLiteral("UPDATE tb_oturum_baglantisi SET "
+                                                                          "kapsam = '{NULL}'"))
+                                              .execute());
+    const QString baskaSepet = QStringLiteral("SELECT COUNT(*) AS n FROM tb_sepet WHERE cari_kodu = 'BAYI02'");
+    QCOMPARE(sayi(*plasiyer, baskaSepet), 0);
+    Statement(v_->sahip(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI02'"))
+        .execute();
+    QCOMPARE(sayi(*plasiyer, baskaSepet), 1);
+    Statement(v_->sahip(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P02' WHERE cari_kod = 'BAYI02'"))
+        .execute();
+    QCOMPARE(sayi(*plasiyer, baskaSepet), 0);
+    // A session that runs out while bound ends its connections' access with it.
+    Statement(v_->sahip(), QStringLiteral("UPDATE tb_giris_oturumu SET gecerlilik = now() - interval '1 second' "
+                                          "WHERE anahtar_ozeti = af_OturumAnahtarOzeti(:a)"))
+        .text(QStringLiteral("a"), anahtarlar_[Oturum::Plasiyer])
+        .execute();
+    QVERIFY_THROWS_EXCEPTION(OturumSonaErdiHatasi,
+                             Statement(*plasiyer, QStringLiteral("SELECT COUNT(*) AS n FROM tb_sepet")).open());
+    QCOMPARE(sayi(*bayi, QStringLiteral("SELECT COUNT(*) AS n FROM tb_sepet")), 1);
   }
 
   // Logging in hands out the ERP credentials to the office only, and refuses a missing

@@ -1,12 +1,14 @@
 #include "Connection.h"
 #include "DenemeVeritabani.h"
 #include "Hatalar.h"
+#include "KilitBekleme.h"
 #include "PortKontrol.h"
 #include "SchemaMigrator.h"
 #include "Statement.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
@@ -25,6 +27,7 @@ private slots:
   void readOnlyFilesAreNamed();
   void embeddedSettings();
   void transactions();
+  void anotherWritersLockIsWaitedForAtOnce();
   void portKontrol();
   void silentServerEndsTheLoginAttempt();
   void postgresOptionsCarryNoForeignOption();
@@ -173,8 +176,9 @@ void ConnectionTest::readOnlyFilesAreNamed() {
   DenemeVeritabani v;
   v.db().close();
   const QString folder = QFileInfo(v.file()).absolutePath();
-  const std::pair<QFileDevice::Permissions, QString> cases[] = {
-      {QFileDevice::ReadOwner, v.file()}, {QFileDevice::ReadOwner | QFileDevice::ExeOwner, folder}};
+  const std::pair<QFileDevice::Permissions, QString> cases[] = {{QFileDevice::ReadOwner, v.file()},
+                                                                {QFileDevice::ReadOwner | QFileDevice::ExeOwner,
+                                                                 folder}};
   for (const auto &[permissions, path] : cases) {
     const QFileDevice::Permissions before = QFile::permissions(path);
     QVERIFY(QFile::setPermissions(path, permissions));
@@ -203,7 +207,7 @@ void ConnectionTest::embeddedSettings() {
       Statement(v.db(), "SELECT * FROM pragma_foreign_keys, pragma_journal_mode, pragma_busy_timeout").open().first();
   QCOMPARE(r.integer("foreign_keys"), 1);
   QCOMPARE(r.text("journal_mode"), QString("wal"));
-  QCOMPARE(r.integer("timeout"), 5000);
+  QCOMPARE(r.integer("timeout"), IlkKilitBeklemesiMs);
   QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi,
                            Statement(v.db(), "INSERT INTO tb_hareket(kod, miktar) VALUES ('ZZ', 1)").execute());
 
@@ -241,6 +245,58 @@ void ConnectionTest::transactions() {
                            }));
   QVERIFY(!db.inTransaction());
   QCOMPARE(adet(), 8);
+}
+
+// Another workstation holds the write lock: a write says at once that it waits (not after
+// the engine's whole busy time), is tried again during the pauses and runs once the lock
+// is gone; one that outlasts the time-out ends with VeritabaniMesgulHatasi and the wait
+// over. A transaction's begin waits the same way.
+void ConnectionTest::anotherWritersLockIsWaitedForAtOnce() {
+  DenemeVeritabani v;
+  Connection &db = v.db();
+  auto diger = baglan(v.file());
+  QList<bool> bekleme;
+  int duraklama = 0;
+  // The engine itself gives up after a moment; the rest of the wait is the program's.
+  int duraklamadanOnce = -1;
+  KilitBeklemesiKur(db, {[&](bool bekliyor) {
+                           if (bekliyor)
+                             duraklamadanOnce = duraklama;
+                           bekleme << bekliyor;
+                         },
+                         [&](std::chrono::milliseconds) {
+                           // The other workstation commits while this one waits.
+                           if (++duraklama == 3)
+                             diger->commit();
+                         }});
+  const auto temizle = qScopeGuard([&] { KilitBeklemesiKur(db, {}); });
+
+  diger->begin();
+  Statement(*diger, "UPDATE tb_urun SET adet = 1 WHERE kod = 'A1'").execute();
+  Statement(db, "UPDATE tb_urun SET adet = 2 WHERE kod = 'A1'").execute();
+  QCOMPARE(bekleme, (QList<bool>{true, false}));
+  QCOMPARE(duraklamadanOnce, 0);
+  QCOMPARE(duraklama, 3);
+  QCOMPARE(Statement(db, "SELECT adet FROM tb_urun WHERE kod = 'A1'").open().first().integer("adet"), 2);
+
+  bekleme.clear();
+  duraklama = 0;
+  diger->begin();
+  Statement(*diger, "UPDATE tb_urun SET adet = 3 WHERE kod = 'A1'").execute();
+  db.begin();
+  QVERIFY(db.inTransaction());
+  QCOMPARE(bekleme, (QList<bool>{true, false}));
+  db.rollback();
+
+  // Nobody lets go: the time-out's end is the engine's busy error, and the wait is over.
+  bekleme.clear();
+  duraklama = -1000000;
+  diger->begin();
+  Statement(*diger, "UPDATE tb_urun SET adet = 4 WHERE kod = 'A1'").execute();
+  QVERIFY_THROWS_EXCEPTION(VeritabaniMesgulHatasi,
+                           Statement(db, "UPDATE tb_urun SET adet = 5 WHERE kod = 'A1'").execute());
+  QCOMPARE(bekleme, (QList<bool>{true, false}));
+  diger->rollback();
 }
 
 void ConnectionTest::portKontrol() {

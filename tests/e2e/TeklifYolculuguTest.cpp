@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,13 +51,14 @@ private Q_SLOTS:
         kodlar.append(bulunan.row(i).text(QStringLiteral("stok_kodu")));
     QCOMPARE(kodlar.size(), 2);
 
-    // "Teklif Ekle" of the search grid, once per part.
+    // "Teklif Ekle" of the search grid, once per part; the status bar says each went in.
     for (const QString &kod : kodlar) {
       modalCevapla<TfrmTeklifEkle>([](TfrmTeklifEkle *ekle) {
         ekle->numMiktar()->setValue(3);
         ekle->btnEkle()->click();
       });
       emit arama.teklifEkle(kod);
+      QCOMPARE(pencere.statusBar()->currentMessage(), kod + QStringLiteral(" teklife eklendi."));
     }
     auto *teklif = pencere.findChild<TfrmTeklif *>();
     QVERIFY(teklif);

@@ -2,8 +2,13 @@
 #include "ModalCevap.h"
 #include "ScriptedDialogs.h"
 #include "TfrmHata.h"
+#include "TurkceArayuz.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,7 +89,9 @@ private Q_SLOTS:
     QVERIFY(!rapor.join(QLatin1Char('\n')).contains(QStringLiteral("<script>")));
   }
 
-  // The window shows the fields; "Devam" and "Çıkış" close it, only "Çıkış" asks to leave.
+  // The window shows the message and what to do, with the time, title and version; the
+  // class and the sender stay out of it (they are in the report). "Devam" and "Çıkış" close
+  // it, only "Çıkış" asks to leave.
   void pencereAlanlariVeDugmeler_data() {
     QTest::addColumn<QString>("dugme");
     QTest::addColumn<bool>("cikis");
@@ -95,19 +102,54 @@ private Q_SLOTS:
     QFETCH(QString, dugme);
     QFETCH(bool, cikis);
     ScriptedDialogs dialogs;
-    TfrmHata pencere({dialogs, {}, {}, {}, {}}, bilgi(HataAciklamasi(QStringLiteral("bir\niki"))));
+    HataBilgisi b = bilgi(HataAciklamasi(QStringLiteral("bir\niki")));
+    b.mesaj = QStringLiteral("bir\niki");
+    TfrmHata pencere({dialogs, {}, {}, {}, {}}, b);
     QCOMPARE(pencere.windowTitle(), QStringLiteral("Hata"));
     QVERIFY(pencere.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const auto alan = [&](const char *ad) { return pencere.findChild<QLineEdit *>(QLatin1String(ad))->text(); };
     QCOMPARE(alan("edtZAMAN"), QStringLiteral("13.12.2026 09:30"));
     QCOMPARE(alan("edtBASLIK"), QStringLiteral("OTO TORVAK B2B"));
-    QCOMPARE(alan("edtSINIF"), QStringLiteral("VeritabaniHatasi"));
-    QCOMPARE(alan("edtGONDEREN"), QStringLiteral("QPushButton"));
+    const auto yazi = [&](const char *ad) { return pencere.findChild<QLabel *>(QLatin1String(ad))->text(); };
+    QCOMPARE(yazi("lblMesaj"), QStringLiteral("bir\niki"));
+    QCOMPARE(yazi("lblOneri"), HataOnerisi(QStringLiteral("VeritabaniHatasi")));
+    for (const QWidget *w : pencere.findChildren<QWidget *>()) {
+      const QLineEdit *e = qobject_cast<const QLineEdit *>(w);
+      const QLabel *l = qobject_cast<const QLabel *>(w);
+      const QString metin = e ? e->text() : l ? l->text() : QString();
+      QVERIFY2(!metin.contains(QStringLiteral("VeritabaniHatasi")) && !metin.contains(QStringLiteral("QPushButton")) &&
+                   !metin.contains(QStringLiteral("Sınıf Adı")),
+               qPrintable(metin));
+    }
     QCOMPARE(alan("edtVersiyon"), QStringLiteral("1.0.0.1"));
     QCOMPARE(pencere.findChild<QPlainTextEdit *>(QStringLiteral("memHATA"))->toPlainText(),
              QStringLiteral("DİKKAT! Hata Algılandı!\nTespit Edilen hata türü : \nbir\niki"));
     QTimer::singleShot(0, &pencere, [&] { pencere.findChild<QPushButton *>(dugme)->click(); });
     QCOMPARE(pencere.Goster(), cikis);
+  }
+
+  // Without a choice made for it, "Kaydet" asks in Qt's own save dialog: in Turkish, in the
+  // documents folder, under the name "Hata.html"; cancelling keeps the window open.
+  void kaydetDialogu() {
+    QVERIFY(TurkceArayuzKur(*QCoreApplication::instance()));
+    ScriptedDialogs dialogs;
+    TfrmHata pencere({dialogs, {}, {}, {}, {}}, bilgi(QStringLiteral("x")));
+    pencere.show();
+    QString klasor, dosya, dugme, iptal;
+    modalCevapla<QFileDialog>([&](QFileDialog *d) {
+      klasor = d->directory().absolutePath();
+      dosya = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+      const auto *kutu = d->findChild<QDialogButtonBox *>();
+      dugme = kutu->button(QDialogButtonBox::Save)->text().remove(u'&');
+      iptal = kutu->button(QDialogButtonBox::Cancel)->text().remove(u'&');
+      d->reject();
+    });
+    pencere.btnKaydetClick();
+    QCOMPARE(klasor, QDir(BelgeYolu()).absolutePath());
+    QCOMPARE(dosya, QStringLiteral("Hata.html"));
+    QCOMPARE(dugme, QStringLiteral("Kaydet"));
+    QCOMPARE(iptal, QStringLiteral("İptal"));
+    QVERIFY(pencere.isVisible());
   }
 
   // "Kaydet" writes the report to the chosen file and closes the window; a cancelled

@@ -169,9 +169,11 @@ private Q_SLOTS:
     const QStringList satirlar = QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(satirlar.size(), 2);
     QCOMPARE(satirlar.at(0), QLocale().toString(zaman, QLocale::ShortFormat) +
-                                 QStringLiteral(" : frmListeMain : birinci: Host=db;Password=****;Database=b2b"));
+                                 QStringLiteral(" : frmListeMain : birinci: Host=db;Password=****;Database=b2b"
+                                                " [Sınıf Adı: VeritabaniHatasi, Hatayı Gönderen: QPushButton]"));
     QCOMPARE(ilk.zaman, QLocale().toString(zaman, QLocale::ShortFormat));
-    QVERIFY(satirlar.at(1).endsWith(QStringLiteral(" :  : ikinci ****")));
+    QVERIFY(satirlar.at(1).endsWith(QStringLiteral(" :  : ikinci **** [Sınıf Adı: AyarHatasi]")));
+    QCOMPARE(ilk.mesaj, QStringLiteral("birinci: Host=db;Password=****;Database=b2b"));
     QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("yedek/b2b-siparis.log"))));
   }
 

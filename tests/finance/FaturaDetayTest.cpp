@@ -25,24 +25,23 @@ class FaturaDetayTest : public QObject {
 private slots:
   void init() {
     v = std::make_unique<TestVeritabani>();
-    cari(v->sahip(), QStringLiteral("C1"), QStringLiteral("Örnek Oto"));
-    cari(v->sahip(), QStringLiteral("C2"), QStringLiteral("Başka"));
-    stok(v->sahip(), QStringLiteral("S1"), QStringLiteral("Fren balatası"));
-    stok(v->sahip(), QStringLiteral("S2"), QStringLiteral("Yağ filtresi"));
-    fatura(v->sahip(), Fatura{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, QDate(2026, 5, 10), 1200, 100,
-                              190.75, 1250.50, 10, 50});
-    faturaSatiri(v->sahip(), FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 2, QStringLiteral("S2"),
-                                          QStringLiteral("C"), QStringLiteral("F"), 4, 50, 45, 0.0001});
-    faturaSatiri(v->sahip(), FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 1, QStringLiteral("S1"),
-                                          QStringLiteral("C"), QStringLiteral("F"), 2, 500, 450, 0.00025});
-    faturaSatiri(v->sahip(), FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 3, QStringLiteral("S1"),
-                                          QStringLiteral("C"), QStringLiteral("I"), 9, 1, 1, 0});
-    faturaEki(v->sahip(), 0, 1, QStringLiteral("F0001"), QStringLiteral("C1"), QStringLiteral("3"),
-              QStringLiteral("Yurtiçi"));
-    fatura(v->sahip(),
-           Fatura{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, QDate(2026, 5, 11), 100, 0, 18, 118});
-    faturaSatiri(v->sahip(), FaturaSatiri{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, 1, QStringLiteral("S1"),
-                                          QStringLiteral("C"), QStringLiteral("I"), 1, 100, 100, 0});
+    Connection &db = v->sahip();
+    cari(db, QStringLiteral("C1"), QStringLiteral("Örnek Oto"));
+    cari(db, QStringLiteral("C2"), QStringLiteral("Başka"));
+    stok(db, QStringLiteral("S1"), QStringLiteral("Fren balatası"));
+    stok(db, QStringLiteral("S2"), QStringLiteral("Yağ filtresi"));
+    fatura(db, Fatura{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, QDate(2026, 5, 10), 1200, 100, 190.75,
+                      1250.50, 10, 50});
+    faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 2, QStringLiteral("S2"),
+                                  QStringLiteral("C"), QStringLiteral("F"), 4, 50, 45, 0.0001});
+    faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 1, QStringLiteral("S1"),
+                                  QStringLiteral("C"), QStringLiteral("F"), 2, 500, 450, 0.00025, 8});
+    faturaSatiri(db, FaturaSatiri{QStringLiteral("F0001"), QStringLiteral("C1"), 1, 0, 3, QStringLiteral("S1"),
+                                  QStringLiteral("C"), QStringLiteral("I"), 9, 1, 1, 0});
+    faturaEki(db, 0, 1, QStringLiteral("F0001"), QStringLiteral("C1"), QStringLiteral("3"), QStringLiteral("Yurtiçi"));
+    fatura(db, Fatura{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, QDate(2026, 5, 11), 100, 0, 18, 118});
+    faturaSatiri(db, FaturaSatiri{QStringLiteral("I0001"), QStringLiteral("C1"), 3, 0, 1, QStringLiteral("S1"),
+                                  QStringLiteral("C"), QStringLiteral("I"), 1, 100, 100, 0});
   }
   void cleanup() { v.reset(); }
 
@@ -96,6 +95,10 @@ private slots:
     QCOMPARE(pencere.kutu(QStringLiteral("edtAraToplam"))->text(), QStringLiteral("1.059,75"));
     QCOMPARE(pencere.kutu(QStringLiteral("edtTipi"))->text(), QStringLiteral("Açık"));
     QCOMPARE(pencere.kutu(QStringLiteral("edtKargo"))->text(), QStringLiteral("Yurtiçi"));
+    // The quantity of the lines (2 + 4), not their count; amounts in the amount format.
+    QCOMPARE(pencere.kutu(QStringLiteral("edtTopMik"))->text(), QStringLiteral("6"));
+    QCOMPARE(pencere.kutu(QStringLiteral("edtToplamTutar"))->text(), QStringLiteral("1.200,00"));
+    QCOMPARE(pencere.kutu(QStringLiteral("edtGenelToplamOzet"))->text(), QStringLiteral("1.250,50"));
     QVERIFY(!pencere.chkKdvDahil()->isChecked());
     QCOMPARE(pencere.model()->rowCount(), 2);
 
@@ -118,6 +121,13 @@ private slots:
       for (const QString &deger : satir)
         QVERIFY2(kelimelerSirayla(yazi, deger), qPrintable(deger));
     QVERIFY(!yazi.contains(QStringLiteral("P09-FROI")));
+    // Only the general discount the invoice has: no "İSKONTO %0" lines for the other two.
+    QCOMPARE(yazi.count(QStringLiteral("İSKONTO %")), 1);
+    // One VAT line per rate of the document's lines: 8 % of S1's 675,00 is 54,00; the
+    // document's own VAT total stands, so its highest rate shows the rest of 190,75.
+    QVERIFY(kelimelerSirayla(yazi, QStringLiteral("K.D.V. %8 : 54,00")));
+    QVERIFY(kelimelerSirayla(yazi, QStringLiteral("K.D.V. %18 : 136,75")));
+    QCOMPARE(yazi.count(QStringLiteral("K.D.V.")), 2);
   }
 };
 

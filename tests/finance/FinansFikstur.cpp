@@ -62,9 +62,9 @@ void FinansFikstur::fatura(Connection &db, const Fatura &f) {
 void FinansFikstur::faturaSatiri(Connection &db, const FaturaSatiri &s) {
   Statement(db, QStringList{QStringLiteral("INSERT INTO TBLSTHAR (SUBE_KODU, STHAR_FTIRSIP, FISNO, SIRA, STOK_KODU,"),
                             QStringLiteral(" STHAR_GCKOD, STHAR_BGTIP, STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_SATISK,"),
-                            QStringLiteral(" STHAR_CARIKOD)"),
+                            QStringLiteral(" STHAR_KDV, STHAR_CARIKOD)"),
                             QStringLiteral("VALUES (:sube, :ftirsip, :no, :sira, :stok, :gc, :bg, :miktar, :bf, :nf,"),
-                            QStringLiteral(" :isk, :cari)")})
+                            QStringLiteral(" :isk, :kdv, :cari)")})
       .integer(QStringLiteral("sube"), s.sube)
       .integer(QStringLiteral("ftirsip"), s.ftirsip)
       .text(QStringLiteral("no"), s.fisNo)
@@ -76,6 +76,7 @@ void FinansFikstur::faturaSatiri(Connection &db, const FaturaSatiri &s) {
       .real(QStringLiteral("bf"), s.brutFiyat)
       .real(QStringLiteral("nf"), s.netFiyat)
       .real(QStringLiteral("isk"), s.isk1)
+      .real(QStringLiteral("kdv"), s.kdv)
       .text(QStringLiteral("cari"), s.cari)
       .execute();
 }

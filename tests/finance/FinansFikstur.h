@@ -34,6 +34,7 @@ struct FaturaSatiri {
   QString gckod;
   QString bgtip;
   double miktar = 0, brutFiyat = 0, netFiyat = 0, isk1 = 0;
+  double kdv = 18;
 };
 void faturaSatiri(Connection &db, const FaturaSatiri &s);
 void faturaEki(Connection &db, int sube, int ftirsip, const QString &no, const QString &cari, const QString &koli,

@@ -63,7 +63,10 @@ class FinansListeleriTest : public QObject {
                                 dialogs,
                                 {},
                                 [this](const Rapor &r) { raporlar << r; },
-                                [this](const QUrl &u) { acilanlar << u; }};
+                                [this](const QUrl &u) {
+                                  acilanlar << u;
+                                  return true;
+                                }};
   }
 
 private slots:
@@ -240,7 +243,8 @@ private slots:
     QCOMPARE(cari(), QStringLiteral("C2"));
   }
 
-  // The receipt prints the focused payment; an empty list prints nothing. Read back from
+  // The receipt prints the focused payment, at the amount charged to the card as the list
+  // shows it (1234.50 and 2 % commission); an empty list prints nothing. Read back from
   // the PDF, every label is whole and the closing sentence says what happened.
   void makbuzBaskisi() {
     TfrmFinans sayfa(baglam());
@@ -256,8 +260,8 @@ private slots:
     const QString yazi = pdfMetni(dosya);
     for (const char *parca :
          {"Kredi Kartı Makbuzu", "İŞLEM NO : N7", "PROVİZYON NO : 123456", "K.KART SAHİBİ : AHMET YILMAZ",
-          "K.KART NO : 4543 **** **** 1234", "TUTAR : 1.234,50 TL",
-          "Bu işlem ile 1.234,50 TL'lik tutar, 3 taksit ile, cari tarafından 10.0.0.5 IP adresinden "
+          "K.KART NO : 4543 **** **** 1234", "TUTAR : 1.259,19 TL",
+          "Bu işlem ile 1.259,19 TL'lik tutar, 3 taksit ile, cari tarafından 10.0.0.5 IP adresinden "
           "bağlanılarak kredi kartından tahsil edilmiştir."})
       QVERIFY2(kelimelerSirayla(yazi, QString::fromUtf8(parca)), parca);
     QVERIFY(!yazi.contains(QChar(0x2026)));

@@ -87,7 +87,10 @@ private Q_SLOTS:
     Ortam o(true);
     auto *web = o.pencere->findChild<TWebSayfasi *>(QStringLiteral("tabOemWeb"));
     QList<QUrl> acilan;
-    web->setMasaustuAcici([&](const QUrl &url) { acilan.append(url); });
+    web->setMasaustuAcici([&](const QUrl &url) {
+      acilan.append(url);
+      return true;
+    });
     o.dugme(QStringLiteral("Oem Fiyatlar"))->click();
     QCOMPARE(o.gorunenSayfa(), web);
     QCOMPARE(web->Adres(), QUrl(QStringLiteral("qrc:/kataloglar/oem-fiyat.html")));
@@ -111,7 +114,10 @@ private Q_SLOTS:
       return;
     auto *web = o.pencere->findChild<TWebSayfasi *>(QStringLiteral("wbSanalPos"));
     QList<QUrl> acilan;
-    web->setMasaustuAcici([&](const QUrl &url) { acilan.append(url); });
+    web->setMasaustuAcici([&](const QUrl &url) {
+      acilan.append(url);
+      return true;
+    });
     dugme->click();
     auto *finans = o.pencere->findChild<QTabWidget *>(QStringLiteral("tabFinans"));
     QCOMPARE(o.gorunenSayfa(), finans);

@@ -118,8 +118,8 @@ private Q_SLOTS:
     QCOMPARE(satir(v.db(), QStringLiteral("KVB-100")).integer(QStringLiteral("tamamlayici")), 1);
   }
 
-  // What cannot be saved is not saved, and says nothing, except a part added while no
-  // group is current.
+  // What cannot be saved is not saved: an empty name or code says nothing, an unknown part
+  // code is named, and so is a part added while no group is current.
   void kaydedilemeyenler() {
     TestVeritabani v;
     KatalogFikstur::doldur(v.sahip());
@@ -130,12 +130,12 @@ private Q_SLOTS:
     QVERIFY(!bakim.GrupEkle(QStringLiteral("YENİ"), {QStringLiteral("YOK-1")}));
     QCOMPARE(sayi(v.db(), QStringLiteral("tb_tamamlayici_urun")), gruplar);
     QVERIFY(!bakim.UyeEkle(3, QString()));
-    QVERIFY(!bakim.UyeEkle(3, QStringLiteral("YOK-1")));
-    QVERIFY(d.messages.isEmpty());
-
+    QVERIFY(!bakim.UyeEkle(3, QStringLiteral(" YOK-2 ")));
     QVERIFY(!bakim.UyeEkle(std::nullopt, QStringLiteral("KVB-100")));
     QCOMPARE(d.messages,
-             (QList<QPair<QString, int>>{{QStringLiteral("Tamamlayıcı Grubunu tanımlamalısınız..."), Dikkat}}));
+             (QList<QPair<QString, int>>{{QStringLiteral("\"YOK-1\" stok kodu bulunamadı, gruba eklenmedi."), Dikkat},
+                                         {QStringLiteral("\"YOK-2\" stok kodu bulunamadı, gruba eklenmedi."), Dikkat},
+                                         {QStringLiteral("Tamamlayıcı Grubunu tanımlamalısınız..."), Dikkat}}));
 
     // A part twice in one group is the database's error, for the error handler.
     QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, bakim.UyeEkle(3, QStringLiteral("KVB-100")));

@@ -8,8 +8,14 @@
 #include "TfrmKataloglar.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
+
+namespace {
+QStringList yakalananlar;
+void yakala(QtMsgType, const QMessageLogContext &, const QString &mesaj) { yakalananlar << mesaj; }
+} // namespace
 
 class KatalogTest : public QObject {
   Q_OBJECT
@@ -66,7 +72,10 @@ private Q_SLOTS:
     ScriptedDialogs d;
     TfrmKataloglar sayfa(v.db(), d);
     QList<QUrl> acilan;
-    sayfa.Sayfa().setMasaustuAcici([&](const QUrl &url) { acilan.append(url); });
+    sayfa.Sayfa().setMasaustuAcici([&](const QUrl &url) {
+      acilan.append(url);
+      return true;
+    });
     sayfa.Yenile();
     QCOMPARE(sayfa.Liste().rowCount(), 3);
     sayfa.KatalogAc(1);
@@ -76,6 +85,47 @@ private Q_SLOTS:
     QCOMPARE(sayfa.Sayfa().Adres(), QUrl(QStringLiteral("qrc:/kataloglar/filtre.html")));
     QCOMPARE(d.messages.size(), 1);
     QCOMPARE(d.messages.first().second, int(Dikkat));
+  }
+
+  // A browser that cannot be started: the page says so instead of "açıldı", the user is
+  // told with the address without its query, and what is logged meanwhile (Qt names the
+  // whole address it could not hand over) carries no key of the query.
+  void tarayiciAcilamaz() {
+    TestVeritabani v;
+    Statement(v.db(), QStringLiteral("INSERT INTO tb_katalog (katalogisim, katalogadres, sira) VALUES "
+                                     "('Fren', 'https://katalog.example.com/fren?uid=C1&mkey=GIZLI-1', 1)"))
+        .execute();
+    ScriptedDialogs d;
+    TfrmKataloglar sayfa(v.db(), d);
+    sayfa.Sayfa().setMasaustuAcici([](const QUrl &url) {
+      qWarning("Unable to detect a web browser to launch '%s'", url.toEncoded().constData());
+      qWarning("Launch failed (%s)", qPrintable(url.toString()));
+      return false;
+    });
+    sayfa.Yenile();
+    yakalananlar.clear();
+    const QtMessageHandler onceki = qInstallMessageHandler(yakala);
+    sayfa.KatalogAc(0);
+    qInstallMessageHandler(onceki);
+    if (TWebSayfasi::GomuluTarayiciVar())
+      QSKIP("This build shows pages itself.");
+    const QString yazi = sayfa.Sayfa().findChild<QLabel *>()->text();
+    QVERIFY2(yazi.startsWith(QStringLiteral("Sayfa tarayıcınızda açılamadı:\nhttps://katalog.example.com/fren\n")),
+             qPrintable(yazi));
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages.first(),
+             qMakePair(QStringLiteral("Katalog sayfası tarayıcınızda açılamadı: https://katalog.example.com/fren"),
+                       int(Dikkat)));
+    QCOMPARE(yakalananlar.size(), 3);
+    QVERIFY(yakalananlar.last().contains(QStringLiteral("https://katalog.example.com/fren")));
+    for (const QString &satir : std::as_const(yakalananlar))
+      QVERIFY2(!satir.contains(QStringLiteral("GIZLI")) && !satir.contains(QStringLiteral("mkey")), qPrintable(satir));
+
+    // Where the browser opens, the page says so.
+    sayfa.Sayfa().setMasaustuAcici([](const QUrl &) { return true; });
+    sayfa.KatalogAc(0);
+    QVERIFY(sayfa.Sayfa().findChild<QLabel *>()->text().startsWith(QStringLiteral("Sayfa tarayıcınızda açıldı:")));
+    QCOMPARE(d.messages.size(), 1);
   }
 };
 

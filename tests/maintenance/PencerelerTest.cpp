@@ -136,7 +136,10 @@ private Q_SLOTS:
     QCOMPARE(uyeler->rowCount(), 1);
     QCOMPARE(uyeler->item(0, 1)->text(), QStringLiteral("AMORTİSÖR ÖN"));
     QVERIFY(yeniUye->text().isEmpty());
-    QVERIFY(d.messages.isEmpty());
+    // The unknown code stayed in the box, and the user was told why.
+    QCOMPARE(d.messages, (QList<QPair<QString, int>>{
+                             {QStringLiteral("\"YOK-1\" stok kodu bulunamadı, gruba eklenmedi."), Dikkat}}));
+    d.messages.clear();
 
     d.answers = {true};
     p.SeciliGrubuSil();
@@ -178,8 +181,15 @@ private Q_SLOTS:
     cari.cmbYil()->setCurrentIndex(1);
     QCOMPARE(cari.Hareketler().rowCount(), 0);
 
+    // A price worked out in binary has a tail its decimal does not: the list shows the price
+    // to four decimals, never 0,30000000000000004.
+    Statement(v.db(), QStringLiteral("UPDATE TBLSTHAR SET STHAR_NF = :nf WHERE STHAR_GCKOD = 'G'"))
+        .real(QStringLiteral("nf"), 0.1 * 3)
+        .execute();
     TfrmTumStokHareket tum(baglam);
     QCOMPARE(tum.Hareketler().rowCount(), 2);
+    QCOMPARE(tum.Hareketler().index(0, tum.Hareketler().KolonSirasi(QStringLiteral("colFiyat"))).data().toString(),
+             QStringLiteral("0,3000"));
     QCOMPARE(tum.Hareketler().data(tum.Hareketler().index(0, 0), Qt::BackgroundRole).value<QColor>(),
              QColor(255, 191, 191));
     QCOMPARE(tum.Hareketler().data(tum.Hareketler().index(1, 0), Qt::BackgroundRole).value<QColor>(),

@@ -3,6 +3,8 @@
 #include "TBannerSeridi.h"
 #include "TestVeritabani.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +171,28 @@ private Q_SLOTS:
     QCOMPARE(serit.dongu().mevcut()->inckeyno, 30);
     serit.Tik();
     QCOMPARE(serit.dongu().mevcut()->inckeyno, 5);
+  }
+
+  // A banner keeps its proportions in a strip of another shape, before and after the
+  // strip is resized: a circle stays a circle.
+  void oranKorunur() {
+    QImage resim(200, 100, QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "PNG");
+    QTimer zamanlayici;
+    TBannerSeridi serit([&] { return QVector<BannerOgesi>{{1, png, {}, {}, {}, "A"}}; }, [] { return 0; }, zamanlayici);
+    for (const QSize boyut : {QSize(900, 90), QSize(300, 200)}) {
+      serit.resize(boyut);
+      serit.show();
+      serit.Tik();
+      const QPixmap gosterilen = serit.gosterilen();
+      QVERIFY(!gosterilen.isNull());
+      QVERIFY2(qAbs(gosterilen.width() - 2 * gosterilen.height()) <= 1,
+               qPrintable(QStringLiteral("%1x%2").arg(gosterilen.width()).arg(gosterilen.height())));
+    }
   }
 };
 

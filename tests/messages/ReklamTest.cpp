@@ -1,3 +1,4 @@
+#include "ModalKapaninca.h"
 #include "Reklamlar.h"
 #include "Saat.h"
 #include "Statement.h"
@@ -6,6 +7,7 @@
 #include "TfrmBildirim.h"
 
 #include <QBuffer>
+#include <QDialog>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -235,6 +237,45 @@ private Q_SLOTS:
     QCOMPARE(icIce, 0);
     QVERIFY(!gosterici.bildirimAcik());
     QVERIFY(t1.isActive() && t2.isActive());
+  }
+
+  // A notice that falls due while modal windows are up (a preview with a question over it)
+  // waits until the last of them has closed: nothing is shown or recorded before, and it
+  // comes once after.
+  void modalPencereKapanincaGosterilir() {
+    TestVeritabani v;
+    reklamEkle(v.db(), QStringLiteral("bekleyen"), QStringLiteral("P"));
+    QTimer zamanlayici;
+    QStringList gosterilen;
+    const TProgramUser kullanici = musteri();
+    ReklamGosterici gosterici(v.db(), kullanici, [&](const Reklam &r) { gosterilen << r.aciklama; });
+    QObject baglam;
+    QDialog onizleme;
+    QDialog soru(&onizleme);
+    QList<qsizetype> acikkenGosterilen;
+    QTimer::singleShot(0, &onizleme, [&] {
+      QTimer::singleShot(0, &soru, [&] {
+        ModalKapaninca(&baglam, [&] { gosterici.tmrReklamTimer(zamanlayici); });
+        QCoreApplication::processEvents();
+        acikkenGosterilen << gosterilen.size() << kayitSayisi(v.db());
+        soru.accept();
+      });
+      soru.exec();
+      // The question is gone, the preview still up.
+      QCoreApplication::processEvents();
+      acikkenGosterilen << gosterilen.size() << kayitSayisi(v.db());
+      onizleme.accept();
+    });
+    onizleme.exec();
+    QCOMPARE(acikkenGosterilen, (QList<qsizetype>{0, 0, 0, 0}));
+    QTRY_COMPARE(gosterilen, QStringList{QStringLiteral("bekleyen")});
+    QCOMPARE(kayitSayisi(v.db()), 1);
+    QVERIFY(zamanlayici.isActive());
+
+    // With no modal window up the tick runs at once.
+    reklamEkle(v.db(), QStringLiteral("hemen"), QStringLiteral("P"));
+    ModalKapaninca(&baglam, [&] { gosterici.tmrReklamTimer(zamanlayici); });
+    QCOMPARE(gosterilen.size(), 2);
   }
 
   // The start-up notice is shown and never recorded; a notice of another kind opens an

@@ -100,37 +100,93 @@ private Q_SLOTS:
     QCOMPARE(tum, tumMesajlar);
   }
 
-  // The first tick loads; each further one shows the next text (after the last the first)
-  // for its own duration; the list is read again when the counter meets the setting, so
-  // a text added meanwhile joins the rotation.
+  // Every text gets its turn, in the order written, whatever the repeat setting: the
+  // first tick already shows the first text, and a re-read goes on after the text shown
+  // last instead of starting over (with a setting of 2 only the second text ever came).
+  void donus_data() {
+    QTest::addColumn<int>("tekrar");
+    QTest::addColumn<int>("okumalar");
+    QTest::newRow("her tikte yeniden") << 2 << 6;
+    QTest::newRow("üç tikte bir") << 3 << 3;
+    QTest::newRow("listeden uzun") << 10 << 1;
+    QTest::newRow("hiç okunmaz") << 0 << 1;
+  }
   void donus() {
+    QFETCH(int, tekrar);
+    QFETCH(int, okumalar);
     TestVeritabani v;
     yaziEkle(v.sahip(), QStringLiteral("bir"), 5);
     yaziEkle(v.sahip(), QStringLiteral("iki"), 7);
     yaziEkle(v.sahip(), QStringLiteral("üç"), 9);
     const TProgramUser k = kullanici(QStringLiteral("H"), 0);
     int okuma = 0;
-    TKayanYazi marquee([&] {
+    YaziDongusu dongu([&] {
       ++okuma;
       return YuruyenYazilariGetir(v.db(), k);
     });
+    QStringList gosterilen;
+    for (int i = 0; i < 6; ++i)
+      gosterilen.append(dongu.Tik(tekrar)->yazi);
+    QCOMPARE(gosterilen, (QStringList{"bir", "iki", "üç", "bir", "iki", "üç"}));
+    QCOMPARE(okuma, okumalar);
+  }
+
+  // A text written meanwhile joins the rotation at the next re-read, after the text shown
+  // last.
+  void yeniYaziSirayaGirer() {
+    TestVeritabani v;
+    yaziEkle(v.sahip(), QStringLiteral("bir"), 5);
+    yaziEkle(v.sahip(), QStringLiteral("iki"), 7);
+    const TProgramUser k = kullanici(QStringLiteral("H"), 0);
+    YaziDongusu dongu([&] { return YuruyenYazilariGetir(v.db(), k); });
+    QCOMPARE(dongu.Tik(3)->yazi, QStringLiteral("bir"));
+    QCOMPARE(dongu.Tik(3)->yazi, QStringLiteral("iki"));
+    yaziEkle(v.sahip(), QStringLiteral("üç"), 9);
+    QCOMPARE(dongu.Tik(3)->yazi, QStringLiteral("üç"));
+    QCOMPARE(dongu.Tik(3)->yazi, QStringLiteral("bir"));
+  }
+
+  // A text stays until it has run through the line completely at a readable speed, for
+  // at least its own duration and always for whole passes.
+  void hizVeSure_data() {
+    QTest::addColumn<int>("yaziHizi");
+    QTest::addColumn<int>("sure");
+    QTest::addColumn<double>("hiz");
+    QTest::addColumn<int>("gosterim");
+    // A 900 px line and a 300 px text: 1200 px to go.
+    QTest::newRow("olağan gecikme, kısa süre") << 120 << 15 << 60.0 << 20000;
+    QTest::newRow("ayarsız") << 0 << 15 << 60.0 << 20000;
+    QTest::newRow("uzun süre tam geçişlere") << 120 << 25 << 60.0 << 40000;
+    QTest::newRow("yarı gecikme iki kat hızlı") << 60 << 5 << 120.0 << 10000;
+    QTest::newRow("çok kısa gecikme sınırda") << 1 << 5 << 120.0 << 10000;
+    QTest::newRow("çok uzun gecikme sınırda") << 5000 << 5 << 30.0 << 40000;
+    QTest::newRow("süresiz metin bir geçiş") << 120 << 0 << 60.0 << 20000;
+  }
+  void hizVeSure() {
+    QFETCH(int, yaziHizi);
+    QFETCH(int, sure);
+    QFETCH(double, hiz);
+    QFETCH(int, gosterim);
+    QCOMPARE(KayanYaziHizi::PikselHizi(yaziHizi), hiz);
+    QCOMPARE(KayanYaziHizi::GosterimSuresiMs(sure, KayanYaziHizi::GecisSuresiMs(900, 300, hiz)), gosterim);
+  }
+
+  // The marquee sets the rotation timer from the text it shows: a long text on a short
+  // duration stays until it has gone through.
+  void marqueeZamanlayicisi() {
+    const QString uzun = QStringLiteral("Bayi toplantımız ayın son Cumartesi günü yapılacaktır. ").repeated(4);
+    TKayanYazi marquee([&] { return QVector<YuruyenYazi>{{1, uzun, 5}, {2, QStringLiteral("kısa"), 12}}; });
+    marquee.resize(600, 20);
     QTimer zamanlayici;
     zamanlayici.setInterval(30000);
-    const auto tik = [&] {
-      marquee.Tik(zamanlayici, 4, 120);
-      return std::make_pair(marquee.metin(), zamanlayici.interval());
-    };
-    QCOMPARE(tik(), std::make_pair(QString(), 30000));
-    QCOMPARE(tik(), std::make_pair(QStringLiteral("iki"), 7000));
-    QCOMPARE(marquee.toolTip(), QStringLiteral("iki"));
-    QCOMPARE(tik(), std::make_pair(QStringLiteral("üç"), 9000));
-    yaziEkle(v.sahip(), QStringLiteral("dört"), 3);
-    QCOMPARE(okuma, 1);
-    QCOMPARE(tik(), std::make_pair(QStringLiteral("bir"), 5000));
-    QCOMPARE(okuma, 2);
-    QCOMPARE(tik(), std::make_pair(QStringLiteral("iki"), 7000));
-    QCOMPARE(tik(), std::make_pair(QStringLiteral("üç"), 9000));
-    QCOMPARE(tik(), std::make_pair(QStringLiteral("dört"), 3000));
+    marquee.Tik(zamanlayici, 0, 120);
+    QCOMPARE(marquee.metin(), uzun);
+    QCOMPARE(marquee.toolTip(), uzun);
+    const int yol = 600 + marquee.fontMetrics().horizontalAdvance(uzun);
+    QVERIFY2(zamanlayici.interval() >= yol * 1000 / 60, qPrintable(QString::number(zamanlayici.interval())));
+    marquee.Tik(zamanlayici, 0, 120);
+    QCOMPARE(marquee.metin(), QStringLiteral("kısa"));
+    QVERIFY(zamanlayici.interval() >= 12000);
   }
 
   // A list that cannot be read is tried again on the next tick; the marquee keeps going.
@@ -142,7 +198,7 @@ private Q_SLOTS:
       return {{1, QStringLiteral("a"), 5}, {2, QStringLiteral("b"), 5}};
     });
     QVERIFY(!dongu.Tik(10));
-    QVERIFY(!dongu.Tik(10));
+    QCOMPARE(dongu.Tik(10)->yazi, QStringLiteral("a"));
     QCOMPARE(dongu.Tik(10)->yazi, QStringLiteral("b"));
     QCOMPARE(deneme, 2);
   }
@@ -177,6 +233,8 @@ private Q_SLOTS:
     QCOMPARE(r.text(QStringLiteral("CARI_KOD")), QStringLiteral("BAYI01"));
     QCOMPARE(r.text(QStringLiteral("KAYITID")), kayitId);
     QCOMPARE(r.text(QStringLiteral("MESSAGE")), metin);
+    QCOMPARE(dialogs.messages, (QList<QPair<QString, int>>{
+                                   {QStringLiteral("İstek ve şikayetiniz kaydedildi. Teşekkür ederiz."), Bilgi}}));
   }
 
   // Enter adds no line; a database error leaves the window open with its text.
@@ -197,6 +255,7 @@ private Q_SLOTS:
     v.hataEkle(QStringLiteral("BEFORE INSERT ON TB_ISTEKSIKAYET"));
     QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, pencere.btnKaydetClick());
     QVERIFY(pencere.isVisible());
+    QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(pencere.memMesaj()->toPlainText(), QStringLiteral("biriki"));
     v.hataKaldir(QStringLiteral("BEFORE INSERT ON TB_ISTEKSIKAYET"));
     pencere.btnKaydetClick();

@@ -33,10 +33,24 @@ BEGIN
   EXEC (N'SELECT 1');
 END;
 GO
+CREATE OR ALTER FUNCTION dbo.af_Gorur (@kod nvarchar(50))
+RETURNS TABLE
+WITH SCHEMABINDING
+AS
+RETURN
+SELECT 1 AS gorur WHERE @kod = CAST(SESSION_CONTEXT(N'kod') AS nvarchar(50));
+GO
+CREATE SECURITY POLICY dbo.b2b_a
+  -- the rows of one code
+  ADD FILTER PREDICATE dbo.af_Gorur(kod) ON dbo.tb_a,
+  ADD BLOCK PREDICATE dbo.af_Gorur(kod) ON dbo.tb_a AFTER INSERT
+  WITH (STATE = ON, SCHEMABINDING = ON);
+GO
 """
 PROSEDUR = """CREATE OR ALTER PROCEDURE dbo.ap_A
   @KOD nvarchar(50),
   @ILK int
+WITH EXECUTE AS OWNER
 AS
 BEGIN
   SET NOCOUNT ON;
@@ -79,6 +93,17 @@ def degistir(yol, eski, yeni):
     return uygula
 
 
+def sunucu_yordami(degisiklik):
+    """A procedure only the two server trees hold (the embedded database issues no
+    sessions), with the planted fault."""
+    def uygula(dosyalar, _):
+        dosyalar['schema/mssql/procedures/ap_OturumKapat.sql'] = (
+            'CREATE OR ALTER PROCEDURE dbo.ap_OturumKapat\nAS\nBEGIN\n  SELECT 0 AS SONUC;\nEND;\n')
+        dosyalar['schema/postgres/procedures/ap_OturumKapat.sql'] = '-- PARAMS:\nSELECT af_OturumKapat() AS SONUC\n'
+        degisiklik(dosyalar)
+    return uygula
+
+
 def deyim_ekle(metin):
     return lambda _, deyimler: deyimler.append(metin)
 
@@ -103,7 +128,13 @@ DURUMLAR = [
      'ayrıştırılamadı'),
     ('dosyalar', degistir('schema/mssql/migrations/0001_a.sql', 'b nvarchar(5) NULL,', 'b nvarchar(5) NULL NULL NOT,'),
      'ayrıştırılamadı'),
+    ('dosyalar', degistir('schema/mssql/migrations/0001_a.sql', 'AFTER INSERT\n', 'BEFORE INSERT\n'),
+     'ayrıştırılamadı'),
+    ('dosyalar', degistir('schema/mssql/migrations/0001_a.sql', 'af_Gorur(kod) ON dbo.tb_a,', 'af_Gorur(kod) ON,'),
+     'ayrıştırılamadı'),
+    ('dosyalar', degistir('schema/mssql/procedures/ap_A.sql', 'AS OWNER', 'AS OWNER OWNER'), 'ayrıştırılamadı'),
     ('agaclar', lambda d, _: d.pop('schema/postgres/procedures/ap_A.sql'), 'ağaçlarda yok: postgres'),
+    ('agaclar', sunucu_yordami(lambda d: d.pop('schema/mssql/procedures/ap_OturumKapat.sql')), 'ağaçlarda yok: mssql'),
     ('agaclar', degistir('schema/mssql/procedures/ap_A.sql', '@ILK int', '@ILK int,\n  @SON int'),
      'parametreler farklı'),
     ('agaclar', degistir('schema/procedures/ap_A.sql', 'ad AS AD', 'ad AS ADI'), 'sonuç kolonları farklı'),

@@ -52,7 +52,19 @@ EKSIK_GRAMER = [
     (re.compile(r'(\bCREATE\s+ROLE\s+\[?\w+\]?)\s+AUTHORIZATION\s+\[?\w+\]?', re.I), r'\1'),
     # A trigger's test of an updated column: IF [NOT] UPDATE(column).
     (re.compile(r'(\bIF\s+(?:NOT\s+)?)UPDATE\s*\(\s*\[?\w+\]?\s*\)', re.I), r'\1 1 = 1'),
+    # A procedure run with its owner's rights: WITH EXECUTE AS OWNER on the line of its own
+    # between the parameters and AS.
+    (re.compile(r'^WITH\s+EXECUTE\s+AS\s+OWNER[ \t]*\n(AS[ \t]*\n)', re.I | re.M), r'\1'),
 ]
+# CREATE SECURITY POLICY (SQL Server 2016): each predicate is checked as a call of its
+# function on its table, the only forms SQL Server takes (a filter predicate without an
+# operation, a block predicate AFTER INSERT or UPDATE, BEFORE UPDATE or DELETE), and the
+# policy's options as written in the schema.
+POLITIKA = re.compile(r'\bCREATE\s+SECURITY\s+POLICY\s+[\w.\[\]]+\s+(.*?)\bWITH\s*\(\s*STATE\s*=\s*ON'
+                      r'(?:\s*,\s*SCHEMABINDING\s*=\s*(?:ON|OFF))?\s*\)\s*;', re.I | re.S)
+PREDIKAT = re.compile(r'\s*ADD\s+(?:FILTER\s+PREDICATE\s+([\w.]+\s*\([^()]*\))\s+ON\s+([\w.\[\]]+)'
+                      r'|BLOCK\s+PREDICATE\s+([\w.]+\s*\([^()]*\))\s+ON\s+([\w.\[\]]+)\s+'
+                      r'(?:AFTER\s+(?:INSERT|UPDATE)|BEFORE\s+(?:UPDATE|DELETE)))\s*', re.I)
 # Date parts the grammar reads as names of columns (DATEADD(day, ...)).
 TARIH_PARCALARI = {'year', 'yy', 'yyyy', 'quarter', 'qq', 'month', 'mm', 'm', 'dayofyear', 'dy', 'day', 'dd', 'd',
                    'week', 'wk', 'ww', 'weekday', 'dw', 'hour', 'hh', 'minute', 'mi', 'n', 'second', 'ss', 's',
@@ -160,10 +172,25 @@ def tablo_tanimlari(metin):
     return metin
 
 
+def politika(m):
+    """A security policy as the predicate calls it makes, or as it stands (and fails the
+    parse) when a predicate is not of a form SQL Server takes."""
+    ifadeler = ust_duzey(m.group(1))
+    cagrilar = []
+    for ifade in ifadeler:
+        p = PREDIKAT.fullmatch(re.sub(r'--[^\n]*', ' ', ifade))
+        if not p:
+            return m.group(0)
+        fonksiyon, tablo = (p.group(1), p.group(2)) if p.group(1) else (p.group(3), p.group(4))
+        cagrilar.append(f'SELECT 1 AS p FROM {tablo} CROSS APPLY {fonksiyon} AS k;')
+    return '\n'.join(cagrilar)
+
+
 def hazirla(metin):
-    """The text as the grammar is given it (see EKSIK_GRAMER)."""
+    """The text as the grammar is given it (see EKSIK_GRAMER and POLITIKA)."""
     for desen, yerine in EKSIK_GRAMER:
         metin = desen.sub(yerine, metin)
+    metin = POLITIKA.sub(politika, metin)
     return tablo_tanimlari(metin)
 
 
@@ -302,6 +329,11 @@ def cikis_degerleri(metin, tsql):
     return sorted(kolonlar(secim.group(1))) if secim else ['?']
 
 
+# The sessions the server issues at login: the embedded database is one workstation's own,
+# issues none and never calls these, so they are held to the two server trees only.
+YALNIZ_SUNUCU = {'ap_OturumBagla', 'ap_OturumCari', 'ap_OturumKapat', 'ap_OturumSuruyor'}
+
+
 def agaclar(kok):
     hatalar = []
     agac = {'sqlite': kok / 'schema/procedures', 'postgres': kok / 'schema/postgres/procedures',
@@ -311,13 +343,13 @@ def agaclar(kok):
     if not hepsi:
         return [f'{kok}: prosedür yok']
     for isim in sorted(hepsi):
-        eksik = [k for k in agac if isim not in adlar[k]]
+        kapsam = [k for k in agac if k != 'sqlite' or isim not in YALNIZ_SUNUCU]
+        eksik = [k for k in kapsam if isim not in adlar[k]]
         if eksik:
             hatalar.append(f'{isim}: şu ağaçlarda yok: {", ".join(eksik)}')
             continue
-        metin = {k: (agac[k] / f'{isim}.sql').read_text(encoding='utf-8') for k in agac}
-        params = {'sqlite': parametreler_betik(metin['sqlite']), 'postgres': parametreler_betik(metin['postgres']),
-                  'mssql': parametreler_tsql(metin['mssql'])}
+        metin = {k: (agac[k] / f'{isim}.sql').read_text(encoding='utf-8') for k in kapsam}
+        params = {k: parametreler_tsql(v) if k == 'mssql' else parametreler_betik(v) for k, v in metin.items()}
         if len({tuple(p or []) for p in params.values()}) > 1:
             hatalar.append(f'{isim}: parametreler farklı: {params}')
         sonuc = {k: ust_secim(v) for k, v in metin.items()}

@@ -18,7 +18,8 @@ struct Satir {
   double teslim = 0;
   QString durum = QStringLiteral("H");
   double brut = 100;
-  double net = 90;
+  // Under the lines' discounts 10 % and 5 %.
+  double net = 85.5;
 };
 
 void cari(Connection &db, const QString &kod, const QString &plasiyer = QStringLiteral("PLS1"));

@@ -68,9 +68,9 @@ private slots:
     TfrmSiparisBakiyeIslem diyalog(db(), dialogs_, QStringLiteral("BAYI01"), bakiyeler);
     diyalog.islemSec(0, SiparisBakiyeIslemleri::Sevk);
     diyalog.islemSec(1, SiparisBakiyeIslemleri::Sevk);
-    QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 1800,00"));
+    QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 1.710,00"));
     diyalog.islemSec(1, SiparisBakiyeIslemleri::Iptal);
-    QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 900,00"));
+    QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 855,00"));
     dialogs_.answers = {true};
     diyalog.accept();
     QCOMPARE(diyalog.result(), int(QDialog::Accepted));
@@ -128,7 +128,8 @@ private slots:
       QCOMPARE(p->model()->rowCount(), 1);
       QCOMPARE(p->model()->Satir(0).real(QStringLiteral("KESILECEKMIK")), 4.0);
       p->grdSatirlar()->selectAll();
-      QCOMPARE(p->lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 900,00"));
+      // The 4 the note delivers, not the 10 still open: 4 × 85,50.
+      QCOMPARE(p->lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 342,00"));
       p->chkBasim()->setChecked(false);
       p->edtIrsaliyeNo()->setText(QStringLiteral("I00000000000007"));
       dialogs_.answers = {true};

@@ -92,7 +92,7 @@ private slots:
     talepler[0].islem = Sevk;
     talepler[1].islem = Sevk;
     talepler[2].islem = Iptal;
-    QCOMPARE(secilenlerinTutari(talepler), QStringLiteral("Seçilenlerin Tutarı : 2134,50"));
+    QCOMPARE(secilenlerinTutari(talepler), QStringLiteral("Seçilenlerin Tutarı : 2.134,50"));
     d.answers = {false, true};
     QVERIFY(!Kaydet(db(), d, QStringLiteral("BAYI01"), QDate(2026, 3, 9), talepler));
     QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparisbakiyeislem")), 0);
@@ -121,6 +121,69 @@ private slots:
     QVERIFY(!talepDegeri(db(), anahtar, QStringLiteral("kapatma_tarihi")).isNull());
   }
 
+  // A line with an open request takes no second one, contradictory or not; nothing of
+  // the batch is filed then. A closed request, or one on another line, does not stand in
+  // the way.
+  void acikTalepliSatir_data() {
+    QTest::addColumn<QString>("varolanSiparis");
+    QTest::addColumn<QString>("varolanIslem");
+    QTest::addColumn<bool>("kapali");
+    QTest::addColumn<QString>("yeniIslem");
+    QTest::addColumn<QString>("engel");
+    QTest::newRow("iptal açıkken sevk") << "S1" << "IPTAL" << false << "SEVK" << "İptal Et";
+    QTest::newRow("sevk açıkken iptal") << "S1" << "SEVK" << false << "IPTAL" << "Sevk Et";
+    QTest::newRow("sevk açıkken yine sevk") << "S1" << "SEVK" << false << "SEVK" << "Sevk Et";
+    QTest::newRow("kapanmış iptal") << "S1" << "IPTAL" << true << "SEVK" << "";
+    QTest::newRow("başka siparişin satırı") << "S3" << "IPTAL" << false << "SEVK" << "";
+  }
+  void acikTalepliSatir() {
+    QFETCH(QString, varolanSiparis);
+    QFETCH(QString, varolanIslem);
+    QFETCH(bool, kapali);
+    QFETCH(QString, yeniIslem);
+    QFETCH(QString, engel);
+    using namespace SiparisBakiyeIslemleri;
+    const qint64 varolan = talep(db(), QStringLiteral("BAYI01"), varolanSiparis, QStringLiteral("P1"), varolanIslem);
+    if (kapali)
+      kapat(db(), QStringLiteral("MERKEZ1"), varolan);
+    const QVector<Talep> talepler{{QStringLiteral("S1"), QStringLiteral("P1"), 10, 900, yeniIslem},
+                                  {QStringLiteral("S1"), QStringLiteral("P2"), 10, 100, Sevk}};
+    ScriptedDialogs d;
+    d.answers = {true};
+    const bool kaydedildi = Kaydet(db(), d, QStringLiteral("BAYI01"), QDate(2026, 3, 9), talepler);
+    QCOMPARE(kaydedildi, engel.isEmpty());
+    QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparisbakiyeislem")), kaydedildi ? 3 : 1);
+    if (kaydedildi)
+      return;
+    // Refused before the question, with the line and the request in the way.
+    QVERIFY(d.questions.isEmpty());
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY2(d.messages.first().first.contains(QStringLiteral("Sipariş S1, stok P1: açık \"%1\" talebi").arg(engel)),
+             qPrintable(d.messages.first().first));
+    QVERIFY(!d.messages.first().first.contains(QStringLiteral("P2")));
+    QCOMPARE(d.messages.first().second, int(Dikkat));
+  }
+
+  // Another workstation may file on the same line while the question stands: the check
+  // is made again where the requests are written, and nothing is filed.
+  void soruBeklerkenGelenTalep() {
+    struct AraTalepli : ScriptedDialogs {
+      Connection *db = nullptr;
+      bool OnayAl(const QString &metin) override {
+        talep(*db, QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P1"), SiparisBakiyeIslemleri::Iptal);
+        return ScriptedDialogs::OnayAl(metin);
+      }
+    } d;
+    d.db = &db();
+    d.answers = {true};
+    using namespace SiparisBakiyeIslemleri;
+    QVERIFY(!Kaydet(db(), d, QStringLiteral("BAYI01"), QDate(2026, 3, 9),
+                    {{QStringLiteral("S1"), QStringLiteral("P2"), 10, 100, Sevk},
+                     {QStringLiteral("S1"), QStringLiteral("P1"), 10, 900, Sevk}}));
+    QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparisbakiyeislem")), 1);
+    QVERIFY(d.messages.last().first.contains(QStringLiteral("Sipariş S1, stok P1: açık \"İptal Et\" talebi")));
+  }
+
   void satirlarUcYoldanGelir() {
     const qint64 sevk = talep(tv_->sahip(), QStringLiteral("BAYI01"), QStringLiteral("S1"), QStringLiteral("P2"),
                               SiparisBakiyeIslemleri::Sevk);
@@ -142,7 +205,7 @@ private slots:
       QCOMPARE(r.real(QStringLiteral("KALANMIK")), beklenen[i].kalan);
       QCOMPARE(r.real(QStringLiteral("KESILECEKMIK")), beklenen[i].kesilecek);
       QCOMPARE(r.real(QStringLiteral("TESLIMMIK")), beklenen[i].teslim);
-      QCOMPARE(r.real(QStringLiteral("NETTUTAR")), beklenen[i].kalan * 90);
+      QCOMPARE(r.real(QStringLiteral("NETTUTAR")), beklenen[i].kalan * 85.5);
       QCOMPARE(r.real(QStringLiteral("STHAR_SATISK1")), 10.0);
       QCOMPARE(r.text(QStringLiteral("ACIKLAMA")), QStringLiteral("41"));
     }
@@ -235,7 +298,8 @@ private slots:
     QCOMPARE(baslik.dateTime(QStringLiteral("TARIH")).date(), QDate(2026, 3, 10));
     QCOMPARE(baslik.integer(QStringLiteral("FATKALEM_ADEDI")), 2);
     QCOMPARE(baslik.real(QStringLiteral("BRUTTUTAR")), 1400.0);
-    QCOMPARE(baslik.real(QStringLiteral("GENELTOPLAM")), 1260.0 * 1.2);
+    // 14 delivered at 85.50 net, VAT 20 %.
+    QCOMPARE(baslik.real(QStringLiteral("GENELTOPLAM")), 1436.4);
 
     const ResultSet kalemler = Statement(db(), QStringLiteral("SELECT * FROM TBLSTHAR WHERE FISNO = :no ORDER BY SIRA"))
                                    .text(QStringLiteral("no"), no)
@@ -255,7 +319,7 @@ private slots:
       QCOMPARE(k.text(QStringLiteral("STHAR_GCKOD")), QStringLiteral("C"));
       QCOMPARE(k.text(QStringLiteral("STHAR_BGTIP")), QStringLiteral("I"));
       QCOMPARE(k.real(QStringLiteral("STHAR_BF")), 100.0);
-      QCOMPARE(k.real(QStringLiteral("STHAR_NF")), 90.0);
+      QCOMPARE(k.real(QStringLiteral("STHAR_NF")), 85.5);
       QCOMPARE(k.real(QStringLiteral("STHAR_SATISK")), 0.0001);
       QCOMPARE(k.real(QStringLiteral("STHAR_SATISK2")), 5.0);
       QCOMPARE(k.integer(QStringLiteral("DEPO_KODU")), 3);

@@ -125,7 +125,8 @@ private Q_SLOTS:
                                           " WHERE siparis_no = :no"))
         .integer(QStringLiteral("no"), no)
         .execute();
-    // The second line (net 45, VAT 20 %) is urgent: posting adds 5 % to it, 2,70 with VAT.
+    // The second line (45 after its discount, 40,50 after the order's 10 %, VAT 20 %) is
+    // urgent: posting sends it 5 % dearer, 42,53 and 8,51 against 40,50 and 8,10: 2,44.
     Statement(o.v.sahip(), QStringLiteral("UPDATE tb_siparisdetay SET ACILSEVK = :acil WHERE inckeyno = :anahtar"))
         .boolean(QStringLiteral("acil"), true)
         .integer(QStringLiteral("anahtar"), satirAnahtarlari(o.v.db(), no).at(1))
@@ -160,7 +161,7 @@ private Q_SLOTS:
                                    QStringLiteral("Hayır"), QStringLiteral("ACİL SEVKİYAT"), QStringLiteral("100,00"),
                                    QStringLiteral("300,00"), QStringLiteral("200,00"), QStringLiteral("C"),
                                    QStringLiteral("1.234,50"), QStringLiteral("234,50"), QStringLiteral("1.000,00"),
-                                   QStringLiteral("200,00"), QStringLiteral("1.200,00"), QStringLiteral("2,70"),
+                                   QStringLiteral("200,00"), QStringLiteral("1.200,00"), QStringLiteral("2,44"),
                                    QStringLiteral("W00000000000001"), QStringLiteral("kapıda teslim")}));
     QCOMPARE(p.model()->rowCount(), 2);
     QCOMPARE(p.model()->columnCount(), 16);

@@ -38,6 +38,7 @@ private Q_SLOTS:
     const Durum durumlar[] = {
         {"genel 10, 5, 0 on 100", {10, 5, 0}, {0, 0, 0, 0, 0, 0}, 100, 1, 20, 100, 14.5, 17.1, 102.6, 10, 4.5, 0, 0},
         {"line discounts compound", {0, 0, 0}, {10, 10, 0, 0, 0, 0}, 200, 2, 20, 400, 76, 64.8, 388.8, 0, 0, 0, 76},
+        // The net 230.85 has VAT 23.085, which the money rule rounds to 23.09 before adding.
         {"all nine, VAT on the rest",
          {10, 0, 0},
          {10, 0, 0, 5, 0, 0},
@@ -46,8 +47,8 @@ private Q_SLOTS:
          10,
          300,
          69.15,
-         23.085,
-         253.935,
+         23.09,
+         253.94,
          25.65,
          0,
          0,

@@ -38,9 +38,9 @@ void erpSatiri(Connection &db, const QString &fis, const QString &cari, const QS
       .execute();
   Statement(db, QStringList{QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, "
                                            "STHAR_TARIH, STHAR_HTUR, STHAR_GCMIK,"),
-                            QStringLiteral(" FIRMA_DOVTUT, STHAR_NF, STHAR_ACIKLAMA, STHAR_CARIKOD)"),
+                            QStringLiteral(" FIRMA_DOVTUT, STHAR_BF, STHAR_NF, STHAR_ACIKLAMA, STHAR_CARIKOD)"),
                             QStringLiteral("VALUES (:fis, 'P1', :t, :htur, :miktar, "
-                                           ":teslim, 10, :cari, :cari)")})
+                                           ":teslim, 10, 10, :cari, :cari)")})
       .text(QStringLiteral("fis"), fis)
       .date(QStringLiteral("t"), QDate::fromString(tarih, Qt::ISODate))
       .text(QStringLiteral("htur"), htur)

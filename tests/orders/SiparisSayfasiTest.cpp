@@ -60,7 +60,8 @@ void erpSatiri(Connection &db, const QString &fis, const QString &cari, const QS
       .date(QStringLiteral("t"), QDate::fromString(tarih, Qt::ISODate))
       .execute();
   Statement(db, QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_TARIH, STHAR_GCMIK, FIRMA_DOVTUT, "
-                               "STHAR_NF, STHAR_CARIKOD) VALUES (:fis, 'P1', :t, :miktar, :teslim, :fiyat, :cari)"))
+                               "STHAR_BF, STHAR_NF, STHAR_CARIKOD) VALUES (:fis, 'P1', :t, :miktar, :teslim, :fiyat, "
+                               ":fiyat, :cari)"))
       .text(QStringLiteral("fis"), fis)
       .date(QStringLiteral("t"), QDate::fromString(tarih, Qt::ISODate))
       .real(QStringLiteral("miktar"), miktar)

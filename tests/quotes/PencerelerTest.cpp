@@ -50,7 +50,7 @@ private slots:
     QCOMPARE(s.sayfa.model()->rowCount(), 1);
     QVERIFY(!s.sayfa.edtTeklifNo()->text().isEmpty());
     const QStringList beklenen{QStringLiteral("200,00"), QStringLiteral("20,00"), QStringLiteral("180,00"),
-                               QStringLiteral("32,40"), QStringLiteral("212,40")};
+                               QStringLiteral("36,00"), QStringLiteral("216,00")};
     for (int i = 0; i < 5; ++i)
       QCOMPARE(s.sayfa.toplamKutusu(i)->text(), beklenen[i]);
     const QModelIndex netFiyat =

@@ -62,20 +62,31 @@ class TeklifTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // VAT is each line's part's own rate, as on the order and the invoice, rounded per line.
   void toplamlar_data() {
-    QTest::addColumn<QList<QList<double>>>("satirlar"); // miktar, fiyat, iskonto
+    QTest::addColumn<QList<QList<double>>>("satirlar"); // miktar, fiyat, iskonto, the part's VAT rate
     QTest::addColumn<QList<double>>("beklenen");        // brüt, iskonto, ara, kdv, genel
-    QTest::newRow("tek satır") << QList<QList<double>>{{2, 100, 10}} << QList<double>{200, 20, 180, 32.4, 212.4};
-    QTest::newRow("iki satır") << QList<QList<double>>{{2, 100, 10}, {3, 50, 0}}
-                               << QList<double>{350, 20, 330, 59.4, 389.4};
+    QTest::newRow("tek satır") << QList<QList<double>>{{2, 100, 10, 20}} << QList<double>{200, 20, 180, 36, 216};
+    QTest::newRow("iki satır") << QList<QList<double>>{{2, 100, 10, 20}, {3, 50, 0, 20}}
+                               << QList<double>{350, 20, 330, 66, 396};
+    QTest::newRow("parçaların kendi oranları")
+        << QList<QList<double>>{{2, 100, 10, 20}, {3, 50, 0, 10}} << QList<double>{350, 20, 330, 51, 381};
+    // 3 × 33.33 less 10 % is 89.991: 89.99, whose 18 % is 16.1982, 16.20.
+    QTest::newRow("satır kuruşa yuvarlanır")
+        << QList<QList<double>>{{3, 33.33, 10, 18}} << QList<double>{99.99, 10, 89.99, 16.20, 106.19};
   }
   void toplamlar() {
     QFETCH(QList<QList<double>>, satirlar);
     QFETCH(QList<double>, beklenen);
     Teklif t;
     const QStringList kodlar{QStringLiteral("ALTI"), QStringLiteral("TEK")};
-    for (int i = 0; i < satirlar.size(); ++i)
+    for (int i = 0; i < satirlar.size(); ++i) {
+      Statement(t.o.db(), QStringLiteral("UPDATE tb_stoksabit SET kdv_orani = :kdv WHERE stok_kodu = :kod"))
+          .real(QStringLiteral("kdv"), satirlar[i][3])
+          .text(QStringLiteral("kod"), kodlar.at(i))
+          .execute();
       t.ekle(kodlar.at(i), satirlar[i][0], satirlar[i][1], satirlar[i][2]);
+    }
     const TeklifToplamlari &g = t.islemler.Toplamlar();
     const QList<double> bulunan{g.brut, g.iskonto, g.araToplam, g.kdv, g.genelToplam};
     for (int i = 0; i < 5; ++i)
@@ -181,7 +192,7 @@ private slots:
              QStringList{QStringLiteral("2026-03-04|30 gün vadeli|PLS01|K")});
     const Row kayit = Statement(t.o.db(), QStringLiteral("SELECT * FROM TB_TEKLIF")).open().first();
     const QList<std::pair<const char *, double>> toplamlar{
-        {"BRUTTUTAR", 200}, {"ISKONTO", 20}, {"ARATOPLAM", 180}, {"KDV", 32.4}, {"GENELTOPLAM", 212.4}};
+        {"BRUTTUTAR", 200}, {"ISKONTO", 20}, {"ARATOPLAM", 180}, {"KDV", 36}, {"GENELTOPLAM", 216}};
     for (const auto &[kolon, deger] : toplamlar)
       QVERIFY2(qFuzzyCompare(kayit.real(QLatin1String(kolon)), deger), kolon);
 
@@ -397,8 +408,10 @@ private slots:
          {QStringLiteral("SAYIN:"), QStringLiteral("Yıldız Oto"),
           QStringLiteral("Sanayi Sitesi 4. Blok   Nilüfer / Bursa"), QStringLiteral("Merkez: Organize Sanayi"),
           QString::number(t.islemler.TeklifId()), QStringLiteral("ALTI"), QStringLiteral("FREN BALATASI"), uzunAd,
-          QStringLiteral("ESKI"), QStringLiteral("180,00 TL"), QStringLiteral("GENEL TOPLAM"),
-          QStringLiteral("283,20")})
+          QStringLiteral("ESKI"), QStringLiteral("180,00 TL"),
+          // 240,00 net with each part's own VAT: 36,00 and 10,00, and none for a part the
+          // stock table no longer has.
+          QStringLiteral("GENEL TOPLAM"), QStringLiteral("286,00")})
       QVERIFY2(metin.contains(beklenen), qPrintable(beklenen));
     QCOMPARE(metin.count(QStringLiteral("ALTI")), 1);
     // The logo, then the first of the part's two pictures; the other lines have none.
@@ -417,7 +430,7 @@ private slots:
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.readAll().count("/Subtype /Image"), 2);
     const QString yazi = pdfMetni(dosya);
-    for (const QString &beklenen : {uzunAd, QStringLiteral("FREN BALATASI"), QStringLiteral("GENEL TOPLAM 283,20")})
+    for (const QString &beklenen : {uzunAd, QStringLiteral("FREN BALATASI"), QStringLiteral("GENEL TOPLAM 286,00")})
       QVERIFY2(kelimelerSirayla(yazi, beklenen), qPrintable(beklenen));
     QVERIFY(!yazi.contains(QChar(0x2026)));
   }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // The shared domain rules' cases, input -> expected output, one table per rule. Every
 // engine's implementation of a rule must give these same answers, so the tables are kept
 // here once and read by each engine's tests.
@@ -199,4 +201,76 @@ inline const QList<KodListesiVakasi> KodListesiVakalari = {
     {"tırnak dışındaki SQL yok sayılır", "('A1') OR 1=1; DELETE FROM tb_stoksabit --", {"A1"}},
     {"tırnağı kaçırma denemesi kodda kalır", "('A1'' OR ''1''=''1')", {"A1' OR '1'='1"}},
     {"boş", "", {}},
+};
+
+// The money rule's lines: quantity, gross unit price, six line and three general
+// discounts, VAT rate -> gross, after line discounts, after all nine, VAT.
+struct ParaVakasi {
+  const char *vaka;
+  double miktar, fiyat;
+  std::array<double, 6> iskonto;
+  std::array<double, 3> genel;
+  double kdvOrani;
+  double brut, satirNet, net, kdv;
+};
+
+inline const QList<ParaVakasi> ParaVakalari = {
+    {"yarım kuruş yukarı", 1, 0.125, {}, {}, 20, 0.13, 0.13, 0.13, 0.03},
+    // 1.005 is 1.00499999999999989... in binary: rounding the real loses the half kuruş.
+    {"ikilikte kaybolan yarım", 1, 1.005, {}, {}, 20, 1.01, 1.01, 1.01, 0.20},
+    {"eksi tutar sıfırdan uzağa", -1, 0.125, {}, {}, 20, -0.13, -0.13, -0.13, -0.03},
+    {"birim fiyatı kuruştan ince", 5, 139.566, {}, {}, 20, 697.83, 697.83, 697.83, 139.57},
+    {"altı satır iskontosu zincirde", 3, 100, {10, 5, 0, 0, 0, 2}, {}, 20, 300, 251.37, 251.37, 50.27},
+    {"genel iskontolar satırınkilerden sonra", 1, 100, {}, {10, 5, 0}, 20, 100, 100, 85.50, 17.10},
+    {"KDV yuvarlanmış net üzerinden", 1, 33.33, {}, {}, 18, 33.33, 33.33, 33.33, 6.00},
+    // 0.09999999 × 0.05 = 0.0049999995: kept to 8 places it is 0.005, which is a kuruş.
+    {"zincir sekiz basamakta yuvarlanır", 0.09999999, 0.05, {}, {}, 20, 0.01, 0.01, 0.01, 0},
+    {"iskonto tamamı", 2, 50, {100, 0, 0, 0, 0, 0}, {}, 20, 100, 0, 0, 0},
+    {"satır ve genel iskonto birlikte", 7, 9.99, {33.33, 0, 0, 0, 0, 0}, {12.5, 0, 0}, 8, 69.93, 46.62, 40.79, 3.26},
+    {"büyük miktar", 1000, 12.3456, {}, {}, 20, 12345.60, 12345.60, 12345.60, 2469.12},
+};
+
+// A document of the money rule: its lines (quantity, price, VAT rate; no line discounts)
+// under three general discounts -> its totals.
+struct BelgeVakasi {
+  const char *vaka;
+  QList<std::array<double, 3>> satirlar; // quantity, price, VAT rate
+  std::array<double, 3> genel;
+  double brut, genelIskonto, net, kdv;
+  std::array<double, 3> genelParcalari;
+  QList<QPair<double, double>> kdvOranlari; // rate, VAT
+};
+
+inline const QList<BelgeVakasi> BelgeVakalari = {
+    // Each line's general discount is 0.15; split over the rates, 10 % of 3.15 rounds to
+    // 0.32 and 5 % of the rest to 0.14: the last rated part gives back the kuruş.
+    {"genel iskonto parçaları toplama eşit",
+     {{1, 1.05, 20}, {1, 1.05, 20}, {1, 1.05, 20}},
+     {10, 5, 0},
+     3.15,
+     0.45,
+     2.70,
+     0.54,
+     {0.32, 0.13, 0},
+     {{20, 0.54}}},
+    {"karışık KDV oranları",
+     {{1, 100, 20}, {1, 50, 10}, {1, 30, 20}},
+     {0, 0, 0},
+     180,
+     0,
+     180,
+     31,
+     {0, 0, 0},
+     {{10, 5}, {20, 26}}},
+    // Each line's VAT 0.015 rounds to 0.02: the grand total is the lines' VAT added, 0.36,
+    // not the VAT of the total (0.045).
+    {"KDV satır satır yuvarlanır",
+     {{1, 0.10, 15}, {1, 0.10, 15}, {1, 0.10, 15}},
+     {0, 0, 0},
+     0.30,
+     0,
+     0.30,
+     0.06,
+     {0, 0, 0},
+     {{15, 0.06}}},
 };

@@ -1,4 +1,5 @@
 #include "Ayarlar.h"
+#include "BaglantiAyarlari.h"
 #include "Giris.h"
 #include "ScriptedDialogs.h"
 #include "SifreKasasi.h"
@@ -10,6 +11,8 @@
 #include "TfrmPreloader.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -85,6 +88,21 @@ private Q_SLOTS:
     QVERIFY(!o.pencere.isVisible() && o.bitirildi && !o.bayraklar.girisYapildi);
     QCOMPARE(o.dialogs.messages.value(0).first,
              QStringLiteral("Tanımlamalarınızla ilgili bir problem var. Satıcınızı arayın"));
+  }
+
+  // A workstation whose embedded database is missing says so, with the file, as soon as
+  // the login window comes up, and the program ends before anyone logs in.
+  void veritabaniYoksaGiristenOnceSoyler() {
+    Ortam o;
+    const QString dosya = EksikVeritabaniDosyasi(o.ayarlar);
+    QVERIFY(dosya.isEmpty());
+    QVERIFY(QFile::rename(o.kurulum.veritabani(), o.kurulum.veritabani() + QStringLiteral(".yedek")));
+    o.pencere.show();
+    QTRY_VERIFY(o.bitirildi);
+    QVERIFY(!o.pencere.isVisible() && !o.bayraklar.girisYapildi);
+    QCOMPARE(o.dialogs.messages.size(), 1);
+    QCOMPARE(o.dialogs.messages.first().first,
+             VeritabaniYokMesaji.arg(QDir::toNativeSeparators(o.kurulum.veritabani())));
   }
 
   void hatirlananlarDosyayaSifreDegil() {

@@ -1,7 +1,10 @@
 -- "Kritik Stok Raporu": parts whose stock balance is below their minimum stock, with
 -- what came in and went out, the open customer orders (order kind 6) and the open orders
 -- placed with suppliers (order kind 7) still to arrive, and the prices.
+-- The movements are counted part by part with the owner's rights, whoever they belong to,
+-- for a salesman's or the office's session only: a dealer's session counts none.
 CREATE OR ALTER PROCEDURE dbo.ap_KritikStok
+WITH EXECUTE AS OWNER
 AS
 BEGIN
   SET NOCOUNT ON;
@@ -13,11 +16,13 @@ BEGIN
   FROM dbo.tb_stoksabit s
   LEFT JOIN (SELECT upper(STOK_KODU) AS STOK_KODU, SUM(CASE WHEN STHAR_GCKOD = N'G' THEN STHAR_GCMIK ELSE 0 END) AS GIRIS,
                     SUM(CASE WHEN STHAR_GCKOD = N'C' THEN STHAR_GCMIK ELSE 0 END) AS CIKIS
-             FROM dbo.TBLSTHAR GROUP BY upper(STOK_KODU)) g ON g.STOK_KODU = upper(s.stok_kodu)
+             FROM dbo.TBLSTHAR WHERE EXISTS (SELECT 1 FROM dbo.af_OturumSatiri() AS o WHERE o.kullanici_tipi <> 0)
+             GROUP BY upper(STOK_KODU)) g ON g.STOK_KODU = upper(s.stok_kodu)
   LEFT JOIN (SELECT upper(STOK_KODU) AS STOK_KODU,
                     SUM(CASE WHEN STHAR_FTIRSIP = N'6' THEN STHAR_GCMIK - FIRMA_DOVTUT ELSE 0 END) AS MUSTERI,
                     SUM(CASE WHEN STHAR_FTIRSIP = N'7' THEN STHAR_GCMIK - FIRMA_DOVTUT ELSE 0 END) AS SATICI
-             FROM dbo.TBLSIPATRA WHERE STHAR_HTUR = N'H' GROUP BY upper(STOK_KODU)) m ON m.STOK_KODU = upper(s.stok_kodu)
+             FROM dbo.TBLSIPATRA WHERE STHAR_HTUR = N'H' AND EXISTS (SELECT 1 FROM dbo.af_OturumSatiri() AS o WHERE o.kullanici_tipi <> 0)
+             GROUP BY upper(STOK_KODU)) m ON m.STOK_KODU = upper(s.stok_kodu)
   WHERE s.asgari_stok > 0 AND s.stok_bakiye < s.asgari_stok
   ORDER BY s.marka, s.stok_kodu;
 END;

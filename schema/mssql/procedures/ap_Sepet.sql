@@ -2,7 +2,9 @@
 -- and terminal), or with TUMU every line of the customer whoever wrote it, priced for the
 -- customer. The totals cover the ticked lines only, so that a grand total of 0 tells the
 -- page that nothing is ticked; there are no general discounts: the total discount is the
--- lines' discounts. The totals are the procedure's output values, given as its final
+-- lines' discounts. Each line's amounts are the money rule's (VW_SEPET), so the totals are
+-- sums of kuruş; ISK4 is the fourth discount with the pocket discount in it, as the order
+-- will keep it. The totals are the procedure's output values, given as its final
 -- one-row result set (as the procedures of the other engines give them).
 CREATE OR ALTER PROCEDURE dbo.ap_Sepet
   @CARIKOD nvarchar(50),
@@ -17,7 +19,7 @@ BEGIN
   SELECT inckeyno, stok_kodu, STOK_ADI, sp_onay, sp_not, sepet_kayit, uretici_kodu, kayit_zamani, marka, miktar,
          stok_durum, olcu_br1, Liste_fiat, ORAN1, ORAN2, ORAN3, ORAN4, ORAN5, ORAN6, cep_isk, NETMALIYET,
          KDVNETMALIYET, NETTOPLAM, KDVLINETTOPLAM, STOK_BAKIYE, KDV_ORANI, ACILSEVK, kayit_id, plasiyermi,
-         plasiyer_kodu, terminal_no, BRUTTOPLAM, KDVTUTARI
+         plasiyer_kodu, terminal_no, ISK4, BRUTTOPLAM, KDVTUTARI
   INTO #sepet
   FROM dbo.VW_SEPET
   WHERE cari_kodu = @CARIKOD
@@ -28,7 +30,7 @@ BEGIN
   SELECT inckeyno, stok_kodu, STOK_ADI, sp_onay, sp_not, sepet_kayit, uretici_kodu, kayit_zamani, marka, miktar,
          stok_durum, olcu_br1, Liste_fiat, ORAN1, ORAN2, ORAN3, ORAN4, ORAN5, ORAN6, cep_isk, NETMALIYET,
          KDVNETMALIYET, NETTOPLAM, KDVLINETTOPLAM, STOK_BAKIYE, KDV_ORANI, ACILSEVK, kayit_id, plasiyermi,
-         plasiyer_kodu, terminal_no
+         plasiyer_kodu, terminal_no, ISK4
   FROM #sepet
   ORDER BY inckeyno;
 

@@ -1,5 +1,7 @@
 -- "Sevk Edilemeyen": the open customer-order lines whose part is out of stock, with what
 -- is on order from suppliers (open order lines of kind 7) for the part.
+-- The amount still to be delivered is the money rule's for the remaining quantity, after
+-- the line's discounts and its order's general discounts, before VAT.
 CREATE OR ALTER PROCEDURE dbo.ap_SevkEdilemeyenStok
 AS
 BEGIN
@@ -10,7 +12,10 @@ BEGIN
          t.STHAR_GCMIK AS miktar, t.FIRMA_DOVTUT AS TESLIMMIK, t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK,
          COALESCE((SELECT SUM(s.STHAR_GCMIK - s.FIRMA_DOVTUT) FROM dbo.TBLSIPATRA s WHERE s.STHAR_FTIRSIP = N'7'
                    AND s.STHAR_HTUR = N'H' AND upper(s.STOK_KODU) = upper(k.stok_kodu)), 0) AS stok_satsipmik,
-         (t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF AS kalantutar
+         dbo.af_SatirTutari(t.STHAR_GCMIK - t.FIRMA_DOVTUT, t.STHAR_BF, t.STHAR_SATISK * 100000, t.STHAR_SATISK2,
+                            t.STRA_SATISK3, t.STRA_SATISK4, t.STRA_SATISK5, t.STRA_SATISK6, COALESCE(m.GEN_ISK1O, 0),
+                            COALESCE(m.GEN_ISK2O, 0), COALESCE(m.GEN_ISK3O, 0))
+           AS kalantutar
   FROM dbo.TBLSIPATRA t
   JOIN dbo.tb_stoksabit k ON upper(k.stok_kodu) = upper(t.STOK_KODU)
   LEFT JOIN dbo.TBLSIPAMAS m ON m.SUBE_KODU = t.SUBE_KODU AND m.FTIRSIP = t.STHAR_FTIRSIP AND m.FATIRS_NO = t.FISNO

@@ -1,6 +1,8 @@
 -- "Sevke Hazır": the open customer-order lines whose part is on stock, so the warehouse can
 -- ship them now: "TAMAMI" when the stock covers what is still to be delivered, "KISMİ"
 -- when only part of it.
+-- The amount still to be delivered is the money rule's for the remaining quantity, after
+-- the line's discounts and its order's general discounts, before VAT.
 CREATE OR ALTER PROCEDURE dbo.ap_SevkeHazirStok
 AS
 BEGIN
@@ -10,7 +12,10 @@ BEGIN
          k.kod_1 AS KOD_1, k.kod_2 AS KOD_2, k.kod_3 AS KOD_3,
          CASE WHEN k.stok_bakiye >= t.STHAR_GCMIK - t.FIRMA_DOVTUT THEN N'TAMAMI' ELSE N'KISMİ' END AS durumu,
          t.STHAR_GCMIK AS miktar, t.FIRMA_DOVTUT AS TESLIMMIK, t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK,
-         (t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF AS kalantutar
+         dbo.af_SatirTutari(t.STHAR_GCMIK - t.FIRMA_DOVTUT, t.STHAR_BF, t.STHAR_SATISK * 100000, t.STHAR_SATISK2,
+                            t.STRA_SATISK3, t.STRA_SATISK4, t.STRA_SATISK5, t.STRA_SATISK6, COALESCE(m.GEN_ISK1O, 0),
+                            COALESCE(m.GEN_ISK2O, 0), COALESCE(m.GEN_ISK3O, 0))
+           AS kalantutar
   FROM dbo.TBLSIPATRA t
   JOIN dbo.tb_stoksabit k ON upper(k.stok_kodu) = upper(t.STOK_KODU)
   LEFT JOIN dbo.TBLSIPAMAS m ON m.SUBE_KODU = t.SUBE_KODU AND m.FTIRSIP = t.STHAR_FTIRSIP AND m.FATIRS_NO = t.FISNO

@@ -3,18 +3,27 @@
 -- SONUC: 0 changed, 1 the old password is wrong (also for an unknown salesman), 2 no
 -- customer record, 3 a terminal without a password column. The digests are checked and
 -- written here with the owner's rights, as the workstations may not read them; the
--- customer's column is chosen from the checked terminal number, never from text.
+-- customer's column is chosen from the checked terminal number, never from text. A user
+-- changes his own password only: the salesman's code or the customer and terminal of his
+-- session; anything else is refused before a digest is compared.
 CREATE OR ALTER PROCEDURE dbo.ap_SifreDegistir
   @KOD nvarchar(50),
   @PLASIYERMI int,
   @TERMINALNO int,
   @ESKI nvarchar(32),
   @YENI nvarchar(32)
+WITH EXECUTE AS OWNER
 AS
 BEGIN
   SET NOCOUNT ON;
   SET XACT_ABORT ON;
   DECLARE @sonuc int;
+  IF NOT EXISTS (SELECT 1 FROM dbo.af_OturumSatiri() AS o
+                 WHERE CASE WHEN COALESCE(@PLASIYERMI, 0) <> 0
+                            THEN CASE WHEN o.kullanici_tipi <> 0 AND o.kullanici_kodu = @KOD THEN 1 ELSE 0 END
+                            ELSE CASE WHEN o.cari_kodu = @KOD AND o.terminal_no = @TERMINALNO THEN 1 ELSE 0 END
+                       END = 1)
+    THROW 51002, N'Yalnızca kendi şifrenizi değiştirebilirsiniz.', 1;
   IF COALESCE(@PLASIYERMI, 0) <> 0
   BEGIN
     UPDATE dbo.tb_plasiyer SET sifre = @YENI WHERE plasiyer_giris_kodu = @KOD AND sifre = @ESKI;

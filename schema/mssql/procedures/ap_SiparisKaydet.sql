@@ -11,8 +11,10 @@
 -- result tells the caller the new order's number, or 0 when there was nothing to order.
 --
 -- The order is urgent ("A") when any of its lines asks for urgent dispatch. A line's
--- pocket discount is compounded into its fourth discount, so that the six discounts give
--- the line's net price wherever the order is priced again.
+-- pocket discount is compounded into its fourth discount (the basket's ISK4), so that the
+-- six discounts give the line's net price wherever the order is priced again. The totals
+-- are the sums of the lines' amounts as the basket showed them (the money rule: each line
+-- exactly its kuruş, summed as decimals).
 CREATE OR ALTER PROCEDURE dbo.ap_SiparisKaydet
   @CARIKOD nvarchar(50),
   @PLASIYERMI nvarchar(1),
@@ -77,8 +79,7 @@ BEGIN
                                      isk2, isk3, isk4, isk5, isk6, cep_isk, liste_fiat, doviz_tipi, cari_kodu,
                                      kosul_kodu, kayit_id, gonderen_id, terminal_no, sp_not, ACILSEVK)
     SELECT @siparis_no, GETDATE(), s.stok_kodu, s.miktar, s.Liste_fiat, s.NETMALIYET, s.KDV_ORANI, s.ORAN1, s.ORAN2,
-           s.ORAN3, CASE WHEN s.cep_isk = 0 THEN s.ORAN4 ELSE 100 - (100 - s.ORAN4) * (100 - s.cep_isk) / 100 END,
-           s.ORAN5, s.ORAN6, s.cep_isk, s.katalog_fiat, s.doviz_tipi, s.cari_kodu, @kosul_kodu, s.kayit_id,
+           s.ORAN3, s.ISK4, s.ORAN5, s.ORAN6, s.cep_isk, s.katalog_fiat, s.doviz_tipi, s.cari_kodu, @kosul_kodu, s.kayit_id,
            COALESCE(@GONDERENID, N''), s.terminal_no, s.sp_not, CASE WHEN COALESCE(s.ACILSEVK, 0) <> 0 THEN 1 ELSE 0 END
     FROM #satir AS s
     ORDER BY s.inckeyno;

@@ -1,6 +1,8 @@
 -- Every customer's watch list for the salesmen: who waits for which part, since when, and
--- what the part's stock and price are now.
+-- what the part's stock and price are now. A salesman restricted to his own customers
+-- (PLASIYERKODU) sees only theirs; NULL means every customer.
 CREATE OR ALTER PROCEDURE dbo.ap_TakipListesiTum
+  @PLASIYERKODU nvarchar(4000)
 AS
 BEGIN
   SET NOCOUNT ON;
@@ -11,5 +13,6 @@ BEGIN
   FROM dbo.tb_stoktakiplistesi AS t
   LEFT JOIN dbo.tb_carisabit AS c ON c.cari_kod = t.CARI_KODU
   LEFT JOIN dbo.VW_LISTE AS l ON l.stok_kodu = t.STOK_KODU
+  WHERE @PLASIYERKODU IS NULL OR c.plasiyer_kodu = @PLASIYERKODU
   ORDER BY t.CARI_KODU, t.KAYIT_ZAMANI, t.INCKEYNO;
 END;

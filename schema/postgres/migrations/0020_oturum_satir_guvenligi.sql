@@ -55,17 +55,30 @@ ALTER TABLE tb_giris_oturumu ENABLE ROW LEVEL SECURITY;
 -- which the connection keeps in its setting b2b.oturum and which counts on that connection
 -- (that server process) only: the session's token alone binds nothing, so every binding
 -- passes af_OturumBagla's checks, and a secret copied to another connection is worthless.
+-- Each row also carries what the row checks need of its session, written whenever the
+-- binding or its session changes, so that the checks of a statement read this one row
+-- (no hashing of the session's token, no join, no switch of rights): kapsam the customers the session reaches ('{NULL}'
+-- every customer: no customer code is NULL; never a NULL, so that nothing missing can mean
+-- everything), merkez an office session, personel the distributor's staff, kullanici_kodu
+-- the user, bayi a dealer's own customer, gecerlilik the session's own (minus infinity once
+-- it ended). A row just inserted reaches nothing until its session's values are written.
 CREATE TABLE tb_oturum_baglantisi (
   baglanti_ozeti bytea PRIMARY KEY,
   oturum_id      bigint NOT NULL REFERENCES tb_giris_oturumu (oturum_id) ON DELETE CASCADE,
   pid            integer NOT NULL,
-  baslangic      timestamptz NOT NULL DEFAULT now()
+  baslangic      timestamptz NOT NULL DEFAULT now(),
+  kapsam         text[] NOT NULL DEFAULT '{}',
+  merkez         boolean NOT NULL DEFAULT false,
+  personel       boolean NOT NULL DEFAULT false,
+  kullanici_kodu text,
+  bayi           text,
+  gecerlilik     timestamptz NOT NULL DEFAULT '-infinity'
 );
 CREATE INDEX ix_oturum_baglantisi_pid ON tb_oturum_baglantisi (pid);
 CREATE INDEX ix_oturum_baglantisi_oturum ON tb_oturum_baglantisi (oturum_id);
 ALTER TABLE tb_oturum_baglantisi ENABLE ROW LEVEL SECURITY;
 
--- A restricted salesman's customers are looked up at every statement.
+-- A restricted salesman's customers are looked up whenever his bindings are written.
 CREATE INDEX ix_carisabit_plasiyer ON tb_carisabit (plasiyer_kodu);
 
 CREATE FUNCTION af_OturumSuresi() RETURNS interval
@@ -78,11 +91,16 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT sha256(convert_to(COALESCE(anahtar, ''), 'UTF8'))
 $$;
 
--- The functions below run in the row checks of nearly every statement, so they are kept
--- cheap: they switch to the owner's rights only once (af_Oturum and af_YoneticiBaglantisi
--- run inside them with those rights) and do not set a search path per call; instead they
--- name every table with its schema. Functions and operators are never looked up in a
--- connection's temporary schema, and no workstation may create anything in public.
+-- A connection reads its own binding row, and only that one: the row of its server process
+-- and of the secret it holds. The row holds digests and the connection's own scope only.
+-- The owner's functions read every row and add their own conditions.
+CREATE POLICY kendi ON tb_oturum_baglantisi FOR SELECT
+  USING (pid = pg_backend_pid() AND baglanti_ozeti = af_OturumAnahtarOzeti(current_setting('b2b.oturum', true)));
+
+-- The functions below run in the row checks' slow path and in the owner's functions; they
+-- do not set a search path per call but name every table with its schema. Functions and
+-- operators are never looked up in a connection's temporary schema, and no workstation may
+-- create anything in public.
 
 -- Whether the connection is one of the database's administrators'.
 CREATE FUNCTION af_YoneticiBaglantisi() RETURNS boolean
@@ -123,89 +141,99 @@ BEGIN
 END
 $$;
 
--- The customers whose rows the session reaches: NULL for every customer (an office
--- session, a salesman without a restriction, an administrator), an empty list without a
--- session. The policies read it once per statement, in one query.
-CREATE FUNCTION af_OturumCarileri() RETURNS text[]
-LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
-DECLARE
-  baglanti constant text := COALESCE(current_setting('b2b.oturum', true), '');
-  bagli boolean;
-  cariler text[];
+-- Writes onto every binding of a session what its row checks need, from the session as
+-- it stands: run whenever a session changes and after a binding is made. A restricted
+-- salesman's customers are the ones whose salesman code is his restriction now.
+CREATE FUNCTION af_OturumBaglantilariniYaz(oturum bigint) RETURNS void
+LANGUAGE sql VOLATILE AS $$
+  UPDATE public.tb_oturum_baglantisi b
+  SET kapsam = CASE WHEN g.kullanici_tipi = 0 THEN ARRAY[g.cari_kodu]
+                    WHEN g.kullanici_tipi = 2 OR g.kisit IS NULL THEN '{NULL}'::text[]
+                    ELSE ARRAY(SELECT c.cari_kod FROM public.tb_carisabit c WHERE c.plasiyer_kodu = g.kisit) END,
+      merkez = g.kullanici_tipi = 2,
+      personel = g.kullanici_tipi <> 0,
+      kullanici_kodu = g.kullanici_kodu,
+      bayi = CASE WHEN g.kullanici_tipi = 0 THEN g.cari_kodu END,
+      gecerlilik = CASE WHEN g.bitis IS NULL THEN g.gecerlilik ELSE '-infinity' END
+  FROM public.tb_giris_oturumu g
+  WHERE g.oturum_id = oturum AND b.oturum_id = g.oturum_id
+$$;
+
+-- A session's bindings follow every change of the session: its customer, its validity
+-- (kept alive, run out, set by the administrator) and its end.
+CREATE FUNCTION tf_oturum_baglantilari() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
-  IF baglanti = '' THEN
-    RETURN CASE WHEN public.af_YoneticiBaglantisi() THEN NULL ELSE '{}'::text[] END;
-  END IF;
-  SELECT true,
-         CASE WHEN o.kullanici_tipi = 0 THEN ARRAY[o.cari_kodu]
-              WHEN o.kullanici_tipi = 2 OR o.kisit IS NULL THEN NULL
-              ELSE ARRAY(SELECT c.cari_kod FROM public.tb_carisabit c WHERE c.plasiyer_kodu = o.kisit) END
-    INTO bagli, cariler
-  FROM public.af_OturumSatiri(baglanti) o;
-  IF bagli IS NULL THEN
+  PERFORM af_OturumBaglantilariniYaz(NEW.oturum_id);
+  RETURN NULL;
+END
+$$;
+CREATE TRIGGER tr_giris_oturumu_baglantilar AFTER UPDATE ON tb_giris_oturumu
+FOR EACH ROW EXECUTE FUNCTION tf_oturum_baglantilari();
+
+-- A restricted salesman's bound sessions follow a change of which customers are his: a
+-- customer added, removed or given to another salesman.
+CREATE FUNCTION tf_plasiyer_carileri() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+  PERFORM af_OturumBaglantilariniYaz(g.oturum_id)
+  FROM tb_giris_oturumu g
+  WHERE g.kullanici_tipi NOT IN (0, 2) AND g.kisit IS NOT NULL AND g.bitis IS NULL
+    AND EXISTS (SELECT 1 FROM tb_oturum_baglantisi b WHERE b.oturum_id = g.oturum_id);
+  RETURN NULL;
+END
+$$;
+CREATE TRIGGER tr_carisabit_plasiyer AFTER INSERT OR DELETE OR UPDATE OF plasiyer_kodu, cari_kod ON tb_carisabit
+FOR EACH STATEMENT EXECUTE FUNCTION tf_plasiyer_carileri();
+
+-- What the row checks see of a connection that has no valid binding row, reached only
+-- then: with a binding secret set (a session that ended, ran out, never existed, or a
+-- secret that is another connection's) it fails the statement with B2B01, which the
+-- program answers by asking for the login again; without one, an administrator's
+-- connection reaches every customer and any other connection none.
+CREATE FUNCTION af_OturumYok() RETURNS text[]
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF COALESCE(current_setting('b2b.oturum', true), '') <> '' THEN
     RAISE EXCEPTION USING ERRCODE = 'B2B01', MESSAGE = 'Oturumunuz sona erdi, lütfen yeniden giriş yapınız.';
   END IF;
-  RETURN cariler;
+  RETURN CASE WHEN public.af_YoneticiBaglantisi() THEN '{NULL}'::text[] ELSE '{}'::text[] END;
 END
 $$;
 
--- Whether the session may change what only the office changes (an administrator may too).
-CREATE FUNCTION af_OturumMerkez() RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
+-- The session of this connection as the row checks read it: its binding row while it is
+-- valid, else af_OturumYok's answer (its scope, and the office's and the staff's rights for
+-- an administrator only, no user). The policies read one field of it once per statement,
+-- as (SELECT (af_OturumBaglantim()).kapsam). A function of the caller's rights whose query
+-- plan the server keeps for the connection: cheaper per statement than planning the read
+-- of the binding row into every statement (measured: about 30 µs against 70 to 110 µs per
+-- checked table reference), and no switch to the owner's rights. The workstations read
+-- their own row through the table's policy, the owner's functions theirs through the
+-- conditions here.
+CREATE FUNCTION af_OturumBaglantim() RETURNS public.tb_oturum_baglantisi
+LANGUAGE plpgsql STABLE PARALLEL RESTRICTED AS $$
 DECLARE
-  baglanti constant text := COALESCE(current_setting('b2b.oturum', true), '');
-  merkez boolean;
+  b public.tb_oturum_baglantisi;
 BEGIN
-  IF baglanti = '' THEN
-    RETURN public.af_YoneticiBaglantisi();
+  SELECT * INTO b FROM public.tb_oturum_baglantisi k
+  WHERE k.baglanti_ozeti = public.af_OturumAnahtarOzeti(current_setting('b2b.oturum', true))
+    AND k.pid = pg_backend_pid() AND k.gecerlilik > now();
+  IF NOT FOUND THEN
+    b.kapsam := public.af_OturumYok();
+    b.merkez := b.kapsam = '{NULL}';
+    b.personel := b.merkez;
   END IF;
-  SELECT o.kullanici_tipi = 2 INTO merkez FROM public.af_OturumSatiri(baglanti) o;
-  IF merkez IS NULL THEN
-    RAISE EXCEPTION USING ERRCODE = 'B2B01', MESSAGE = 'Oturumunuz sona erdi, lütfen yeniden giriş yapınız.';
-  END IF;
-  RETURN merkez;
+  RETURN b;
 END
 $$;
 
--- Whether the session is the distributor's staff (a salesman or the office).
-CREATE FUNCTION af_OturumPersonel() RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
-DECLARE
-  o constant public.tb_giris_oturumu := public.af_Oturum();
-BEGIN
-  IF o.oturum_id IS NULL THEN
-    RETURN public.af_YoneticiBaglantisi();
-  END IF;
-  RETURN o.kullanici_tipi <> 0;
-END
-$$;
-
--- The login code of the session's user (his own rows of the tables keyed by user); NULL
--- without a session.
-CREATE FUNCTION af_OturumKullanici() RETURNS text
-LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
-BEGIN
-  RETURN (public.af_Oturum()).kullanici_kodu;
-END
-$$;
-
--- The dealer's own customer code; NULL for the staff and without a session.
-CREATE FUNCTION af_OturumBayi() RETURNS text
-LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED AS $$
-DECLARE
-  o constant public.tb_giris_oturumu := public.af_Oturum();
-BEGIN
-  RETURN CASE WHEN o.kullanici_tipi = 0 THEN o.cari_kodu END;
-END
-$$;
-
--- A row of customer kod within the customers kapsam (af_OturumCarileri: NULL every one).
--- Written so that the server folds it into the statement, with kapsam worked out once.
+-- A row of customer kod within the customers kapsam (af_OturumBaglantim's: '{NULL}' every
+-- one). Written so that the server folds it into the statement, with kapsam worked out
+-- once: kapsam is named once, as a sub-select named twice would keep it from folding.
 CREATE FUNCTION af_Gorur(kod text, kapsam text[]) RETURNS boolean
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT kod = ANY (COALESCE(kapsam, ARRAY[kod]))
+  SELECT kod = ANY (array_replace(kapsam, NULL, kod))
 $$;
-
 -- Opens the session of a successful login and returns its token (32 hexadecimal digits,
 -- 128 random bits). Sessions long gone are cleared on the way.
 CREATE FUNCTION af_OturumAc(tipi integer, kullanici text, cari text, kisit text, terminal integer) RETURNS text
@@ -296,11 +324,12 @@ BEGIN
   IF NOT FOUND OR o.bitis IS NOT NULL OR o.gecerlilik <= now() OR o.terminal_no IS DISTINCT FROM terminal THEN
     RAISE EXCEPTION USING ERRCODE = 'B2B01', MESSAGE = 'Oturumunuz sona erdi, lütfen yeniden giriş yapınız.';
   END IF;
-  UPDATE tb_giris_oturumu SET son_gorulme = now(), gecerlilik = now() + af_OturumSuresi()
-  WHERE oturum_id = o.oturum_id;
   DELETE FROM tb_oturum_baglantisi WHERE pid = pg_backend_pid();
   INSERT INTO tb_oturum_baglantisi (baglanti_ozeti, oturum_id, pid)
   VALUES (af_OturumAnahtarOzeti(baglanti), o.oturum_id, pg_backend_pid());
+  -- The session lives on; its trigger writes the new binding's row checks with it.
+  UPDATE tb_giris_oturumu SET son_gorulme = now(), gecerlilik = now() + af_OturumSuresi()
+  WHERE oturum_id = o.oturum_id;
   PERFORM set_config('b2b.oturum', baglanti, false);
   RETURN 0;
 END
@@ -401,7 +430,7 @@ $$;
 CREATE OR REPLACE FUNCTION af_KatalogIndeksiYenile() RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
-  IF NOT af_OturumMerkez() THEN
+  IF NOT (SELECT (af_OturumBaglantim()).merkez) THEN
     RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'Katalog dizinini yalnızca merkez yeniler.';
   END IF;
   DROP INDEX IF EXISTS ix_stokarama_metin;
@@ -424,7 +453,7 @@ ALTER FUNCTION tf_stok_yenile() SECURITY DEFINER SET search_path = public, pg_te
 CREATE FUNCTION af_ErpKullaniciTuzu(p_kullanici text) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
-  IF NOT af_OturumMerkez() THEN
+  IF NOT (SELECT (af_OturumBaglantim()).merkez) THEN
     RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'ERP kullanıcısını yalnızca merkez doğrular.';
   END IF;
   RETURN (SELECT e.TUZ FROM TBLERPKULLANICI e WHERE upper(e.KULLANICI) = upper(p_kullanici));
@@ -434,7 +463,7 @@ $$;
 CREATE FUNCTION af_ErpKullaniciDogrula(p_kullanici text, p_ozet text) RETURNS integer
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
-  IF NOT af_OturumMerkez() THEN
+  IF NOT (SELECT (af_OturumBaglantim()).merkez) THEN
     RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'ERP kullanıcısını yalnızca merkez doğrular.';
   END IF;
   RETURN CASE WHEN EXISTS (SELECT 1 FROM TBLERPKULLANICI e
@@ -457,7 +486,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
          COUNT(*)
   FROM TBLSTHAR h
   WHERE (ilk IS NULL OR h.STHAR_TARIH >= ilk) AND (son IS NULL OR h.STHAR_TARIH <= son)
-    AND (SELECT af_OturumPersonel())
+    AND (SELECT (af_OturumBaglantim()).personel)
   GROUP BY upper(h.STOK_KODU)
 $$;
 
@@ -470,7 +499,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp AS $$
          SUM(CASE WHEN t.STHAR_FTIRSIP = '6' THEN t.STHAR_GCMIK - t.FIRMA_DOVTUT ELSE 0 END),
          SUM(CASE WHEN t.STHAR_FTIRSIP = '7' THEN t.STHAR_GCMIK - t.FIRMA_DOVTUT ELSE 0 END)
   FROM TBLSIPATRA t
-  WHERE t.STHAR_HTUR = 'H' AND (SELECT af_OturumPersonel())
+  WHERE t.STHAR_HTUR = 'H' AND (SELECT (af_OturumBaglantim()).personel)
   GROUP BY upper(t.STOK_KODU)
 $$;
 
@@ -482,7 +511,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
   baslik_cari text;
 BEGIN
-  IF af_OturumMerkez() THEN
+  IF (SELECT (af_OturumBaglantim()).merkez) THEN
     RETURN NULL;
   END IF;
   IF TG_TABLE_NAME = 'tb_siparisdetay' THEN
@@ -530,15 +559,15 @@ ALTER VIEW VW_ANALIZSTOK SET (security_invoker = true);
 -- a dealer keeps his own column switches. Not forced: the login and the session's own
 -- functions read every card with the owner's rights.
 ALTER TABLE tb_carisabit ENABLE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_carisabit FOR SELECT USING (af_Gorur(cari_kod, (SELECT af_OturumCarileri())));
-CREATE POLICY kendi_ayari ON tb_carisabit FOR UPDATE USING (cari_kod = (SELECT af_OturumBayi()));
+CREATE POLICY kapsam ON tb_carisabit FOR SELECT USING (af_Gorur(cari_kod, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY kendi_ayari ON tb_carisabit FOR UPDATE USING (cari_kod = (SELECT (af_OturumBaglantim()).bayi));
 
 -- Salesmen and office users: each reads and keeps his own row (his column switches); the
 -- office reads every row. Not forced, for the login.
 ALTER TABLE tb_plasiyer ENABLE ROW LEVEL SECURITY;
 CREATE POLICY kendi ON tb_plasiyer FOR SELECT
-  USING (plasiyer_giris_kodu = (SELECT af_OturumKullanici()) OR (SELECT af_OturumMerkez()));
-CREATE POLICY kendi_ayari ON tb_plasiyer FOR UPDATE USING (plasiyer_giris_kodu = (SELECT af_OturumKullanici()));
+  USING (plasiyer_giris_kodu = (SELECT (af_OturumBaglantim()).kullanici_kodu) OR (SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY kendi_ayari ON tb_plasiyer FOR UPDATE USING (plasiyer_giris_kodu = (SELECT (af_OturumBaglantim()).kullanici_kodu));
 
 -- The ERP's users: nobody but the owner's functions. Not forced, for them.
 ALTER TABLE TBLERPKULLANICI ENABLE ROW LEVEL SECURITY;
@@ -547,68 +576,68 @@ ALTER TABLE TBLERPKULLANICI ENABLE ROW LEVEL SECURITY;
 -- balance requests: the session's customers' rows, read and written.
 ALTER TABLE tb_sepet ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_sepet FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_sepet USING (af_Gorur(cari_kodu, (SELECT af_OturumCarileri())));
+CREATE POLICY kapsam ON tb_sepet USING (af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE TB_SEPETLOG ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_SEPETLOG FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_SEPETLOG USING (af_Gorur(CARIKOD, (SELECT af_OturumCarileri())));
+CREATE POLICY kapsam ON TB_SEPETLOG USING (af_Gorur(CARIKOD, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE tb_stoktakiplistesi ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_stoktakiplistesi FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_stoktakiplistesi USING (af_Gorur(CARI_KODU, (SELECT af_OturumCarileri())));
+CREATE POLICY kapsam ON tb_stoktakiplistesi USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE TB_TEKLIF ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_TEKLIF FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_TEKLIF USING (af_Gorur(CARI_KODU, (SELECT af_OturumCarileri())));
+CREATE POLICY kapsam ON TB_TEKLIF USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE TB_TEKLIFDETAY ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_TEKLIFDETAY FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_TEKLIFDETAY USING (af_Gorur(CARI_KODU, (SELECT af_OturumCarileri())));
+CREATE POLICY kapsam ON TB_TEKLIFDETAY USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE TB_ISTEKSIKAYET ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_ISTEKSIKAYET FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_ISTEKSIKAYET USING (af_Gorur(CARI_KOD, (SELECT af_OturumCarileri())));
+CREATE POLICY kapsam ON TB_ISTEKSIKAYET USING (af_Gorur(CARI_KOD, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE tb_siparisbakiyeislem ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_siparisbakiyeislem FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_siparisbakiyeislem USING (af_Gorur(cari_kod, (SELECT af_OturumCarileri())));
+CREATE POLICY kapsam ON tb_siparisbakiyeislem USING (af_Gorur(cari_kod, (SELECT (af_OturumBaglantim()).kapsam)));
 
 -- The search log and the notices seen, kept under the customer's code or, for a salesman,
 -- his own: the session's customers' rows and the user's own.
 ALTER TABLE TB_ARAMA ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_ARAMA FORCE ROW LEVEL SECURITY;
 CREATE POLICY kapsam ON TB_ARAMA
-  USING (KULLID = (SELECT af_OturumKullanici()) OR af_Gorur(KULLID, (SELECT af_OturumCarileri())));
+  USING (KULLID = (SELECT (af_OturumBaglantim()).kullanici_kodu) OR af_Gorur(KULLID, (SELECT (af_OturumBaglantim()).kapsam)));
 
 ALTER TABLE tb_reklamdetay ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_reklamdetay FORCE ROW LEVEL SECURITY;
 CREATE POLICY kapsam ON tb_reklamdetay
-  USING (musteri_id = (SELECT af_OturumKullanici()) OR af_Gorur(musteri_id, (SELECT af_OturumCarileri())));
+  USING (musteri_id = (SELECT (af_OturumBaglantim()).kullanici_kodu) OR af_Gorur(musteri_id, (SELECT (af_OturumBaglantim()).kapsam)));
 
 -- Orders: placed by the session's customers, waiting; approved, locked, posted and
 -- deleted by the office only.
 ALTER TABLE tb_siparis ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_siparis FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_siparis FOR SELECT USING (af_Gorur(cari_kodu, (SELECT af_OturumCarileri())));
+CREATE POLICY kapsam ON tb_siparis FOR SELECT USING (af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam)));
 CREATE POLICY yeni_siparis ON tb_siparis FOR INSERT
-  WITH CHECK ((SELECT af_OturumMerkez())
-              OR af_Gorur(cari_kodu, (SELECT af_OturumCarileri()))
+  WITH CHECK ((SELECT (af_OturumBaglantim()).merkez)
+              OR af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam))
                  AND onaylanmis = 'H' AND muhasebe_onay = 'H' AND kilitli = 'H' AND entegre_no IS NULL);
-CREATE POLICY merkez_degisiklik ON tb_siparis FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON tb_siparis FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY merkez_degisiklik ON tb_siparis FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON tb_siparis FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE tb_siparisdetay ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_siparisdetay FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_siparisdetay FOR SELECT USING (af_Gorur(cari_kodu, (SELECT af_OturumCarileri())));
+CREATE POLICY kapsam ON tb_siparisdetay FOR SELECT USING (af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam)));
 CREATE POLICY yeni_satir ON tb_siparisdetay FOR INSERT
-  WITH CHECK ((SELECT af_OturumMerkez()) OR af_Gorur(cari_kodu, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_degisiklik ON tb_siparisdetay FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON tb_siparisdetay FOR DELETE USING ((SELECT af_OturumMerkez()));
+  WITH CHECK ((SELECT (af_OturumBaglantim()).merkez) OR af_Gorur(cari_kodu, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_degisiklik ON tb_siparisdetay FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON tb_siparisdetay FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 -- A posted order's lines waiting for dispatch: the office's working list.
 ALTER TABLE tb_siparis_temp ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_siparis_temp FORCE ROW LEVEL SECURITY;
-CREATE POLICY merkez ON tb_siparis_temp USING ((SELECT af_OturumMerkez()));
+CREATE POLICY merkez ON tb_siparis_temp USING ((SELECT (af_OturumBaglantim()).merkez));
 
 -- What the ERP and the office keep about each customer: his discounts, his ERP orders,
 -- statement, invoices and their lines, cheques, card receipts and presence. Each session
@@ -616,78 +645,79 @@ CREATE POLICY merkez ON tb_siparis_temp USING ((SELECT af_OturumMerkez()));
 -- order lines are not forced: the stock lists' aggregate functions sum them whole.
 ALTER TABLE TB_CARIISKONTO ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_CARIISKONTO FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_CARIISKONTO FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TB_CARIISKONTO FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TB_CARIISKONTO FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TB_CARIISKONTO FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON TB_CARIISKONTO FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TB_CARIISKONTO FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TB_CARIISKONTO FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TB_CARIISKONTO FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLSIPAMAS ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLSIPAMAS FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLSIPAMAS FOR SELECT USING (af_Gorur(CARI_KODU, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TBLSIPAMAS FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TBLSIPAMAS FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TBLSIPAMAS FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON TBLSIPAMAS FOR SELECT USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLSIPAMAS FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLSIPAMAS FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLSIPAMAS FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLSIPATRA ENABLE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLSIPATRA FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TBLSIPATRA FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TBLSIPATRA FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TBLSIPATRA FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON TBLSIPATRA FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLSIPATRA FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLSIPATRA FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLSIPATRA FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLCAHAR ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLCAHAR FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLCAHAR FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TBLCAHAR FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TBLCAHAR FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TBLCAHAR FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON TBLCAHAR FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLCAHAR FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLCAHAR FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLCAHAR FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLFATUIRS ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLFATUIRS FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLFATUIRS FOR SELECT USING (af_Gorur(CARI_KODU, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TBLFATUIRS FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TBLFATUIRS FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TBLFATUIRS FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON TBLFATUIRS FOR SELECT USING (af_Gorur(CARI_KODU, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLFATUIRS FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLFATUIRS FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLFATUIRS FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLFATUEK ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLFATUEK FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLFATUEK FOR SELECT USING (af_Gorur(CKOD, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TBLFATUEK FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TBLFATUEK FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TBLFATUEK FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON TBLFATUEK FOR SELECT USING (af_Gorur(CKOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLFATUEK FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLFATUEK FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLFATUEK FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLSTHAR ENABLE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLSTHAR FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TBLSTHAR FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TBLSTHAR FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TBLSTHAR FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON TBLSTHAR FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLSTHAR FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLSTHAR FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLSTHAR FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TBLSTHAR_ONCEKI ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TBLSTHAR_ONCEKI FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TBLSTHAR_ONCEKI FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TBLSTHAR_ONCEKI FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TBLSTHAR_ONCEKI FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TBLSTHAR_ONCEKI FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON TBLSTHAR_ONCEKI FOR SELECT USING (af_Gorur(STHAR_CARIKOD, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON TBLSTHAR_ONCEKI FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON TBLSTHAR_ONCEKI FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON TBLSTHAR_ONCEKI FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE tb_ceksenet ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_ceksenet FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_ceksenet FOR SELECT USING (af_Gorur(cari_kod, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON tb_ceksenet FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON tb_ceksenet FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON tb_ceksenet FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON tb_ceksenet FOR SELECT USING (af_Gorur(cari_kod, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON tb_ceksenet FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON tb_ceksenet FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON tb_ceksenet FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE tb_posmakbuz ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tb_posmakbuz FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON tb_posmakbuz FOR SELECT USING (af_Gorur(cari_kod, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON tb_posmakbuz FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON tb_posmakbuz FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON tb_posmakbuz FOR DELETE USING ((SELECT af_OturumMerkez()));
+CREATE POLICY kapsam ON tb_posmakbuz FOR SELECT USING (af_Gorur(cari_kod, (SELECT (af_OturumBaglantim()).kapsam)));
+CREATE POLICY merkez_ekleme ON tb_posmakbuz FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_degisiklik ON tb_posmakbuz FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez));
+CREATE POLICY merkez_silme ON tb_posmakbuz FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez));
 
 ALTER TABLE TB_OTURUM ENABLE ROW LEVEL SECURITY;
 ALTER TABLE TB_OTURUM FORCE ROW LEVEL SECURITY;
-CREATE POLICY kapsam ON TB_OTURUM FOR SELECT USING (af_Gorur(CARI_KOD, (SELECT af_OturumCarileri())));
-CREATE POLICY merkez_ekleme ON TB_OTURUM FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_degisiklik ON TB_OTURUM FOR UPDATE USING ((SELECT af_OturumMerkez()));
-CREATE POLICY merkez_silme ON TB_OTURUM FOR DELETE USING ((SELECT af_OturumMerkez()));
+-- A workstation without a service host keeps its own presence row, under its customer's
+-- code or, for a salesman, his own: like the search log, the session's customers' rows and
+-- the user's own.
+CREATE POLICY kapsam ON TB_OTURUM
+  USING (CARI_KOD = (SELECT (af_OturumBaglantim()).kullanici_kodu) OR af_Gorur(CARI_KOD, (SELECT (af_OturumBaglantim()).kapsam)));
 
 -- What is the same for every customer: every connection reads it (the catalogue search
 -- reads it through indexes that a row check would switch off), only the office changes it.
@@ -705,9 +735,9 @@ BEGIN
     EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', tablo);
     EXECUTE format('ALTER TABLE %I FORCE ROW LEVEL SECURITY', tablo);
     EXECUTE format('CREATE POLICY okuma ON %I FOR SELECT USING (true)', tablo);
-    EXECUTE format('CREATE POLICY merkez_ekleme ON %I FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()))', tablo);
-    EXECUTE format('CREATE POLICY merkez_degisiklik ON %I FOR UPDATE USING ((SELECT af_OturumMerkez()))', tablo);
-    EXECUTE format('CREATE POLICY merkez_silme ON %I FOR DELETE USING ((SELECT af_OturumMerkez()))', tablo);
+    EXECUTE format('CREATE POLICY merkez_ekleme ON %I FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez))', tablo);
+    EXECUTE format('CREATE POLICY merkez_degisiklik ON %I FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez))', tablo);
+    EXECUTE format('CREATE POLICY merkez_silme ON %I FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez))', tablo);
   END LOOP;
 END
 $$;

@@ -59,9 +59,9 @@ BEGIN
   EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', tablo);
   EXECUTE format('ALTER TABLE %I FORCE ROW LEVEL SECURITY', tablo);
   EXECUTE format('CREATE POLICY okuma ON %I FOR SELECT USING (true)', tablo);
-  EXECUTE format('CREATE POLICY merkez_ekleme ON %I FOR INSERT WITH CHECK ((SELECT af_OturumMerkez()))', tablo);
-  EXECUTE format('CREATE POLICY merkez_degisiklik ON %I FOR UPDATE USING ((SELECT af_OturumMerkez()))', tablo);
-  EXECUTE format('CREATE POLICY merkez_silme ON %I FOR DELETE USING ((SELECT af_OturumMerkez()))', tablo);
+  EXECUTE format('CREATE POLICY merkez_ekleme ON %I FOR INSERT WITH CHECK ((SELECT (af_OturumBaglantim()).merkez))', tablo);
+  EXECUTE format('CREATE POLICY merkez_degisiklik ON %I FOR UPDATE USING ((SELECT (af_OturumBaglantim()).merkez))', tablo);
+  EXECUTE format('CREATE POLICY merkez_silme ON %I FOR DELETE USING ((SELECT (af_OturumBaglantim()).merkez))', tablo);
 END
 $$;
 SELECT af_HerkeseAcikTablo('tb_robot_kelime');
@@ -267,7 +267,7 @@ FOR EACH ROW EXECUTE FUNCTION tf_stok_yenile('arama', 'stok_kodu');
 CREATE OR REPLACE FUNCTION af_KatalogIndeksiYenile() RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET maintenance_work_mem = '256MB' AS $$
 BEGIN
-  IF NOT af_OturumMerkez() THEN
+  IF NOT (af_OturumBaglantim()).merkez THEN
     RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'Katalog dizinini yalnızca merkez yeniler.';
   END IF;
   DROP INDEX IF EXISTS ix_stokarama_metin;

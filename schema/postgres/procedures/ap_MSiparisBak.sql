@@ -1,10 +1,14 @@
 -- PARAMS: CARKODS text, ILKTARIH timestamp(3), SONTARIH timestamp(3)
 -- One customer's ERP order lines still to be delivered, dated within the two days (both
 -- included, whatever time of day the bounds carry).
+-- The amount still to be delivered is the money rule's for the remaining quantity, after
+-- the line's discounts and its order's general discounts, before VAT.
 SELECT t.FISNO AS FISNO, t.STHAR_TARIH AS sthar_tarih, t.STOK_KODU AS stok_kodu, COALESCE(k.stok_adi, '') AS stok_Adi,
        COALESCE(k.stok_durum, '5YOK') AS STOK_DURUM, t.STHAR_GCMIK AS STHAR_GCMIK, t.FIRMA_DOVTUT AS TESLIMMIK,
        t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK, t.STHAR_NF AS NETFIYAT,
-       (t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF AS NETTUTAR
+       af_SatirTutari(t.STHAR_GCMIK - t.FIRMA_DOVTUT, t.STHAR_BF, t.STHAR_SATISK * 100000, t.STHAR_SATISK2,
+                      t.STRA_SATISK3, t.STRA_SATISK4, t.STRA_SATISK5, t.STRA_SATISK6, m.GEN_ISK1O, m.GEN_ISK2O, m.GEN_ISK3O)
+         AS NETTUTAR
 FROM TBLSIPATRA t
 JOIN TBLSIPAMAS m ON m.FATIRS_NO = t.FISNO AND m.FTIRSIP = t.STHAR_FTIRSIP AND m.SUBE_KODU = t.SUBE_KODU
 LEFT JOIN tb_stoksabit k ON k.stok_kodu = t.STOK_KODU

@@ -1,6 +1,7 @@
--- PARAMS:
+-- PARAMS: PLASIYERKODU text
 -- Every customer's watch list for the salesmen: who waits for which part, since when, and
--- what the part's stock and price are now.
+-- what the part's stock and price are now. A salesman restricted to his own customers
+-- (PLASIYERKODU) sees only theirs; NULL means every customer.
 SELECT t.INCKEYNO AS inckeyno, t.CARI_KODU AS cari_kod, COALESCE(c.cari_isim, '') AS cari_isim,
        t.STOK_KODU AS stok_kodu, COALESCE(l.stok_adi, '') AS stok_adi, t.KAYIT_ZAMANI AS KAYIT_ZAMANI,
        COALESCE(l.MARKA, '') AS marka, COALESCE(l.stok_bakiye, 0) AS STOK_BAKIYE,
@@ -8,4 +9,5 @@ SELECT t.INCKEYNO AS inckeyno, t.CARI_KODU AS cari_kod, COALESCE(c.cari_isim, ''
 FROM tb_stoktakiplistesi t
 LEFT JOIN tb_carisabit c ON c.cari_kod = t.CARI_KODU
 LEFT JOIN VW_LISTE l ON l.stok_kodu = t.STOK_KODU
+WHERE :PLASIYERKODU IS NULL OR c.plasiyer_kodu = :PLASIYERKODU
 ORDER BY t.CARI_KODU, t.KAYIT_ZAMANI, t.INCKEYNO

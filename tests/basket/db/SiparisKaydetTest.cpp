@@ -93,21 +93,22 @@ private Q_SLOTS:
     QVERIFY(yakin(satir.row(0).real("netfiyat"), 76.95 * 0.9));
     QVERIFY(yakin(satir.row(1).real("netfiyat"), 81));
 
-    // The order window prices the order again from its six line discounts alone: the pocket
-    // discount must be among them for the totals to stay as they were placed.
+    // The order window prices the order again from its six line discounts alone (the money
+    // rule, line by line): the pocket discount must be among them for the totals to stay as
+    // they were placed.
     const Row yeniden =
-        Statement(db, QStringList{"SELECT sum(brutfiyat*miktar) as Bruttutar,",
-                                  "sum(miktar * brutfiyat * (1-(1)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*"
-                                  "(1-isk5/100)*(1-isk6/100))) as iskonto,",
-                                  "sum(miktar * brutfiyat * (1)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*"
-                                  "(1-isk5/100)*(1-isk6/100)*(kdv_orani/100)) as kdv",
+        Statement(db, QStringList{"SELECT sum(dbo.af_SatirTutari(miktar,brutfiyat,0,0,0,0,0,0,0,0,0)) as Bruttutar,",
+                                  "sum(dbo.af_SatirTutari(miktar,brutfiyat,isk1,isk2,isk3,isk4,isk5,isk6,0,0,0)) "
+                                  "as net,",
+                                  "sum(dbo.af_KdvTutari(dbo.af_SatirTutari(miktar,brutfiyat,isk1,isk2,isk3,isk4,isk5,"
+                                  "isk6,0,0,0),kdv_orani)) as kdv",
                                   " from tb_siparisdetay", "WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no"})
             .text("cari_kodu", "BAYI01")
             .integer("siparis_no", no)
             .open()
             .first();
     QVERIFY(yakin(yeniden.real("Bruttutar"), brut));
-    QVERIFY(yakin(yeniden.real("iskonto"), iskonto));
+    QVERIFY(yakin(yeniden.real("Bruttutar") - yeniden.real("net"), iskonto));
     QVERIFY(yakin(yeniden.real("kdv"), kdv));
 
     // Only the ordered lines leave the basket.

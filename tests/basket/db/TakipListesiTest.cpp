@@ -84,7 +84,8 @@ private Q_SLOTS:
   void tumMusteriler() {
     Statement(v->sahip(), "INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('BAYI00', 'Ege Oto')").execute();
     izle(v->db(), "BAYI00", "KVB-100", 4);
-    const ResultSet liste = Statement(v->db(), "EXEC ap_TakipListesiTum").open();
+    const ResultSet liste =
+        Statement(v->db(), "EXEC ap_TakipListesiTum :PLASIYERKODU").null("PLASIYERKODU", QMetaType::QString).open();
     QCOMPARE(liste.size(), 10);
     const Row ilk = liste.first();
     QCOMPARE(ilk.text("cari_kod"), QString("BAYI00"));
@@ -97,6 +98,13 @@ private Q_SLOTS:
     for (const char *kolon : {"KAYIT_ZAMANI", "STOK_BAKIYE"})
       QVERIFY(ilk.has(kolon));
     QVERIFY(ilk.dateTime("KAYIT_ZAMANI").isValid());
+
+    // A restricted salesman's list holds his customers' items only.
+    Statement(v->db(), "UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI00'").execute();
+    const ResultSet kisitli =
+        Statement(v->db(), "EXEC ap_TakipListesiTum :PLASIYERKODU").text("PLASIYERKODU", "P01").open();
+    QCOMPARE(kisitli.size(), 1);
+    QCOMPARE(kisitli.first().text("cari_kod"), QString("BAYI00"));
   }
 };
 

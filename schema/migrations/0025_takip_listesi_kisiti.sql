@@ -1,0 +1,2 @@
+-- A salesman restricted to his own customers sees only their watch lists.
+-- PROCEDURES: ap_TakipListesiTum

@@ -1,0 +1,3 @@
+-- The quick order finds the parts of a pasted list of part numbers, a thousand at a time,
+-- priced for the customer.
+-- PROCEDURES: ap_HizliSiparis
