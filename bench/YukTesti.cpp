@@ -618,8 +618,8 @@ GidisDonus gidisDonusOlc(const Baglanti &b, Connection &sahip, const QString &ay
       return SiparisBilgisi{QStringLiteral("ARAS KARGO"), QStringLiteral("PEŞİN"), QStringLiteral("TEK")};
     };
     gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
-    gonderme.HemenSiparis(
-        {!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam(), false, QStringLiteral("gidiş-dönüş ölçümü")});
+    gonderme.HemenSiparis({!gorunum.satirlar.isEmpty(), gorunum.toplamlar.genelToplam().tl(), false,
+                           QStringLiteral("gidiş-dönüş ölçümü")});
     g.gonderim = sayac.say();
     g.gonderimDeyimleri = deyimler();
     return g;
