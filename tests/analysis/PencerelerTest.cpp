@@ -178,13 +178,14 @@ private Q_SLOTS:
   // user carries stands alone).
   void plasiyerSecimi() {
     Sayfalar s;
-    Statement(s.o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
+    Connection &sahip = s.o.veritabani().sahip();
+    Statement(sahip, QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
         .execute();
-    Statement(s.o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P07' WHERE cari_kod = 'M'")).execute();
-    Statement(s.o.db(), QStringLiteral("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, sifre, PLSKODU) "
-                                       "VALUES ('PLS01', 'Ahmet Yılmaz', 'x', 'P01')"))
+    Statement(sahip, QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P07' WHERE cari_kod = 'M'")).execute();
+    Statement(sahip, QStringLiteral("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, sifre, PLSKODU) "
+                                    "VALUES ('PLS01', 'Ahmet Yılmaz', 'x', 'P01')"))
         .execute();
-    Statement(s.o.db(),
+    Statement(sahip,
               QStringLiteral("INSERT INTO TBLSTHAR (STHAR_FTIRSIP, FISNO, STOK_KODU, STHAR_TARIH, STHAR_GCKOD, "
                              "STHAR_GCMIK, STHAR_NF, STHAR_CARIKOD, PLASIYER_KODU) VALUES (3, '1', 'ALTI', :t, 'C', 2, "
                              "100, 'BAYI01', 'P01'), (3, '2', 'TEK', :t, 'C', 1, 50, 'M', 'P07')"))

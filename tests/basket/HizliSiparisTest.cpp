@@ -142,7 +142,7 @@ private slots:
              " ('ONLU', 'ONLU', 'YRM', 1, 3.35, '1VAR', 10, 'E')",
              "INSERT INTO TB_CARIISKONTO (CARI_KOD, MARKA, ORAN1) VALUES ('BAYI01', 'YRM', 50)",
          })
-      Statement(o.db(), QString::fromUtf8(satir)).execute();
+      Statement(o.veritabani().sahip(), QString::fromUtf8(satir)).execute();
     const TProgramUser musteri = SepetOrtami::musteri();
     const THizliSiparis islem(o.db(), musteri, o.ayar, o.dialogs);
     const QVector<HizliSatir> satirlar =

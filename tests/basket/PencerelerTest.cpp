@@ -352,9 +352,12 @@ private slots:
     QFETCH(QString, kisit);
     QFETCH(QStringList, cariler);
     SepetOrtami o;
-    Statement(o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
+    Statement(o.veritabani().sahip(),
+              QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI01'"))
         .execute();
-    Statement(o.db(), QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P02' WHERE cari_kod = 'M'")).execute();
+    Statement(o.veritabani().sahip(),
+              QStringLiteral("UPDATE tb_carisabit SET plasiyer_kodu = 'P02' WHERE cari_kod = 'M'"))
+        .execute();
     TakipListesineEkle(o.db(), QStringLiteral("BAYI01"), QStringLiteral("YOK"), 2);
     TakipListesineEkle(o.db(), QStringLiteral("BAYI01"), QStringLiteral("TEK"), 1);
     TakipListesineEkle(o.db(), QStringLiteral("M"), QStringLiteral("YOL"), 4);

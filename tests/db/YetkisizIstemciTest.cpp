@@ -137,9 +137,9 @@ private slots:
                                              "GETDATE())"))
                  .execute(),
              1);
-    QCOMPARE(Statement(*bayi, QStringLiteral("UPDATE TB_OTURUM SET SONPING = GETDATE() WHERE UIP = '10.0.0.9'"))
-                 .execute(),
-             1);
+    QCOMPARE(
+        Statement(*bayi, QStringLiteral("UPDATE TB_OTURUM SET SONPING = GETDATE() WHERE UIP = '10.0.0.9'")).execute(),
+        1);
     QCOMPARE(Statement(*bayi, QStringLiteral("DELETE FROM TB_OTURUM WHERE UIP = '10.0.0.9'")).execute(), 1);
   }
 
@@ -201,7 +201,8 @@ private slots:
     QTest::newRow("başka kullanıcının şifresini değiştirme")
         << "SELECT af_SifreDegistir('BAYI02', 0, 1, 'B2', 'C3') AS n" << r << r << r;
     QTest::newRow("varlık: başka carinin satırı")
-        << "INSERT INTO TB_OTURUM (CARI_KOD, FIRMA, UIP, UTERM) VALUES ('BAYI02', 'DEMO', '10.0.0.8', 1)" << r << r << r;
+        << "INSERT INTO TB_OTURUM (CARI_KOD, FIRMA, UIP, UTERM) VALUES ('BAYI02', 'DEMO', '10.0.0.8', 1)" << r << r
+        << r;
     QTest::newRow("oturum açma işlevi") << "SELECT 0 AS n FROM af_OturumAc(2, 'MERKEZ', '', NULL, 1)" << r << r << r;
   }
 

@@ -154,7 +154,9 @@ TutarSatiri erpSatiri(const Row &s, double miktar) {
 // A step that fails a check returns at once; the test slot stops after it.
 class Zincir {
 public:
-  Zincir(Connection &db, QString pdfKlasoru) : db_(db), pdf_(std::move(pdfKlasoru)) {}
+  // db: the office workstation's connection; sahip: the owner's, for what the test
+  // arranges that no workstation may write (stock levels).
+  Zincir(Connection &db, Connection &sahip, QString pdfKlasoru) : db_(db), sahip_(sahip), pdf_(std::move(pdfKlasoru)) {}
 
   // The basket of a made-up case, sent as an order by the salesman; the basket's amounts
   // against the rule. Sets siparisNo.
@@ -186,6 +188,7 @@ private:
                    const QList<Kurus> &satirBrutleri);
 
   Connection &db_;
+  Connection &sahip_;
   QString pdf_;
   ScriptedDialogs dialogs_;
 };
@@ -372,8 +375,8 @@ void Zincir::teslimEt(const QList<double> &stoklar) {
   BelgeToplami teslimEdilen;
   const QList<double> seviyeler = stoklar.isEmpty() ? QList<double>{1e6} : stoklar;
   for (int i = 0; i < seviyeler.size(); ++i) {
-    Statement(db_, QStringLiteral("UPDATE tb_stoksabit SET stok_bakiye = :stok WHERE stok_kodu IN "
-                                  "(SELECT STOK_KODU FROM TBLSIPATRA WHERE FISNO = :no)"))
+    Statement(sahip_, QStringLiteral("UPDATE tb_stoksabit SET stok_bakiye = :stok WHERE stok_kodu IN "
+                                     "(SELECT STOK_KODU FROM TBLSIPATRA WHERE FISNO = :no)"))
         .real(QStringLiteral("stok"), seviyeler.at(i))
         .text(QStringLiteral("no"), belgeNo)
         .execute();
@@ -527,8 +530,8 @@ private slots:
     const ZincirVakasi &v = ZincirVakalari.at(vaka);
     TestVeritabani t;
     QTemporaryDir pdf;
-    katalog(t.db());
-    Zincir z(t.db(), pdf.path());
+    katalog(t.sahip());
+    Zincir z(t.db(), t.sahip(), pdf.path());
     for (const auto &adim :
          std::initializer_list<std::function<void()>>{[&] { z.sepettenSiparis(v); }, [&] { z.siparis(v.genel); },
                                                       [&] { z.aktar(v.genel); }, [&] { z.teslimEt(v.teslimler); }}) {
@@ -545,8 +548,8 @@ private slots:
     QTemporaryDir pdf;
     DemoUretici::Boyut boyut;
     boyut.parcaSayisi = 400;
-    DemoUretici::doldur(t.db(), boyut);
-    Zincir z(t.db(), pdf.path());
+    DemoUretici::doldur(t.sahip(), boyut);
+    Zincir z(t.db(), t.sahip(), pdf.path());
     const ResultSet siparisler =
         Statement(t.db(), QStringLiteral("SELECT siparis_no, onaylanmis, ISNULL(entegre_no, '') AS belge, "
                                          "genel_isk1o, genel_isk2o, genel_isk3o FROM tb_siparis ORDER BY siparis_no"))

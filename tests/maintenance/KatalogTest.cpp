@@ -92,8 +92,8 @@ private Q_SLOTS:
   // whole address it could not hand over) carries no key of the query.
   void tarayiciAcilamaz() {
     TestVeritabani v;
-    Statement(v.db(), QStringLiteral("INSERT INTO tb_katalog (katalogisim, katalogadres, sira) VALUES "
-                                     "('Fren', 'https://katalog.example.com/fren?uid=C1&mkey=GIZLI-1', 1)"))
+    Statement(v.sahip(), QStringLiteral("INSERT INTO tb_katalog (katalogisim, katalogadres, sira) VALUES "
+                                        "('Fren', 'https://katalog.example.com/fren?uid=C1&mkey=GIZLI-1', 1)"))
         .execute();
     ScriptedDialogs d;
     TfrmKataloglar sayfa(v.db(), d);

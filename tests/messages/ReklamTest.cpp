@@ -244,7 +244,7 @@ private Q_SLOTS:
   // comes once after.
   void modalPencereKapanincaGosterilir() {
     TestVeritabani v;
-    reklamEkle(v.db(), QStringLiteral("bekleyen"), QStringLiteral("P"));
+    reklamEkle(v.sahip(), QStringLiteral("bekleyen"), QStringLiteral("P"));
     QTimer zamanlayici;
     QStringList gosterilen;
     const TProgramUser kullanici = musteri();

@@ -81,7 +81,8 @@ private slots:
     Teklif t;
     const QStringList kodlar{QStringLiteral("ALTI"), QStringLiteral("TEK")};
     for (int i = 0; i < satirlar.size(); ++i) {
-      Statement(t.o.db(), QStringLiteral("UPDATE tb_stoksabit SET kdv_orani = :kdv WHERE stok_kodu = :kod"))
+      Statement(t.o.veritabani().sahip(),
+                QStringLiteral("UPDATE tb_stoksabit SET kdv_orani = :kdv WHERE stok_kodu = :kod"))
           .real(QStringLiteral("kdv"), satirlar[i][3])
           .text(QStringLiteral("kod"), kodlar.at(i))
           .execute();

@@ -102,7 +102,7 @@ private slots:
   // The basket procedure's totals over the ticked lines, and the order placed from them.
   void sepetVeSiparisToplamlari() {
     TestVeritabani t;
-    sepet(t.db());
+    sepet(t.sahip());
     const BelgeToplami b = beklenen();
     const ResultSet r = Statement(t.db(), QStringLiteral("EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,"
                                                          ":TERMINALNO,:TUMU"))

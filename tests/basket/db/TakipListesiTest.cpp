@@ -100,7 +100,7 @@ private Q_SLOTS:
     QVERIFY(ilk.dateTime("KAYIT_ZAMANI").isValid());
 
     // A restricted salesman's list holds his customers' items only.
-    Statement(v->db(), "UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI00'").execute();
+    Statement(v->sahip(), "UPDATE tb_carisabit SET plasiyer_kodu = 'P01' WHERE cari_kod = 'BAYI00'").execute();
     const ResultSet kisitli =
         Statement(v->db(), "EXEC ap_TakipListesiTum :PLASIYERKODU").text("PLASIYERKODU", "P01").open();
     QCOMPARE(kisitli.size(), 1);
