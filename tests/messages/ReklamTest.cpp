@@ -273,7 +273,7 @@ private Q_SLOTS:
     QVERIFY(zamanlayici.isActive());
 
     // With no modal window up the tick runs at once.
-    reklamEkle(v.db(), QStringLiteral("hemen"), QStringLiteral("P"));
+    reklamEkle(v.sahip(), QStringLiteral("hemen"), QStringLiteral("P"));
     ModalKapaninca(&baglam, [&] { gosterici.tmrReklamTimer(zamanlayici); });
     QCOMPARE(gosterilen.size(), 2);
   }
