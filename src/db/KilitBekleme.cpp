@@ -27,9 +27,9 @@ bool kilitli(const QSqlError &hata) {
 }
 } // namespace
 
-void KilitBeklemesiKur(const Connection &db, KilitBeklemesi beklemesi) {
+void KilitBeklemesiKur(const Connection &db, const KilitBeklemesi &beklemesi) {
   if (beklemesi.bekliyor || beklemesi.dur)
-    beklemeler().insert(&db, std::move(beklemesi));
+    beklemeler().insert(&db, beklemesi);
   else
     beklemeler().remove(&db);
 }

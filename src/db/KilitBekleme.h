@@ -19,7 +19,7 @@ struct KilitBeklemesi {
 
 // What the program does for the connection's waits; without it the thread sleeps. Whoever
 // sets it clears it (an empty one) before the connection or its window goes.
-void KilitBeklemesiKur(const Connection &db, KilitBeklemesi beklemesi);
+void KilitBeklemesiKur(const Connection &db, const KilitBeklemesi &beklemesi);
 
 // Runs `dene` (one try of a statement, true when it ran); while the embedded engine refuses
 // it for another connection's lock (`hata` gives the try's error), waits and tries again,
