@@ -48,9 +48,8 @@ void YaziDongusu::yukle() {
 }
 
 std::optional<YuruyenYazi> YaziDongusu::Tik(int yYaziTekrar) {
-  if (!yuklu_)
-    yukle();
-  else if (++sayac_ == yYaziTekrar)
+  // The counter only runs once a list is loaded.
+  if (!yuklu_ || ++sayac_ == yYaziTekrar)
     yukle();
   if (yazilar_.isEmpty())
     return std::nullopt;
