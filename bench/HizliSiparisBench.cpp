@@ -266,26 +266,6 @@ ConnectionSettings sunucuAyari(const QString &sunucu, int port, const QString &k
 const QString SunucuVeritabani = QStringLiteral("b2b_bench_hizli");
 const QString SunucuIstasyonRolu = QStringLiteral("b2b_bench_istasyon");
 
-// Whether the server still holds the catalogue of an earlier run, of this size; it is then
-// brought to this build's schema and kept (copying 500,000 parts takes minutes).
-bool sunucuKatalogu(const ConnectionSettings &sahipAyari, int parca) {
-  Connection sahip(QStringLiteral("sahip-kontrol"));
-  sahip.configure(sahipAyari);
-  try {
-    sahip.open();
-  } catch (const VeritabaniHatasi &) {
-    return false;
-  }
-  if (Statement(sahip, QStringLiteral("SELECT COUNT(*) AS n FROM tb_stoksabit"))
-          .open()
-          .first()
-          .integer(QStringLiteral("n")) != parca)
-    return false;
-  SchemaMigrator::upgrade(sahip);
-  SchemaMigrator::grantWorkstation(sahip, SunucuIstasyonRolu);
-  return true;
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -353,7 +333,8 @@ int main(int argc, char *argv[]) {
     if (secim != QLatin1String("sqlite")) {
       const QString host = ayristirici.value(sunucu), rol = ayristirici.value(kullanici);
       const int p = ayristirici.value(port).toInt();
-      if (!ayristirici.isSet(sunucudaki) || !sunucuKatalogu(sunucuAyari(host, p, rol, SunucuVeritabani), n)) {
+      if (!ayristirici.isSet(sunucudaki) ||
+          !SunucuyaKopya::oncekiKatalog(sunucuAyari(host, p, rol, SunucuVeritabani), n, SunucuIstasyonRolu)) {
         SunucuyaKopya::veritabaniHazirla(sunucuAyari(host, p, rol, QString()), SunucuVeritabani, SunucuIstasyonRolu);
         Connection sahip(QStringLiteral("sahip"));
         sahip.configure(sunucuAyari(host, p, rol, SunucuVeritabani));

@@ -526,27 +526,6 @@ ConnectionSettings sunucuAyari(const QString &sunucu, int port, const QString &k
   return ayar;
 }
 
-// Whether the server still holds the catalogue an earlier run copied, of this size; it
-// is then brought to this build's schema and kept (copying 500,000 parts takes minutes).
-bool sunucuKatalogu(const ConnectionSettings &sahipAyari, int parca) {
-  Connection sahip(QStringLiteral("sahip-kontrol"));
-  sahip.configure(sahipAyari);
-  try {
-    sahip.open();
-  } catch (const VeritabaniHatasi &) {
-    return false;
-  }
-  if (Statement(sahip, QStringLiteral("SELECT COUNT(*) AS n FROM tb_stoksabit"))
-          .open()
-          .first()
-          .integer(QStringLiteral("n")) != parca)
-    return false;
-  SchemaMigrator::upgrade(sahip);
-  SchemaMigrator::grantWorkstation(sahip, SunucuIstasyonRolu);
-  cikti() << QStringLiteral("Sunucudaki katalog kullanıldı\n");
-  return true;
-}
-
 // One size of catalogue: its file (generated when missing) measured on the engines chosen.
 struct Boyut {
   int parca = 0;
@@ -580,7 +559,10 @@ struct SunucuSecimi {
 // pg_trgm reference beside it, measured as the workstation role bound to the dealer
 // BAYI01's session, then the row checks' cost against the owner's connection.
 void sunucuOlcumu(const SunucuSecimi &s, const QString &katalog, int tekrar, Boyut &b) {
-  if (!s.sakla || !sunucuKatalogu(sunucuAyari(s.sunucu, s.port, s.yonetici, SunucuVeritabani), b.parca)) {
+  if (s.sakla && SunucuyaKopya::oncekiKatalog(sunucuAyari(s.sunucu, s.port, s.yonetici, SunucuVeritabani), b.parca,
+                                              SunucuIstasyonRolu)) {
+    cikti() << QStringLiteral("Sunucudaki katalog kullanıldı\n");
+  } else {
     QElapsedTimer saat;
     saat.start();
     SunucuyaKopya::veritabaniHazirla(sunucuAyari(s.sunucu, s.port, s.yonetici, QString()), SunucuVeritabani,

@@ -1,5 +1,6 @@
 #include "SunucuyaKopya.h"
 
+#include "Hatalar.h"
 #include "SchemaMigrator.h"
 #include "Statement.h"
 
@@ -152,4 +153,22 @@ void SunucuyaKopya::kopyala(const QString &sqliteDosyasi, Connection &sunucu) {
                         .arg(tablo, kolon));
   Statement(sunucu, QStringLiteral("EXEC ap_KatalogIndeksi")).execute();
   calistir(hedef, QStringLiteral("ANALYZE"));
+}
+
+bool SunucuyaKopya::oncekiKatalog(const ConnectionSettings &sahip, int parca, const QString &istasyonRolu) {
+  Connection db(QStringLiteral("sahip-kontrol"));
+  db.configure(sahip);
+  try {
+    db.open();
+  } catch (const VeritabaniHatasi &) {
+    return false;
+  }
+  if (Statement(db, QStringLiteral("SELECT COUNT(*) AS n FROM tb_stoksabit"))
+          .open()
+          .first()
+          .integer(QStringLiteral("n")) != parca)
+    return false;
+  SchemaMigrator::upgrade(db);
+  SchemaMigrator::grantWorkstation(db, istasyonRolu);
+  return true;
 }

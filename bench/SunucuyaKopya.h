@@ -19,4 +19,9 @@ void veritabaniHazirla(const ConnectionSettings &yonetici, const QString &verita
 // `sunucu` is connected as the database's owner.
 void kopyala(const QString &sqliteDosyasi, Connection &sunucu);
 
+// Whether the server still holds the catalogue of an earlier run, of `parca` parts; it is
+// then brought to this build's schema, `istasyonRolu` granted anew, and kept (copying
+// 500,000 parts takes minutes). `sahip` connects to the database as its owner.
+bool oncekiKatalog(const ConnectionSettings &sahip, int parca, const QString &istasyonRolu);
+
 } // namespace SunucuyaKopya
