@@ -55,7 +55,9 @@ TfrmListeMain::TfrmListeMain(AnaPencereKurulumu kurulum) {
   connect(cariSecim, &QShortcut::activated, this, &TfrmListeMain::ackCariSecim);
 }
 
-TfrmListeMain::~TfrmListeMain() = default;
+// The pages go before the program's objects they were built on: the context is the
+// window's first child and would otherwise be deleted before them.
+TfrmListeMain::~TfrmListeMain() { delete takeCentralWidget(); }
 
 // The customer-name bar over the pages, and the status bar's customer fields. The
 // customer's name takes the free room and ends in "…" where the window is too narrow for

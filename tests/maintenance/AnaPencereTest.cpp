@@ -2,17 +2,21 @@
 #include "ScriptedDialogs.h"
 #include "Statement.h"
 #include "TBaseRehberForm.h"
+#include "TListeModeli.h"
 #include "TWebSayfasi.h"
 #include "TestKurulumu.h"
 #include "TfrmGirisEkrani.h"
 #include "TfrmListeMain.h"
+#include "TfrmSiparisOnay.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 // The maintenance windows, the OEM and the catalogue pages and the toolbar's POS button
@@ -79,6 +83,56 @@ private Q_SLOTS:
     for (const char *baslik : {"Muadil Ürün Tanımlama", "Tamamlayıcı Ürün Tanımlama", "Robot Kelime Kayıtları"})
       QVERIFY(dugmeler.contains(QString::fromUtf8(baslik)));
     QCOMPARE(sekmeler->findChildren<QWidget *>(QStringLiteral("tabIslemler")).size(), 1);
+  }
+
+  // Every module registers its own pages, buttons and tabs, in whatever order the program
+  // calls them: each stands in its fixed place all the same, and a lost connection reads
+  // again the tab on screen of a tabbed page.
+  void sayfalarYerinde() {
+    Ortam o(false);
+    const auto yazilar = [](const QToolBar *cubuk) {
+      QStringList yazi;
+      for (QAction *a : cubuk->actions())
+        if (const auto *d = qobject_cast<QToolButton *>(cubuk->widgetForAction(a)))
+          yazi.append((d->toolTip().isEmpty() ? d->text() : d->toolTip()).section(QStringLiteral(" ("), 0, 0));
+      return yazi;
+    };
+    QCOMPARE(yazilar(o.pencere->findChild<QToolBar *>(QStringLiteral("tbSayfalar"))),
+             QString::fromUtf8("Arama|Sepet|Hızlı Sipariş|Finans|Sipariş|Stok|Plasiyer|Satış Destek|Teklif|"
+                               "Oem Fiyatlar|Kataloglar")
+                 .split(QLatin1Char('|')));
+    QCOMPARE(yazilar(o.pencere->findChild<QToolBar *>(QStringLiteral("tbAraclar"))),
+             QString::fromUtf8("NUV Yazılım|Uzaktan Yardım|Takip Listesi Denetle|Şifre değiştir|Kısayol Tuşları|"
+                               "Sanal Pos|Ortalama Vade Hesabı|Tüm Mesajları Göster|İstek Şikayet")
+                 .split(QLatin1Char('|')));
+    // The tabs by the class of their page, each run of one class once.
+    const auto sekmeler = [&o](const char *ad) {
+      QStringList siniflar;
+      auto *sekmeli = o.pencere->findChild<QTabWidget *>(QLatin1String(ad));
+      for (int i = 0; i < sekmeli->count(); ++i)
+        if (const QString sinif = QLatin1String(sekmeli->widget(i)->metaObject()->className());
+            siniflar.isEmpty() || siniflar.last() != sinif)
+          siniflar.append(sinif);
+      return siniflar.join(QLatin1Char(' '));
+    };
+    QCOMPARE(sekmeler("tabPlasiyer"),
+             QStringLiteral("TfrmPlsSiparisBakiye TfrmTakipListesiKontrol TfrmAnalizListesi TfrmBolgeYaslandirma"));
+    QCOMPARE(sekmeler("tabSatisDestek"), QStringLiteral("TfrmSiparisOnay TfrmSiparisBakiyeIslemleri TIslemlerSayfasi "
+                                                        "TfrmOncekiTeklifler TfrmAnalizListesi TfrmBABS"));
+
+    // "Sipariş Onay" is read again only while it is the tab on screen.
+    o.dugme(QStringLiteral("Satış Destek"))->click();
+    auto &onay = o.pencere->siparisOnaySayfasi();
+    QCOMPARE(o.gorunenSayfa()->objectName(), QStringLiteral("tabSatisDestek"));
+    auto *destek = o.pencere->findChild<QTabWidget *>(QStringLiteral("tabSatisDestek"));
+    QVERIFY(destek->currentWidget() == &onay);
+    QSignalSpy okundu(onay.model(), &QAbstractItemModel::modelReset);
+    destek->setCurrentIndex(1);
+    o.pencere->OkumayiTekrarla();
+    QCOMPARE(okundu.size(), 0);
+    destek->setCurrentWidget(&onay);
+    o.pencere->OkumayiTekrarla();
+    QCOMPARE(okundu.size(), 1);
   }
 
   // With the OEM web page switched on the lookup page is never shown: not even its
