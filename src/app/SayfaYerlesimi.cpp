@@ -94,13 +94,14 @@ QAction *SayfaYerlesimi::sayfaEkle(const SayfaTanimi &tanim) {
   dugme->setCheckable(true);
   dugme->setAutoExclusive(true);
   QWidget *sayfa = tanim.sayfa;
-  connect(dugme, &QToolButton::clicked, this, [this, sayfa, acilinca = tanim.acilinca] {
-    if (!baglam_.bayraklar().girisYapildi)
-      return;
-    sayfalar_->setCurrentWidget(sayfa);
-    if (acilinca)
-      acilinca();
-  });
+  connect(dugme, &QToolButton::clicked, this,
+          [this, sayfa, acilinca = tanim.acilinca, gosterilecek = tanim.gosterilecek] {
+            if (!baglam_.bayraklar().girisYapildi)
+              return;
+            sayfalar_->setCurrentWidget(gosterilecek ? gosterilecek() : sayfa);
+            if (acilinca)
+              acilinca();
+          });
   dugmeler_.insert(sayfa, dugme);
   // A widget on a toolbar is shown and hidden through its action.
   return yerlestir(*tbSayfalar_, dugme, tanim.sira);
@@ -126,6 +127,8 @@ void SayfaYerlesimi::sekmeEkle(Bolum bolum, int sira, QWidget *sekme, const QStr
     ++yer;
   sekme->setProperty(SiraOzelligi, sira);
   sekmeli->insertTab(yer, sekme, baslik);
+  // The first tab is the one a tabbed page opens with, whichever was registered first.
+  sekmeli->setCurrentIndex(0);
   if (yenile)
     yenileyiciler_.insert(sekme, std::move(yenile));
 }

@@ -27,13 +27,15 @@ void oemSayfalariniKur(SayfaKaydi &kayit) {
   auto *web = new TWebSayfasi(kayit.pencere());
   web->setObjectName(QStringLiteral("tabOemWeb"));
   kayit.sayfaEkle({{}, web, 0, {}, {}});
-  kayit.sayfaEkle({QStringLiteral("Oem Fiyatlar"), oem, 90, {}, [&kayit, &n, web] {
-                     if (!n.ayar.WebOem)
-                       return;
-                     kayit.sayfayaGit(web);
-                     if (const std::optional<QUrl> adres = GosterilecekAdres(n.ayarlar.OemWebAdresi()))
-                       web->Yukle(*adres);
-                   }});
+  SayfaTanimi tanim{QStringLiteral("Oem Fiyatlar"), oem, 90, {}, {}, {}};
+  tanim.gosterilecek = [&n, oem, web]() -> QWidget * { return n.ayar.WebOem ? static_cast<QWidget *>(web) : oem; };
+  tanim.acilinca = [&n, web] {
+    if (!n.ayar.WebOem)
+      return;
+    if (const std::optional<QUrl> adres = GosterilecekAdres(n.ayarlar.OemWebAdresi()))
+      web->Yukle(*adres);
+  };
+  kayit.sayfaEkle(tanim);
 }
 
 void islemleriKur(SayfaKaydi &kayit) {

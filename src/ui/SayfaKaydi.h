@@ -77,6 +77,8 @@ struct SayfaTanimi {
   std::function<void()> yenile;
   // Runs after the page came up by its button.
   std::function<void()> acilinca;
+  // The page the button brings up where that is decided at each click (empty: `sayfa`).
+  std::function<QWidget *()> gosterilecek;
 };
 
 // A small button of the tool bar with its tip and icon.

@@ -130,7 +130,9 @@ private Q_SLOTS:
     destek->setCurrentIndex(1);
     o.pencere->OkumayiTekrarla();
     QCOMPARE(okundu.size(), 0);
+    // Coming up reads it once of itself; the repeat is one reading more.
     destek->setCurrentWidget(&onay);
+    okundu.clear();
     o.pencere->OkumayiTekrarla();
     QCOMPARE(okundu.size(), 1);
   }
