@@ -118,7 +118,7 @@ QAction *SayfaYerlesimi::aracEkle(QToolButton *dugme, int sira) { return yerlest
 QTabWidget *SayfaYerlesimi::bolum(Bolum bolum) { return bolumler_.value(bolum); }
 
 void SayfaYerlesimi::sekmeEkle(Bolum bolum, int sira, QWidget *sekme, const QString &baslik,
-                               std::function<void()> yenile) {
+                               const std::function<void()> &yenile) {
   QTabWidget *sekmeli = bolumler_.value(bolum);
   if (const int eski = sekmeli->indexOf(sekme); eski >= 0)
     sekmeli->removeTab(eski);
@@ -130,7 +130,7 @@ void SayfaYerlesimi::sekmeEkle(Bolum bolum, int sira, QWidget *sekme, const QStr
   // The first tab is the one a tabbed page opens with, whichever was registered first.
   sekmeli->setCurrentIndex(0);
   if (yenile)
-    yenileyiciler_.insert(sekme, std::move(yenile));
+    yenileyiciler_.insert(sekme, yenile);
 }
 
 // "İşlemler" on the sales-support page holds the office's windows of several modules:

@@ -31,7 +31,8 @@ public:
   QWidget *sayfaEylemiEkle(QAction *eylem, int sira) override;
   QAction *aracEkle(QToolButton *dugme, int sira) override;
   QTabWidget *bolum(Bolum bolum) override;
-  void sekmeEkle(Bolum bolum, int sira, QWidget *sekme, const QString &baslik, std::function<void()> yenile) override;
+  void sekmeEkle(Bolum bolum, int sira, QWidget *sekme, const QString &baslik,
+                 const std::function<void()> &yenile) override;
   QPushButton *islemEkle(const QString &grup, const QString &baslik, const QString &aciklama,
                          const QString &ad) override;
   void islemlerAltinaEkle(const QString &baslik, QWidget *icerik) override;

@@ -86,7 +86,7 @@ TfrmSiparisOnay *siparisOnayiKur(SayfaKaydi &kayit, const SiparisErpBaglami &erp
 }
 } // namespace
 
-TfrmSiparisOnay &SiparisSayfalariniKaydet(SayfaKaydi &kayit, SiparisErpBaglami erp) {
+TfrmSiparisOnay &SiparisSayfalariniKaydet(SayfaKaydi &kayit, const SiparisErpBaglami &erp) {
   ProgramNesneleri &n = kayit.nesneler();
   auto *siparisler =
       new TfrmSiparisler(SiparisSayfasiBaglami{n.veri.dbSirket, n.kullanici, n.bayraklar, n.dialogs}, kayit.pencere());

@@ -19,4 +19,4 @@ struct SiparisErpBaglami {
 // The dealer's "Sipariş" page, the salesman's order balances and the office's side: the
 // orders waiting for approval (returned for the new-order alert), the salesmen's requests
 // and the delivery-note and line-closing windows of "İşlemler".
-TfrmSiparisOnay &SiparisSayfalariniKaydet(SayfaKaydi &kayit, SiparisErpBaglami erp);
+TfrmSiparisOnay &SiparisSayfalariniKaydet(SayfaKaydi &kayit, const SiparisErpBaglami &erp);

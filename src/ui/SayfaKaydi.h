@@ -115,7 +115,7 @@ public:
   virtual QAction *aracEkle(QToolButton *dugme, int sira) = 0;
   virtual QTabWidget *bolum(Bolum bolum) = 0;
   virtual void sekmeEkle(Bolum bolum, int sira, QWidget *sekme, const QString &baslik,
-                         std::function<void()> yenile = {}) = 0;
+                         const std::function<void()> &yenile = {}) = 0;
   // A button of the office's "İşlemler" tab, in the group of that caption.
   virtual QPushButton *islemEkle(const QString &grup, const QString &baslik, const QString &aciklama,
                                  const QString &ad) = 0;
