@@ -83,7 +83,9 @@ FROM (SELECT f.*,
                AS NETTOPLAM
       FROM VW_SEPETFIYAT f) t;
 
--- Views read their tables with the rights and the session of whoever reads them.
+-- Views read their tables with the rights and the session of whoever reads them (a view
+-- replaced loses the setting).
+ALTER VIEW VW_SATIS SET (security_invoker = true);
 ALTER VIEW VW_SEPETFIYAT SET (security_invoker = true);
 ALTER VIEW VW_SEPET SET (security_invoker = true);
 
