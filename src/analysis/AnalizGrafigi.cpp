@@ -1,7 +1,7 @@
-#include "AnalizGrafigi.h"
+#include "analysis/AnalizGrafigi.h"
 
-#include "Bicim.h"
-#include "TfrmAnalizListesi.h"
+#include "analysis/TfrmAnalizListesi.h"
+#include "core/Bicim.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,12 +1,12 @@
-#include "AnalizSayfalari.h"
+#include "analysis/AnalizSayfalari.h"
 
-#include "AnalizGrafigi.h"
-#include "AnalizListeleri.h"
-#include "Saat.h"
-#include "StokDurumu.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TfrmAnalizListesi.h"
+#include "analysis/AnalizGrafigi.h"
+#include "analysis/AnalizListeleri.h"
+#include "analysis/TfrmAnalizListesi.h"
+#include "catalogue/StokDurumu.h"
+#include "config/TProperties.h"
+#include "core/Saat.h"
+#include "session/TProgramUser.h"
 
 #include <QComboBox>
 #include <QDateEdit>

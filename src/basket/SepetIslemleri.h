@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Para.h"
-#include "RehberArama.h"
-#include "ResultSet.h"
+#include "db/ResultSet.h"
+#include "rules/Para.h"
+#include "ui/RehberArama.h"
 
 #include <QStringList>
 

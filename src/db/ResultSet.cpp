@@ -1,7 +1,7 @@
-#include "ResultSet.h"
+#include "db/ResultSet.h"
 
-#include "Hatalar.h"
-#include "SqlDateTime.h"
+#include "core/Hatalar.h"
+#include "db/SqlDateTime.h"
 
 bool Row::has(const QString &column) const { return index_.contains(column.toLower()); }
 

@@ -1,4 +1,4 @@
-#include "SqlDateTime.h"
+#include "db/SqlDateTime.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErpOturumu.h"
-#include "ResultSet.h"
+#include "db/ResultSet.h"
+#include "orders/ErpOturumu.h"
 
 #include <QVector>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "TSiparisSatirPenceresi.h"
+#include "orders/TSiparisSatirPenceresi.h"
 
-#include "TRehber.h"
+#include "ui/TRehber.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

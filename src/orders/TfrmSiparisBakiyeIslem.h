@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultSet.h"
-#include "SiparisBakiyeIslemleri.h"
+#include "db/ResultSet.h"
+#include "orders/SiparisBakiyeIslemleri.h"
 
 #include <QDate>
 #include <QDialog>

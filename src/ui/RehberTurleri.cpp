@@ -1,4 +1,4 @@
-#include "RehberTurleri.h"
+#include "ui/RehberTurleri.h"
 
 namespace {
 QVector<RehberKolonu> stokKolonlari() {

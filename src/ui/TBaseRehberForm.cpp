@@ -1,7 +1,7 @@
-#include "TBaseRehberForm.h"
+#include "ui/TBaseRehberForm.h"
 
-#include "OkunurGrid.h"
-#include "TListeModeli.h"
+#include "ui/OkunurGrid.h"
+#include "ui/TListeModeli.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RehberArama.h"
+#include "ui/RehberArama.h"
 
 #include <QDialog>
 

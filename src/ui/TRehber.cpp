@@ -1,6 +1,6 @@
-#include "TRehber.h"
+#include "ui/TRehber.h"
 
-#include "TBaseRehberForm.h"
+#include "ui/TBaseRehberForm.h"
 
 namespace {
 constexpr int PencereYuksekligi = 560;

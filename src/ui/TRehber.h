@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RehberArama.h"
-#include "RehberTurleri.h"
+#include "ui/RehberArama.h"
+#include "ui/RehberTurleri.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "TfrmUserPasswordChange.h"
+#include "ui/TfrmUserPasswordChange.h"
 
-#include "PencereOrtala.h"
+#include "ui/PencereOrtala.h"
 
 #include <QColor>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SifreDegistir.h"
+#include "ui/SifreDegistir.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "AnalizListeleri.h"
-#include "Saat.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
+#include "analysis/AnalizListeleri.h"
+#include "basket/SepetOrtami.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

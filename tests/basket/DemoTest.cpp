@@ -1,13 +1,13 @@
-#include "Connection.h"
-#include "ScriptedDialogs.h"
-#include "SepetIslemleri.h"
-#include "SiparisGonderme.h"
-#include "Statement.h"
-#include "TAyar.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TestKurulumu.h"
-#include "VadeKontrol.h"
+#include "basket/SepetIslemleri.h"
+#include "basket/SiparisGonderme.h"
+#include "basket/VadeKontrol.h"
+#include "config/TProperties.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKurulumu.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "SepetOrtami.h"
+#include "basket/SepetOrtami.h"
 
-#include "SepetSatiri.h"
-#include "Statement.h"
+#include "basket/SepetSatiri.h"
+#include "db/Statement.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "RehberArama.h"
-#include "RehberTurleri.h"
-#include "SepetIslemleri.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
+#include "basket/SepetIslemleri.h"
+#include "basket/SepetOrtami.h"
+#include "db/Statement.h"
+#include "ui/RehberArama.h"
+#include "ui/RehberTurleri.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "KatalogOrtami.h"
+#include "catalogue/KatalogOrtami.h"
 
-#include "SchemaMigrator.h"
-#include "Statement.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
 
 #include <QAtomicInt>
 

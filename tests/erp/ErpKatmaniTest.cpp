@@ -1,10 +1,10 @@
-#include "BelgeNumarasi.h"
-#include "BelgeYazdirma.h"
-#include "ErpKullanicisi.h"
-#include "PdfMetni.h"
-#include "SirketErp.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "db/Statement.h"
+#include "erp/BelgeNumarasi.h"
+#include "erp/BelgeYazdirma.h"
+#include "erp/ErpKullanicisi.h"
+#include "erp/SirketErp.h"
+#include "support/PdfMetni.h"
+#include "support/TestVeritabani.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Hatalar.h"
-#include "Statement.h"
-#include "StokHareketleri.h"
-#include "TestVeritabani.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "maintenance/StokHareketleri.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

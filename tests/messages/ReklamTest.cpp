@@ -1,10 +1,10 @@
-#include "ModalKapaninca.h"
-#include "Reklamlar.h"
-#include "Saat.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TestVeritabani.h"
-#include "TfrmBildirim.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "messages/Reklamlar.h"
+#include "messages/TfrmBildirim.h"
+#include "session/TProgramUser.h"
+#include "support/TestVeritabani.h"
+#include "ui/ModalKapaninca.h"
 
 #include <QBuffer>
 #include <QDialog>

@@ -1,12 +1,12 @@
-#include "Hatalar.h"
-#include "IstekSikayet.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TKayanYazi.h"
-#include "TProgramUser.h"
-#include "TestVeritabani.h"
-#include "TumMesajlar.h"
-#include "YuruyenYazi.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "messages/IstekSikayet.h"
+#include "messages/TKayanYazi.h"
+#include "messages/TumMesajlar.h"
+#include "messages/YuruyenYazi.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErpOturumu.h"
+#include "orders/ErpOturumu.h"
 
 #include <QString>
 #include <QVector>

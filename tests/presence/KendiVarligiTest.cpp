@@ -1,8 +1,8 @@
-#include "KendiVarligi.h"
-#include "Saat.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TestVeritabani.h"
+#include "presence/KendiVarligi.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "Hatalar.h"
-#include "TProgramUser.h"
-#include "TVarlikKanali.h"
+#include "core/Hatalar.h"
+#include "presence/TVarlikKanali.h"
+#include "session/TProgramUser.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

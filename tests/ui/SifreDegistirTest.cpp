@@ -1,12 +1,12 @@
-#include "SifreDegistir.h"
-#include "Connection.h"
-#include "GirisYardimcilari.h"
-#include "Hatalar.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TestKurulumu.h"
-#include "TfrmUserPasswordChange.h"
+#include "ui/SifreDegistir.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "session/GirisYardimcilari.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKurulumu.h"
+#include "ui/TfrmUserPasswordChange.h"
 
 #include <QColor>
 #include <QLineEdit>

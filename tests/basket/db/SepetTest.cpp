@@ -1,7 +1,7 @@
-#include "KatalogFikstur.h"
-#include "SepetFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "basket/db/SepetFikstur.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

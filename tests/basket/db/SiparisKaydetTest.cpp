@@ -1,9 +1,9 @@
-#include "Hatalar.h"
-#include "KatalogFikstur.h"
-#include "Saat.h"
-#include "SepetFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "basket/db/SepetFikstur.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "core/Hatalar.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

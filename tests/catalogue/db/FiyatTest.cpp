@@ -1,6 +1,6 @@
-#include "KatalogFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 
