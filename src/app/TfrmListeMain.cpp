@@ -17,6 +17,7 @@
 #include "basket/TfrmTakipListesiKontrol.h"
 #include "basket/VadeKontrol.h"
 #include "catalogue/DovizKuru.h"
+#include "catalogue/TRehber.h"
 #include "catalogue/TfrmArama.h"
 #include "catalogue/TfrmResim.h"
 #include "config/Ayarlar.h"
@@ -51,12 +52,12 @@
 #include "session/GirisYardimcilari.h"
 #include "session/MusteriYukle.h"
 #include "session/Oturum.h"
+#include "session/SifreDegistir.h"
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmPreloader.h"
 #include "session/UzaktanYardim.h"
 #include "ui/AracSatiri.h"
 #include "ui/KisaltilanEtiket.h"
-#include "ui/TRehber.h"
 #include "ui/TWebSayfasi.h"
 #include "ui/TfrmUserPasswordChange.h"
 
@@ -806,8 +807,8 @@ void TfrmListeMain::OkumayiTekrarla() {
 }
 
 void TfrmListeMain::sifreDegistir(bool zorunlu) {
-  TfrmUserPasswordChange pencere(veri_->dbSirket, kullanici_, *dialogs_, zorunlu, RenkCevir(ayarlar_->FP_FormColor),
-                                 this);
+  SifreDegistir islem(veri_->dbSirket, kullanici_, *dialogs_, zorunlu);
+  TfrmUserPasswordChange pencere(islem, RenkCevir(ayarlar_->FP_FormColor), this);
   pencere.exec();
   bayraklar_.sifreDegisimiZorunlu = false;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/ResultSet.h"
+#include "catalogue/RehberArama.h"
+#include "core/ResultSet.h"
 #include "rules/Para.h"
-#include "ui/RehberArama.h"
 
 #include <QStringList>
 

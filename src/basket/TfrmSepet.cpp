@@ -11,6 +11,7 @@
 #include "basket/TfrmTakipListesi.h"
 #include "basket/TfrmTakipListesiEkle.h"
 #include "catalogue/KolonAyarlari.h"
+#include "catalogue/TRehber.h"
 #include "config/TProperties.h"
 #include "core/Bicim.h"
 #include "core/Dialogs.h"
@@ -20,7 +21,6 @@
 #include "ui/OkunurGrid.h"
 #include "ui/SimgeDelegate.h"
 #include "ui/TListeModeli.h"
-#include "ui/TRehber.h"
 
 #include <QAction>
 #include <QCheckBox>

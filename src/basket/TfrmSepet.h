@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basket/SepetIslemleri.h"
-#include "ui/RehberTurleri.h"
+#include "catalogue/RehberTurleri.h"
 
 #include <QWidget>
 #include <functional>

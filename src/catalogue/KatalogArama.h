@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/AramaKriterleri.h"
-#include "db/ResultSet.h"
+#include "core/ResultSet.h"
 #include "db/Statement.h"
 
 #include <functional>

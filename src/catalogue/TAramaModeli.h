@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ResultSet.h"
+#include "core/ResultSet.h"
 #include "ui/GridRenkleri.h"
 
 #include <QAbstractTableModel>

@@ -2,7 +2,7 @@
 
 #include "catalogue/StokNotuKutusu.h"
 #include "core/Bicim.h"
-#include "db/ResultSet.h"
+#include "core/ResultSet.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

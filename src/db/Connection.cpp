@@ -2,12 +2,12 @@
 
 #include "core/Hatalar.h"
 #include "core/Saat.h"
+#include "core/SqlDateTime.h"
 #include "db/EngineError.h"
 #include "db/KilitBekleme.h"
 #include "db/PortKontrol.h"
 #include "db/ProcedureRunner.h"
 #include "db/SchemaMigrator.h"
-#include "db/SqlDateTime.h"
 #include "db/SqliteFunctions.h"
 #include "db/StatementCache.h"
 

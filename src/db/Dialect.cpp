@@ -1,6 +1,6 @@
 #include "db/Dialect.h"
 
-#include "db/SqlDateTime.h"
+#include "core/SqlDateTime.h"
 
 QVariant Dialect::withTextDates(const QVariant &value) {
   if (value.isNull())

@@ -2,7 +2,7 @@
 
 #include "core/Hatalar.h"
 #include "core/Saat.h"
-#include "db/SqlDateTime.h"
+#include "core/SqlDateTime.h"
 #include "rules/AramaPlani.h"
 #include "rules/KodListesi.h"
 #include "rules/Para.h"

@@ -1,7 +1,7 @@
 #include "db/TsqlRewrite.h"
 
 #include "core/Hatalar.h"
-#include "db/SqlDateTime.h"
+#include "core/SqlDateTime.h"
 #include "db/SqlTokens.h"
 
 #include <QRegularExpression>

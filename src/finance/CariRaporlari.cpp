@@ -1,7 +1,7 @@
 #include "finance/CariRaporlari.h"
 
 #include "core/Bicim.h"
-#include "db/ResultSet.h"
+#include "core/ResultSet.h"
 #include "finance/CariHesap.h"
 #include "finance/CariKimlik.h"
 #include "finance/YaslandirmaTablosu.h"

@@ -1,6 +1,6 @@
 #include "finance/FinansGrafikleri.h"
 
-#include "analysis/AnalizGrafigi.h"
+#include "ui/AnalizGrafigi.h"
 #include "ui/TListeModeli.h"
 
 #include <QChart>

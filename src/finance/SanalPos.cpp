@@ -1,7 +1,7 @@
 #include "finance/SanalPos.h"
 
 #include "core/Bicim.h"
-#include "db/ResultSet.h"
+#include "core/ResultSet.h"
 #include "session/TProgramUser.h"
 
 QString SanalPos::kullaniciKodu(const TProgramUser &k) { return k.plasiyer() ? k.PlasiyerKodu : k.CariKodu; }

@@ -1,10 +1,10 @@
 #include "finance/TfrmBolgeYaslandirma.h"
 
-#include "analysis/AnalizGrafigi.h"
 #include "core/Bicim.h"
 #include "finance/FinansKolonlari.h"
 #include "finance/FinansListeleri.h"
 #include "session/TProgramUser.h"
+#include "ui/AnalizGrafigi.h"
 #include "ui/GridFiltresi.h"
 #include "ui/GridGezgini.h"
 #include "ui/TListeModeli.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ResultSet.h"
 #include "db/Connection.h"
-#include "db/ResultSet.h"
 
 #include <QStringList>
 #include <functional>

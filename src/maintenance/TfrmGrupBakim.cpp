@@ -1,7 +1,7 @@
 #include "maintenance/TfrmGrupBakim.h"
 
-#include "ui/RehberTurleri.h"
-#include "ui/TRehber.h"
+#include "catalogue/RehberTurleri.h"
+#include "catalogue/TRehber.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/ResultSet.h"
-#include "orders/ErpOturumu.h"
+#include "core/ResultSet.h"
+#include "erp/ErpOturumu.h"
 #include "rules/Para.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "orders/TSiparisSatirPenceresi.h"
 
-#include "ui/TRehber.h"
+#include "catalogue/TRehber.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

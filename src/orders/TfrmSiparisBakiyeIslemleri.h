@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/ErpOturumu.h"
+#include "erp/ErpOturumu.h"
 
 #include <QWidget>
 

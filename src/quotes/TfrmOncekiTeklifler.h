@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ResultSet.h"
+#include "core/ResultSet.h"
 #include "quotes/TeklifYazdirma.h"
 
 #include <QWidget>

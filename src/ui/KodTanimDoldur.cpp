@@ -1,7 +1,7 @@
 #include "ui/KodTanimDoldur.h"
 
 #include "core/Hatalar.h"
-#include "db/ResultSet.h"
+#include "core/ResultSet.h"
 
 #include <QComboBox>
 

@@ -1,8 +1,8 @@
 #include "basket/SepetIslemleri.h"
 #include "basket/SepetOrtami.h"
+#include "catalogue/RehberArama.h"
+#include "catalogue/RehberTurleri.h"
 #include "db/Statement.h"
-#include "ui/RehberArama.h"
-#include "ui/RehberTurleri.h"
 
 #include <QTest>
 

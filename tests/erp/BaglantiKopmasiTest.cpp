@@ -4,7 +4,7 @@
 #include "core/Hatalar.h"
 #include "db/Statement.h"
 #include "erp/ErpOrtami.h"
-#include "orders/ErpOturumu.h"
+#include "erp/ErpOturumu.h"
 #include "orders/SiparisDetay.h"
 #include "orders/SiparisOnay.h"
 #include "session/TProgramUser.h"

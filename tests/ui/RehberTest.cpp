@@ -1,12 +1,12 @@
+#include "catalogue/RehberArama.h"
+#include "catalogue/RehberTurleri.h"
+#include "catalogue/TRehber.h"
 #include "core/Hatalar.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "demo/DemoUretici.h"
 #include "support/TestVeritabani.h"
-#include "ui/RehberArama.h"
-#include "ui/RehberTurleri.h"
 #include "ui/TBaseRehberForm.h"
-#include "ui/TRehber.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/SifreDegistir.h"
+#include "session/SifreDegistir.h"
 #include "core/Hatalar.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
@@ -218,7 +218,8 @@ private Q_SLOTS:
   void pencere() {
     Ortam o;
     const TProgramUser k = Musteri(QStringLiteral("BAYI01"), 1);
-    TfrmUserPasswordChange w(o.db, k, o.dialogs, false, QColor(0xF4, 0xF0, 0xEA));
+    SifreDegistir islem(o.db, k, o.dialogs, false);
+    TfrmUserPasswordChange w(islem, QColor(0xF4, 0xF0, 0xEA));
     QCOMPARE(w.windowTitle(), QStringLiteral("Şifre Değiştirme"));
     QVERIFY(w.windowFlags().testFlag(Qt::Tool));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(0xF4, 0xF0, 0xEA));
@@ -257,7 +258,8 @@ private Q_SLOTS:
   void zorunluPencere() {
     Ortam o;
     const TProgramUser k = Musteri(QStringLiteral("BAYI01"), 2);
-    TfrmUserPasswordChange w(o.db, k, o.dialogs, true, QColor(Qt::white));
+    SifreDegistir islem(o.db, k, o.dialogs, true);
+    TfrmUserPasswordChange w(islem, QColor(Qt::white));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnIptal")), Qt::LeftButton);

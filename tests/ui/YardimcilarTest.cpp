@@ -1,5 +1,5 @@
 #include "core/Hatalar.h"
-#include "db/ResultSet.h"
+#include "core/ResultSet.h"
 #include "ui/HarfCevir.h"
 #include "ui/KodTanimDoldur.h"
 #include "ui/TutarYazi.h"

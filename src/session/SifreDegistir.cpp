@@ -1,4 +1,4 @@
-#include "ui/SifreDegistir.h"
+#include "session/SifreDegistir.h"
 
 #include "config/Sifreleme.h"
 #include "core/Dialogs.h"

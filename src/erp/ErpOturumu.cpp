@@ -1,4 +1,4 @@
-#include "orders/ErpOturumu.h"
+#include "erp/ErpOturumu.h"
 
 #include "core/Dialogs.h"
 #include "core/Hatalar.h"

@@ -1,4 +1,4 @@
-#include "db/SqlDateTime.h"
+#include "core/SqlDateTime.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "ui/RehberArama.h"
+#include "catalogue/RehberArama.h"
 
 #include "ui/HarfCevir.h"
 

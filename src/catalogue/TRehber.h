@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/RehberArama.h"
-#include "ui/RehberTurleri.h"
+#include "catalogue/RehberArama.h"
+#include "catalogue/RehberTurleri.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "db/ResultSet.h"
+#include "core/ResultSet.h"
 
 #include "core/Hatalar.h"
-#include "db/SqlDateTime.h"
+#include "core/SqlDateTime.h"
 
 bool Row::has(const QString &column) const { return index_.contains(column.toLower()); }
 
