@@ -7,6 +7,7 @@
 #include "session/TAyar.h"
 #include "session/TProgramUser.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
 #include "support/TestKurulumu.h"
 
 #include <QTest>
@@ -38,11 +39,7 @@ private slots:
 
   void ortakSepetSiparisOlur() {
     ScriptedDialogs dialogs;
-    TProgramUser kullanici;
-    kullanici.KullaniciKodu = kullanici.CariKodu = QStringLiteral("BAYI01");
-    kullanici.Plasiyermi = QStringLiteral("H");
-    kullanici.Durumu = QStringLiteral("A");
-    kullanici.TerninalNo = 1;
+    const TProgramUser kullanici = TestKullanicisi::Musteri();
     TSepetIslemleri islemler(*db_, kullanici, dialogs);
     const SepetGorunumu tum = islemler.SepetAc(true);
     const SepetGorunumu kendi = islemler.SepetAc(false);

@@ -19,6 +19,7 @@
 #include "session/TProgramUser.h"
 #include "support/PdfMetni.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
 #include "support/TestVeritabani.h"
 
 #include <QFileInfo>
@@ -193,16 +194,7 @@ private:
   ScriptedDialogs dialogs_;
 };
 
-TProgramUser plasiyer() {
-  TProgramUser k;
-  k.KullaniciTipi = 1;
-  k.KullaniciKodu = k.PlasiyerKodu = QStringLiteral("PLS01");
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.Plasiyermi = QStringLiteral("E");
-  k.Durumu = QStringLiteral("A");
-  k.TerninalNo = 1;
-  return k;
-}
+TProgramUser plasiyer() { return TestKullanicisi::Plasiyer(); }
 
 void Zincir::sepettenSiparis(const ZincirVakasi &v) {
   const TProgramUser kullanici = plasiyer();

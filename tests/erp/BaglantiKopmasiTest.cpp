@@ -9,6 +9,7 @@
 #include "orders/SiparisOnay.h"
 #include "session/TProgramUser.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
 
 #include <QTest>
 #include <functional>
@@ -58,9 +59,7 @@ private slots:
     const qint64 no = o.siparis();
     ScriptedDialogs d;
     TProperties ayarlar(YerlesikDegerler{}, o.pdf.path());
-    TProgramUser kullanici;
-    kullanici.CariKodu = QStringLiteral("BAYI01");
-    kullanici.Plasiyermi = QStringLiteral("H");
+    const TProgramUser kullanici = TestKullanicisi::Musteri();
     std::function<void()> kopar;
 
     const QList<QPair<const char *, std::function<void()>>> islemler{

@@ -11,6 +11,7 @@
 #include "session/TProgramUser.h"
 #include "support/ModalCevap.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
 #include "support/TestVeritabani.h"
 #include "ui/TListeModeli.h"
 
@@ -85,9 +86,8 @@ private slots:
   }
   void bakiyelerdenTalepDiyalogu() {
     QFETCH(QString, plasiyermi);
-    TProgramUser kullanici;
-    kullanici.Plasiyermi = plasiyermi;
-    kullanici.CariKodu = QStringLiteral("BAYI01");
+    const TProgramUser kullanici =
+        plasiyermi == QLatin1String("E") ? TestKullanicisi::Plasiyer() : TestKullanicisi::Musteri();
     OturumBayraklari bayraklar;
     bayraklar.girisYapildi = true;
     TSiparisBakiyeleri sekme(SiparisSayfasiBaglami{db(), kullanici, bayraklar, dialogs_});
