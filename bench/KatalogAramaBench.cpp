@@ -36,18 +36,18 @@
 // The catalogue is generated in a process of its own, so the peak memory reported is the
 // search's and not the generator's.
 
-#include "AramaListesi.h"
-#include "AramaPlani.h"
-#include "BenchOturumu.h"
-#include "Connection.h"
-#include "GeciciKume.h"
-#include "Hatalar.h"
-#include "KatalogArama.h"
-#include "SchemaMigrator.h"
-#include "SqlExecution.h"
-#include "Statement.h"
-#include "SunucuSuresi.h"
-#include "SunucuyaKopya.h"
+#include "bench/AramaListesi.h"
+#include "bench/BenchOturumu.h"
+#include "bench/GeciciKume.h"
+#include "bench/SunucuSuresi.h"
+#include "bench/SunucuyaKopya.h"
+#include "catalogue/KatalogArama.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/SchemaMigrator.h"
+#include "db/SqlExecution.h"
+#include "db/Statement.h"
+#include "rules/AramaPlani.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 
-#include "RaporYazici.h"
-#include "TFrmVade.h"
-#include "TIslemlerSayfasi.h"
-#include "TListeModeli.h"
-#include "TfrmBABS.h"
-#include "TfrmBolgeYaslandirma.h"
-#include "TfrmFinans.h"
+#include "app/TIslemlerSayfasi.h"
+#include "finance/TFrmVade.h"
+#include "finance/TfrmBABS.h"
+#include "finance/TfrmBolgeYaslandirma.h"
+#include "finance/TfrmFinans.h"
+#include "reports/RaporYazici.h"
+#include "ui/TListeModeli.h"
 
 #include <QLabel>
 #include <QStackedWidget>

@@ -1,21 +1,21 @@
 // The main window's part of the distributor's messages and of the error window: kept apart
 // from the frame's own file, which every page's wiring touches.
-#include "TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 
-#include "Dialogs.h"
-#include "EpostaAyarlari.h"
-#include "Hatalar.h"
-#include "IstekSikayet.h"
-#include "MasaustuAdresi.h"
-#include "ModalKapaninca.h"
-#include "Reklamlar.h"
-#include "TBannerSeridi.h"
-#include "TKayanYazi.h"
-#include "TfrmArama.h"
-#include "TfrmBildirim.h"
-#include "TfrmHata.h"
-#include "TumMesajlar.h"
-#include "YuruyenYazi.h"
+#include "catalogue/TfrmArama.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "errors/EpostaAyarlari.h"
+#include "errors/TfrmHata.h"
+#include "messages/IstekSikayet.h"
+#include "messages/Reklamlar.h"
+#include "messages/TBannerSeridi.h"
+#include "messages/TKayanYazi.h"
+#include "messages/TfrmBildirim.h"
+#include "messages/TumMesajlar.h"
+#include "messages/YuruyenYazi.h"
+#include "ui/MasaustuAdresi.h"
+#include "ui/ModalKapaninca.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,11 +1,11 @@
-#include "ModalCevap.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TBaseRehberForm.h"
-#include "TWebSayfasi.h"
-#include "TestKurulumu.h"
-#include "TfrmGirisEkrani.h"
-#include "TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
+#include "db/Statement.h"
+#include "session/TfrmGirisEkrani.h"
+#include "support/ModalCevap.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKurulumu.h"
+#include "ui/TBaseRehberForm.h"
+#include "ui/TWebSayfasi.h"
 
 #include <QLineEdit>
 #include <QPushButton>
