@@ -1,9 +1,9 @@
-#include "AramaListesi.h"
+#include "bench/AramaListesi.h"
 
-#include "Connection.h"
-#include "DemoUretici.h"
-#include "SchemaMigrator.h"
-#include "Statement.h"
+#include "db/Connection.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
+#include "demo/DemoUretici.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -14,20 +14,20 @@
 // it, a missing file is generated and kept. Every search writes a log row, so the page
 // always searches a temporary copy and a kept catalogue stays as it was.
 
-#include "AramaListesi.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Giris.h"
-#include "Hatalar.h"
-#include "MusteriYukle.h"
-#include "SchemaMigrator.h"
-#include "Statement.h"
-#include "TAyar.h"
-#include "TDataListeModul.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TfrmArama.h"
-#include "TurkceArayuz.h"
+#include "bench/AramaListesi.h"
+#include "catalogue/TfrmArama.h"
+#include "config/TProperties.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "core/TurkceArayuz.h"
+#include "db/Connection.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
+#include "db/TDataListeModul.h"
+#include "session/Giris.h"
+#include "session/MusteriYukle.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
 
 #include <QAction>
 #include <QApplication>

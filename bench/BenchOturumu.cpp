@@ -1,6 +1,6 @@
-#include "BenchOturumu.h"
+#include "bench/BenchOturumu.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 QString BenchOturumu::ac(Connection &sahip, int kullaniciTipi, const QString &kod, const QString &cari, int terminal) {
   return Statement(sahip,

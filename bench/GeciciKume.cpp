@@ -1,6 +1,6 @@
-#include "GeciciKume.h"
+#include "bench/GeciciKume.h"
 
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 #include <QFile>
 #include <QHostAddress>

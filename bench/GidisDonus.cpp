@@ -1,7 +1,7 @@
-#include "GidisDonus.h"
+#include "bench/GidisDonus.h"
 
-#include "Connection.h"
-#include "Hatalar.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
 
 #include <QByteArray>
 #include <QRegularExpression>

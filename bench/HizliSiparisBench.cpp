@@ -18,18 +18,18 @@
 // On the server engine the same catalogue is copied into a fresh database (created and
 // migrated by ROLE, matched as the workstation role), as the catalogue benchmark does.
 
-#include "AramaListesi.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "HizliSiparis.h"
-#include "KatalogArama.h"
-#include "SchemaMigrator.h"
-#include "Statement.h"
-#include "SunucuyaKopya.h"
-#include "TAyar.h"
-#include "THizliSiparisModeli.h"
-#include "TProgramUser.h"
+#include "basket/HizliSiparis.h"
+#include "basket/THizliSiparisModeli.h"
+#include "bench/AramaListesi.h"
+#include "bench/SunucuyaKopya.h"
+#include "catalogue/KatalogArama.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

@@ -36,18 +36,18 @@
 // The catalogue is generated in a process of its own, so the peak memory reported is the
 // search's and not the generator's.
 
-#include "AramaListesi.h"
-#include "AramaPlani.h"
-#include "BenchOturumu.h"
-#include "Connection.h"
-#include "GeciciKume.h"
-#include "Hatalar.h"
-#include "KatalogArama.h"
-#include "SchemaMigrator.h"
-#include "SqlExecution.h"
-#include "Statement.h"
-#include "SunucuSuresi.h"
-#include "SunucuyaKopya.h"
+#include "bench/AramaListesi.h"
+#include "bench/BenchOturumu.h"
+#include "bench/GeciciKume.h"
+#include "bench/SunucuSuresi.h"
+#include "bench/SunucuyaKopya.h"
+#include "catalogue/KatalogArama.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/SchemaMigrator.h"
+#include "db/SqlExecution.h"
+#include "db/Statement.h"
+#include "rules/AramaPlani.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -163,13 +163,9 @@ Referans referansSorgusu(const Arama &a) {
   return r;
 }
 
-// The flat table of the reference, made once per server catalogue: every part's folded
-// codes and name in one text under a trigram index, and the criteria's values.
-void referansHazirla(Connection &sahip, const QString &istasyonRolu) {
-  if (!Statement(sahip, QStringLiteral("SELECT 1 AS var WHERE to_regclass('bench_trgm_referans') IS NOT NULL"))
-           .open()
-           .isEmpty())
-    return;
+// The flat table of the reference: every part's folded codes and name in one text under a
+// trigram index, and the criteria's values.
+void referansKur(Connection &sahip) {
   QElapsedTimer saat;
   saat.start();
   // An index over half a million texts builds in a fraction of the time with room to sort.
@@ -192,8 +188,18 @@ void referansHazirla(Connection &sahip, const QString &istasyonRolu) {
                                   "USING gin (metin gin_trgm_ops)"))
       .execute();
   Statement(sahip, QStringLiteral("ANALYZE bench_trgm_referans")).execute();
-  Statement(sahip, QStringLiteral("GRANT SELECT ON bench_trgm_referans TO %1").arg(istasyonRolu)).execute();
   cikti() << QStringLiteral("pg_trgm referans tablosu %1 sn'de kuruldu\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
+}
+
+// The reference's table, made once per server catalogue and readable by the station.
+void referansHazirla(Connection &sahip, const QString &istasyonRolu) {
+  if (Statement(sahip, QStringLiteral("SELECT 1 AS var WHERE to_regclass('bench_trgm_referans') IS NOT NULL"))
+          .open()
+          .isEmpty())
+    referansKur(sahip);
+  // Every run grants it again: a kept catalogue's upgrade sets the station's rights back to
+  // the program's own list, which does not name the bench's table.
+  Statement(sahip, QStringLiteral("GRANT SELECT ON bench_trgm_referans TO %1").arg(istasyonRolu)).execute();
 }
 
 // The CPU time of the calling thread in milliseconds: what the search costs this process,

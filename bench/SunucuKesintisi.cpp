@@ -1,7 +1,7 @@
-#include "SunucuKesintisi.h"
+#include "bench/SunucuKesintisi.h"
 
-#include "Hatalar.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,8 +1,8 @@
-#include "SunucuSuresi.h"
+#include "bench/SunucuSuresi.h"
 
-#include "Connection.h"
-#include "Hatalar.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "SunucuyaKopya.h"
+#include "bench/SunucuyaKopya.h"
 
-#include "Hatalar.h"
-#include "SchemaMigrator.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

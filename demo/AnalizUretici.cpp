@@ -1,8 +1,8 @@
-#include "AnalizUretici.h"
+#include "demo/AnalizUretici.h"
 
-#include "DemoRastgele.h"
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "demo/DemoRastgele.h"
 
 namespace {
 constexpr std::uint32_t Tohum = 20260701;

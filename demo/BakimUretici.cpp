@@ -1,10 +1,10 @@
-#include "BakimUretici.h"
+#include "demo/BakimUretici.h"
 
-#include "Connection.h"
-#include "DemoRastgele.h"
-#include "KatalogEkleme.h"
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Saat.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "demo/DemoRastgele.h"
+#include "demo/KatalogEkleme.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "ErpUretici.h"
+#include "demo/ErpUretici.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 #include <QCryptographicHash>
 

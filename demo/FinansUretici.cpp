@@ -1,9 +1,9 @@
-#include "FinansUretici.h"
+#include "demo/FinansUretici.h"
 
-#include "DemoRastgele.h"
-#include "Para.h"
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "demo/DemoRastgele.h"
+#include "rules/Para.h"
 
 #include <cmath>
 

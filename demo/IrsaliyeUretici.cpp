@@ -1,7 +1,7 @@
-#include "IrsaliyeUretici.h"
+#include "demo/IrsaliyeUretici.h"
 
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
 
 #include <QTime>
 

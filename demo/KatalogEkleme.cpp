@@ -1,7 +1,7 @@
-#include "KatalogEkleme.h"
+#include "demo/KatalogEkleme.h"
 
-#include "Connection.h"
-#include "Hatalar.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
 
 #include <QSqlError>
 

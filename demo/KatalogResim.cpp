@@ -1,6 +1,6 @@
-#include "KatalogResim.h"
+#include "demo/KatalogResim.h"
 
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "KatalogUretici.h"
+#include "demo/KatalogUretici.h"
 
-#include "Connection.h"
-#include "DemoRastgele.h"
-#include "KatalogEkleme.h"
-#include "KatalogResim.h"
-#include "KatalogVerisi.h"
-#include "Statement.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "demo/DemoRastgele.h"
+#include "demo/KatalogEkleme.h"
+#include "demo/KatalogResim.h"
+#include "demo/KatalogVerisi.h"
 
 #include <QColor>
 #include <QHash>

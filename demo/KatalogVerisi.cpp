@@ -1,4 +1,4 @@
-#include "KatalogVerisi.h"
+#include "demo/KatalogVerisi.h"
 
 namespace KatalogVerisi {
 

@@ -1,7 +1,7 @@
-#include "MesajUretici.h"
+#include "demo/MesajUretici.h"
 
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "SepetUretici.h"
+#include "demo/SepetUretici.h"
 
-#include "Connection.h"
-#include "DemoRastgele.h"
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Saat.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "demo/DemoRastgele.h"
 
 #include <QVector>
 

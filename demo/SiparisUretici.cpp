@@ -1,9 +1,9 @@
-#include "SiparisUretici.h"
+#include "demo/SiparisUretici.h"
 
-#include "Connection.h"
-#include "Para.h"
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Saat.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "rules/Para.h"
 
 #include <QCryptographicHash>
 #include <QVector>

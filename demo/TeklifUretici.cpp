@@ -1,8 +1,8 @@
-#include "TeklifUretici.h"
+#include "demo/TeklifUretici.h"
 
-#include "Para.h"
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "rules/Para.h"
 
 namespace {
 struct Satir {

@@ -3,9 +3,9 @@
 // its input back unchanged, and a rewrite must neither leave a literal, name or comment
 // open nor lose or merge a string literal of the statement. A refusal (VeritabaniHatasi)
 // is a valid answer; any other exception is not.
-#include "Hatalar.h"
-#include "SqlTokens.h"
-#include "TsqlRewrite.h"
+#include "core/Hatalar.h"
+#include "db/SqlTokens.h"
+#include "db/TsqlRewrite.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -11,7 +11,7 @@ packages=(
   qtkeychain-qt6-dev libgl-dev
   postgresql postgresql-contrib libpq-dev
   clang-format-19 clang-tidy-19
-  python3-aiosmtpd libpoppler-qt6-dev sqlfluff
+  python3 python3-aiosmtpd libpoppler-qt6-dev sqlfluff
   qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core
   libzip-dev qt6-5compat-dev

@@ -1,10 +1,10 @@
-#include "AnalizKaydi.h"
+#include "analysis/AnalizKaydi.h"
 
-#include "AnalizSayfalari.h"
-#include "SayfaKaydi.h"
-#include "TDataListeModul.h"
-#include "TfrmAnalizListesi.h"
-#include "TfrmResim.h"
+#include "analysis/AnalizSayfalari.h"
+#include "analysis/TfrmAnalizListesi.h"
+#include "catalogue/TfrmResim.h"
+#include "db/TDataListeModul.h"
+#include "ui/SayfaKaydi.h"
 
 #include <QTabWidget>
 

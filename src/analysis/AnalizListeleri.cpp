@@ -1,8 +1,8 @@
-#include "AnalizListeleri.h"
+#include "analysis/AnalizListeleri.h"
 
-#include "Dialogs.h"
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "core/Dialogs.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 #include <QHash>
 #include <QRegularExpression>

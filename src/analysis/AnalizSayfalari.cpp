@@ -1,12 +1,12 @@
-#include "AnalizSayfalari.h"
+#include "analysis/AnalizSayfalari.h"
 
-#include "AnalizGrafigi.h"
-#include "AnalizListeleri.h"
-#include "Saat.h"
-#include "StokDurumu.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TfrmAnalizListesi.h"
+#include "analysis/AnalizListeleri.h"
+#include "analysis/ListeGrafigi.h"
+#include "analysis/TfrmAnalizListesi.h"
+#include "catalogue/StokDurumu.h"
+#include "config/TProperties.h"
+#include "core/Saat.h"
+#include "session/TProgramUser.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -197,8 +197,8 @@ TfrmAnalizListesi *plasiyerMarka(QTabWidget *sayfa, const AnalizBaglami &b) {
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
   marka->setBekleme(b.bekleme);
-  AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
-                             QStringLiteral("satis_tutari"));
+  ListeGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
+                            QStringLiteral("satis_tutari"));
   return marka;
 }
 
@@ -233,8 +233,8 @@ TfrmAnalizListesi *siparisAnalizi(QTabWidget *sayfa, const AnalizBaglami &b) {
   });
   siparis->setFiltre();
   siparis->setToplamlar({{QStringLiteral("siparis_no"), false, true}, {QStringLiteral("genel_toplam"), true}});
-  AnalizGrafigi::AylikGrafik(siparis, QStringLiteral("Aylık Sipariş Tutarı"), QStringLiteral("tarih"),
-                             QStringLiteral("genel_toplam"));
+  ListeGrafigi::AylikGrafik(siparis, QStringLiteral("Aylık Sipariş Tutarı"), QStringLiteral("tarih"),
+                            QStringLiteral("genel_toplam"));
   siparis->setDetay(
       {{QStringLiteral("stok_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), B::Metin, 110},
        {QStringLiteral("stok_adi"), QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), B::Metin, 200},
@@ -264,8 +264,8 @@ TfrmAnalizListesi *primHesabi(QTabWidget *sayfa, const AnalizBaglami &b) {
                                          primSon->date());
   });
   prim->setToplamlar({{QStringLiteral("TUTAR"), true}, {QStringLiteral("PRIM"), true}});
-  AnalizGrafigi::AylikGrafik(prim, QStringLiteral("Aylık Satış ve Prim Tutarı"), QStringLiteral("TARIH"),
-                             QStringLiteral("TUTAR"));
+  ListeGrafigi::AylikGrafik(prim, QStringLiteral("Aylık Satış ve Prim Tutarı"), QStringLiteral("TARIH"),
+                            QStringLiteral("TUTAR"));
   return prim;
 }
 
@@ -339,8 +339,8 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::StokSayfasi(QTabWidget *sayfa, con
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
   marka->setBekleme(b.bekleme);
-  AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
-                             QStringLiteral("satis_tutari"));
+  ListeGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
+                            QStringLiteral("satis_tutari"));
   marka->setDetay({{QStringLiteral("STOK_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), B::Metin,
                     110},
                    {QStringLiteral("STOK_ADI"), QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), B::Metin, 220},
@@ -395,8 +395,8 @@ QVector<TfrmAnalizListesi *> AnalizSayfalari::SatisDestekSayfasi(QTabWidget *say
                                            son->currentData().toInt());
   });
   marka->setToplamlar({{QStringLiteral("satis_tutari"), true}});
-  AnalizGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
-                             QStringLiteral("satis_tutari"));
+  ListeGrafigi::GrupGrafigi(marka, QStringLiteral("Markalara Göre Satış"), QStringLiteral("marka"),
+                            QStringLiteral("satis_tutari"));
 
   QVector<TfrmAnalizListesi *> listeler{kritik, marka};
   for (const bool hazir : {true, false}) {

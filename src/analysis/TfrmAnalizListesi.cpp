@@ -1,7 +1,7 @@
-#include "TfrmAnalizListesi.h"
+#include "analysis/TfrmAnalizListesi.h"
 
-#include "Bicim.h"
-#include "TfrmPreloader.h"
+#include "core/Bicim.h"
+#include "session/TfrmPreloader.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "AnaPencereGorunumu.h"
+#include "app/AnaPencereGorunumu.h"
 
-#include "Renk.h"
-#include "TProperties.h"
+#include "app/Renk.h"
+#include "config/TProperties.h"
 
 #include <QApplication>
 #include <QLabel>

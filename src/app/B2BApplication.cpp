@@ -1,4 +1,4 @@
-#include "B2BApplication.h"
+#include "app/B2BApplication.h"
 
 #include <QDebug>
 

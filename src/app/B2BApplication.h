@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HataYakala.h"
+#include "errors/HataYakala.h"
 
 #include <QApplication>
 #include <functional>

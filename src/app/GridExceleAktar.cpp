@@ -1,7 +1,7 @@
-#include "GridExceleAktar.h"
+#include "app/GridExceleAktar.h"
 
-#include "Dialogs.h"
-#include "TurkceArayuz.h"
+#include "core/Dialogs.h"
+#include "core/TurkceArayuz.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "Guncelleme.h"
+#include "app/Guncelleme.h"
 
-#include "Saat.h"
+#include "core/Saat.h"
 
 #include <QDir>
 #include <QEventLoop>

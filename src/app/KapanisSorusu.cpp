@@ -1,8 +1,8 @@
-#include "KapanisSorusu.h"
+#include "app/KapanisSorusu.h"
 
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "Statement.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
 
 bool KapanisSorusu::SepetDoluMu(Connection &db, const QString &cariKodu) {
   try {

@@ -1,7 +1,7 @@
-#include "PencereDialogs.h"
+#include "app/PencereDialogs.h"
 
-#include "TfrmSorgu.h"
-#include "TfrmUyari.h"
+#include "app/TfrmSorgu.h"
+#include "app/TfrmUyari.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "Renk.h"
+#include "app/Renk.h"
 
 #include <QApplication>
 #include <QPalette>

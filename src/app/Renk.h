@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TProperties.h"
+#include "config/TProperties.h"
 
 #include <QColor>
 

@@ -1,9 +1,9 @@
-#include "SayfaYerlesimi.h"
+#include "app/SayfaYerlesimi.h"
 
-#include "AracSatiri.h"
-#include "TIslemlerSayfasi.h"
-#include "TProgramUser.h"
-#include "UygulamaBaglami.h"
+#include "app/TIslemlerSayfasi.h"
+#include "app/UygulamaBaglami.h"
+#include "session/TProgramUser.h"
+#include "ui/AracSatiri.h"
 
 #include <QMainWindow>
 #include <QStackedWidget>

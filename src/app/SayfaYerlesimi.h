@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SayfaKaydi.h"
+#include "ui/SayfaKaydi.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "SiparisUyarisi.h"
+#include "app/SiparisUyarisi.h"
 
-#include "TfrmPopupMessage.h"
+#include "ui/TfrmPopupMessage.h"
 
 #include <QSoundEffect>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "SvgResim.h"
+#include "app/SvgResim.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "TIslemlerSayfasi.h"
+#include "app/TIslemlerSayfasi.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

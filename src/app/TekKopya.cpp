@@ -1,6 +1,6 @@
-#include "TekKopya.h"
+#include "app/TekKopya.h"
 
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 #include <QCryptographicHash>
 #include <QDir>

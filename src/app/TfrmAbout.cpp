@@ -1,6 +1,6 @@
-#include "TfrmAbout.h"
+#include "app/TfrmAbout.h"
 
-#include "SvgResim.h"
+#include "app/SvgResim.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "TfrmCalculator.h"
+#include "app/TfrmCalculator.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

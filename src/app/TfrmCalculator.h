@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HesapMakinesi.h"
+#include "app/HesapMakinesi.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "TfrmGuncelleme.h"
+#include "app/TfrmGuncelleme.h"
 
 #include <QDesktopServices>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Guncelleme.h"
+#include "app/Guncelleme.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "HataRaporu.h"
-#include "TAyar.h"
-#include "TDataListeModul.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TStok.h"
-#include "UygulamaBaglami.h"
-#include "YerlesikDegerler.h"
+#include "app/UygulamaBaglami.h"
+#include "catalogue/TStok.h"
+#include "config/TProperties.h"
+#include "config/YerlesikDegerler.h"
+#include "db/TDataListeModul.h"
+#include "errors/HataRaporu.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
 
 #include <QMainWindow>
 

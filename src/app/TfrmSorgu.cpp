@@ -1,6 +1,6 @@
-#include "TfrmSorgu.h"
+#include "app/TfrmSorgu.h"
 
-#include "SvgResim.h"
+#include "app/SvgResim.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

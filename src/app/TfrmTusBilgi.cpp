@@ -1,4 +1,4 @@
-#include "TfrmTusBilgi.h"
+#include "app/TfrmTusBilgi.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

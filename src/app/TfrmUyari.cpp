@@ -1,7 +1,7 @@
-#include "TfrmUyari.h"
+#include "app/TfrmUyari.h"
 
-#include "Dialogs.h"
-#include "SvgResim.h"
+#include "app/SvgResim.h"
+#include "core/Dialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

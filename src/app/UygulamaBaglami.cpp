@@ -1,27 +1,28 @@
-#include "UygulamaBaglami.h"
+#include "app/UygulamaBaglami.h"
 
-#include "Ayarlar.h"
-#include "EpostaAyarlari.h"
-#include "ErpOturumu.h"
-#include "Giris.h"
-#include "GirisYardimcilari.h"
-#include "Guncelleme.h"
-#include "HataYakala.h"
-#include "Hatalar.h"
-#include "KendiVarligi.h"
-#include "KilitBekleme.h"
-#include "Oturum.h"
-#include "PencereDialogs.h"
-#include "Renk.h"
-#include "SiparisAktarimi.h"
-#include "SirketErp.h"
-#include "TDataListeModul.h"
-#include "TVarlikKanali.h"
-#include "TfrmGirisEkrani.h"
-#include "TfrmGuncelleme.h"
-#include "TfrmHata.h"
-#include "TfrmPreloader.h"
-#include "TfrmUserPasswordChange.h"
+#include "app/Guncelleme.h"
+#include "app/PencereDialogs.h"
+#include "app/Renk.h"
+#include "app/TfrmGuncelleme.h"
+#include "config/Ayarlar.h"
+#include "core/Hatalar.h"
+#include "db/KilitBekleme.h"
+#include "db/TDataListeModul.h"
+#include "erp/ErpOturumu.h"
+#include "erp/SiparisAktarimi.h"
+#include "erp/SirketErp.h"
+#include "errors/EpostaAyarlari.h"
+#include "errors/HataYakala.h"
+#include "errors/TfrmHata.h"
+#include "presence/KendiVarligi.h"
+#include "presence/TVarlikKanali.h"
+#include "session/Giris.h"
+#include "session/GirisYardimcilari.h"
+#include "session/Oturum.h"
+#include "session/SifreDegistir.h"
+#include "session/TfrmGirisEkrani.h"
+#include "session/TfrmPreloader.h"
+#include "ui/TfrmUserPasswordChange.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -157,8 +158,8 @@ const AyarGorunumu &UygulamaBaglami::AyarlariOku() {
 }
 
 void UygulamaBaglami::sifreDegistir(bool zorunlu) {
-  TfrmUserPasswordChange pencere(veri_->dbSirket, kullanici_, *dialogs_, zorunlu, RenkCevir(ayarlar_->FP_FormColor),
-                                 pencere_.pencere);
+  SifreDegistir islem(veri_->dbSirket, kullanici_, *dialogs_, zorunlu);
+  TfrmUserPasswordChange pencere(islem, RenkCevir(ayarlar_->FP_FormColor), pencere_.pencere);
   pencere.exec();
   bayraklar_.sifreDegisimiZorunlu = false;
 }

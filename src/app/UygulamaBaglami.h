@@ -1,12 +1,12 @@
 #pragma once
 
-#include "GridRenkleri.h"
-#include "HataRaporu.h"
-#include "SayfaKaydi.h"
-#include "TAyar.h"
-#include "TProgramUser.h"
-#include "TStok.h"
-#include "YerlesikDegerler.h"
+#include "catalogue/TStok.h"
+#include "config/YerlesikDegerler.h"
+#include "errors/HataRaporu.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
+#include "ui/GridRenkleri.h"
+#include "ui/SayfaKaydi.h"
 
 #include <QList>
 #include <QObject>

@@ -1,11 +1,11 @@
-#include "Ayarlar.h"
-#include "B2BApplication.h"
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "PencereDialogs.h"
-#include "TekKopya.h"
-#include "TfrmListeMain.h"
-#include "TurkceArayuz.h"
+#include "app/B2BApplication.h"
+#include "app/PencereDialogs.h"
+#include "app/TekKopya.h"
+#include "app/TfrmListeMain.h"
+#include "config/Ayarlar.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "core/TurkceArayuz.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "CsvTablosu.h"
+#include "basket/CsvTablosu.h"
 
 #include <QStringDecoder>
 #include <QTextCodec>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HizliSiparisGirdisi.h"
+#include "basket/HizliSiparisGirdisi.h"
 
 #include <QByteArray>
 

@@ -1,15 +1,15 @@
-#include "HizliSiparis.h"
+#include "basket/HizliSiparis.h"
 
-#include "Connection.h"
-#include "Dialogs.h"
-#include "KatalogArama.h"
-#include "SepetBicimleri.h"
-#include "SepetSatiri.h"
-#include "SepeteEkleme.h"
-#include "Statement.h"
-#include "TAyar.h"
-#include "TProgramUser.h"
-#include "TurkceKatlama.h"
+#include "basket/SepetBicimleri.h"
+#include "basket/SepetSatiri.h"
+#include "basket/SepeteEkleme.h"
+#include "catalogue/KatalogArama.h"
+#include "core/Dialogs.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "rules/TurkceKatlama.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

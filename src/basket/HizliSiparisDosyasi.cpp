@@ -1,7 +1,7 @@
-#include "HizliSiparisDosyasi.h"
+#include "basket/HizliSiparisDosyasi.h"
 
-#include "CsvTablosu.h"
-#include "XlsxTablosu.h"
+#include "basket/CsvTablosu.h"
+#include "basket/XlsxTablosu.h"
 
 #include <QFile>
 #include <QFileInfo>

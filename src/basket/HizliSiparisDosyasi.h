@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HizliSiparisGirdisi.h"
+#include "basket/HizliSiparisGirdisi.h"
 
 // A list file for the quick order: an .xlsx workbook (its first sheet), a .csv file or a
 // plain text file, told apart by their contents rather than their names. Files larger than

@@ -1,6 +1,6 @@
-#include "HizliSiparisGirdisi.h"
+#include "basket/HizliSiparisGirdisi.h"
 
-#include "TurkceKatlama.h"
+#include "rules/TurkceKatlama.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "HizliSiparisSatiri.h"
+#include "basket/HizliSiparisSatiri.h"
 
-#include "SepetBicimleri.h"
-#include "SepeteEkleme.h"
-#include "SiparisEkleme.h"
+#include "basket/SepetBicimleri.h"
+#include "basket/SepeteEkleme.h"
+#include "basket/SiparisEkleme.h"
 
 #include <QStringList>
 

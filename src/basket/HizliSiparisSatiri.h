@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HizliSiparisGirdisi.h"
-#include "Para.h"
+#include "basket/HizliSiparisGirdisi.h"
+#include "rules/Para.h"
 
 // A line of the quick order's preview: what was typed, the part it stands for and whether
 // it may go into the basket, by the add-to-basket dialog's own rules. Nothing here touches

@@ -1,6 +1,6 @@
-#include "SepetBicimleri.h"
+#include "basket/SepetBicimleri.h"
 
-#include "Bicim.h"
+#include "core/Bicim.h"
 
 #include <QLocale>
 

@@ -1,11 +1,11 @@
-#include "SepetIslemleri.h"
+#include "basket/SepetIslemleri.h"
 
-#include "AcilFark.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "SepetSatiri.h"
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "basket/SepetSatiri.h"
+#include "core/Dialogs.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "rules/AcilFark.h"
+#include "session/TProgramUser.h"
 
 namespace {
 // An output value of the basket procedure, whatever letter case or "@" the engine gives

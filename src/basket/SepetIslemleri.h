@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Para.h"
-#include "RehberArama.h"
-#include "ResultSet.h"
+#include "catalogue/RehberArama.h"
+#include "core/ResultSet.h"
+#include "rules/Para.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
-#include "SepetKaydi.h"
+#include "basket/SepetKaydi.h"
 
-#include "SayfaKaydi.h"
-#include "TDataListeModul.h"
-#include "TProgramUser.h"
-#include "TfrmArama.h"
-#include "TfrmSepet.h"
-#include "TfrmTakipListesiKontrol.h"
-#include "VadeKontrol.h"
+#include "basket/TfrmSepet.h"
+#include "basket/TfrmTakipListesiKontrol.h"
+#include "basket/VadeKontrol.h"
+#include "catalogue/TfrmArama.h"
+#include "db/TDataListeModul.h"
+#include "session/TProgramUser.h"
+#include "ui/SayfaKaydi.h"
 
 #include <QAction>
 #include <QTabWidget>

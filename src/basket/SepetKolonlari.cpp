@@ -1,5 +1,5 @@
-#include "SepetKolonlari.h"
-#include "StokDurumu.h"
+#include "basket/SepetKolonlari.h"
+#include "catalogue/StokDurumu.h"
 
 #include <QStringList>
 

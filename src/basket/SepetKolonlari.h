@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TListeModeli.h"
+#include "ui/TListeModeli.h"
 
 // The basket grid's columns in view order, with their initial captions. The six
 // discount columns take the discount names of the server settings once they are read.

@@ -1,7 +1,7 @@
-#include "SepetSatiri.h"
+#include "basket/SepetSatiri.h"
 
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 QString YaziciKodu(const TProgramUser &kullanici) {
   return kullanici.plasiyer() ? kullanici.PlasiyerKodu : kullanici.CariKodu;

@@ -1,11 +1,11 @@
-#include "SepeteEkleme.h"
+#include "basket/SepeteEkleme.h"
 
-#include "Dialogs.h"
-#include "SepetBicimleri.h"
-#include "Statement.h"
-#include "TAyar.h"
-#include "TProgramUser.h"
-#include "TStok.h"
+#include "basket/SepetBicimleri.h"
+#include "catalogue/TStok.h"
+#include "core/Dialogs.h"
+#include "db/Statement.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
 
 #include <cmath>
 

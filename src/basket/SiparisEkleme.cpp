@@ -1,10 +1,10 @@
-#include "SiparisEkleme.h"
+#include "basket/SiparisEkleme.h"
 
-#include "Dialogs.h"
-#include "SepetSatiri.h"
-#include "SepeteEkleme.h"
-#include "TProgramUser.h"
-#include "TStok.h"
+#include "basket/SepetSatiri.h"
+#include "basket/SepeteEkleme.h"
+#include "catalogue/TStok.h"
+#include "core/Dialogs.h"
+#include "session/TProgramUser.h"
 
 #include <cmath>
 

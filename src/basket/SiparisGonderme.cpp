@@ -1,12 +1,12 @@
-#include "SiparisGonderme.h"
+#include "basket/SiparisGonderme.h"
 
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "SepetSatiri.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "VadeKontrol.h"
+#include "basket/SepetSatiri.h"
+#include "basket/VadeKontrol.h"
+#include "config/TProperties.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 #include <exception>
 

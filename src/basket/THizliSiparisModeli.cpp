@@ -1,9 +1,9 @@
-#include "THizliSiparisModeli.h"
+#include "basket/THizliSiparisModeli.h"
 
-#include "Bicim.h"
-#include "HizliSiparis.h"
-#include "StokDurumu.h"
-#include "SvgSimge.h"
+#include "basket/HizliSiparis.h"
+#include "catalogue/StokDurumu.h"
+#include "core/Bicim.h"
+#include "ui/SvgSimge.h"
 
 #include <QColor>
 #include <QComboBox>

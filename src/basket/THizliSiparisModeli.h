@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HizliSiparisSatiri.h"
+#include "basket/HizliSiparisSatiri.h"
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>

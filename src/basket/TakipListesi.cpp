@@ -1,10 +1,10 @@
-#include "TakipListesi.h"
+#include "basket/TakipListesi.h"
 
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "SepetSatiri.h"
-#include "Statement.h"
+#include "basket/SepetSatiri.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "TfrmCariBilgi.h"
+#include "basket/TfrmCariBilgi.h"
 
-#include "Dialogs.h"
+#include "core/Dialogs.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SiparisGonderme.h"
+#include "basket/SiparisGonderme.h"
 
 #include <QDialog>
 

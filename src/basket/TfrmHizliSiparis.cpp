@@ -1,13 +1,13 @@
-#include "TfrmHizliSiparis.h"
+#include "basket/TfrmHizliSiparis.h"
 
-#include "Bicim.h"
-#include "Dialogs.h"
-#include "HizliSiparisDosyasi.h"
-#include "OkunurGrid.h"
-#include "SimgeDelegate.h"
-#include "THizliSiparisModeli.h"
-#include "TProgramUser.h"
-#include "TurkceArayuz.h"
+#include "basket/HizliSiparisDosyasi.h"
+#include "basket/THizliSiparisModeli.h"
+#include "core/Bicim.h"
+#include "core/Dialogs.h"
+#include "core/TurkceArayuz.h"
+#include "session/TProgramUser.h"
+#include "ui/OkunurGrid.h"
+#include "ui/SimgeDelegate.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

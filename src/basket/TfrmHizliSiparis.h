@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HizliSiparis.h"
+#include "basket/HizliSiparis.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RehberTurleri.h"
-#include "SepetIslemleri.h"
+#include "basket/SepetIslemleri.h"
+#include "catalogue/RehberTurleri.h"
 
 #include <QWidget>
 #include <functional>

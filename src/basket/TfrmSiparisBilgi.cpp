@@ -1,7 +1,7 @@
-#include "TfrmSiparisBilgi.h"
+#include "basket/TfrmSiparisBilgi.h"
 
-#include "Dialogs.h"
-#include "PencereOrtala.h"
+#include "core/Dialogs.h"
+#include "ui/PencereOrtala.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,14 +1,14 @@
-#include "TfrmSiparisEkle.h"
+#include "basket/TfrmSiparisEkle.h"
 
-#include "Hatalar.h"
-#include "PencereOrtala.h"
-#include "SepetBicimleri.h"
-#include "SepeteEkleme.h"
-#include "StokDurumu.h"
-#include "SvgSimge.h"
-#include "TStok.h"
-#include "TfrmResim.h"
-#include "UrunResimleri.h"
+#include "basket/SepetBicimleri.h"
+#include "basket/SepeteEkleme.h"
+#include "catalogue/StokDurumu.h"
+#include "catalogue/TStok.h"
+#include "catalogue/TfrmResim.h"
+#include "catalogue/UrunResimleri.h"
+#include "core/Hatalar.h"
+#include "ui/PencereOrtala.h"
+#include "ui/SvgSimge.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SiparisEkleme.h"
+#include "basket/SiparisEkleme.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
-#include "TfrmStokTakibi.h"
+#include "basket/TfrmStokTakibi.h"
 
-#include "SepetKolonlari.h"
-#include "SimgeDelegate.h"
-#include "TProgramUser.h"
-#include "TakipListesi.h"
+#include "basket/SepetKolonlari.h"
+#include "basket/TakipListesi.h"
+#include "session/TProgramUser.h"
+#include "ui/SimgeDelegate.h"
 
 #include <QHeaderView>
 #include <QMenu>

@@ -1,8 +1,8 @@
-#include "TfrmTakipListesi.h"
+#include "basket/TfrmTakipListesi.h"
 
-#include "OkunurGrid.h"
-#include "SepetKolonlari.h"
-#include "TakipListesi.h"
+#include "basket/SepetKolonlari.h"
+#include "basket/TakipListesi.h"
+#include "ui/OkunurGrid.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "TfrmTakipListesiEkle.h"
+#include "basket/TfrmTakipListesiEkle.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

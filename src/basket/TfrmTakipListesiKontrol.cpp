@@ -1,8 +1,8 @@
-#include "TfrmTakipListesiKontrol.h"
+#include "basket/TfrmTakipListesiKontrol.h"
 
-#include "SepetKolonlari.h"
-#include "TProgramUser.h"
-#include "TakipListesi.h"
+#include "basket/SepetKolonlari.h"
+#include "basket/TakipListesi.h"
+#include "session/TProgramUser.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

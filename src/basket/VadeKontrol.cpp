@@ -1,9 +1,9 @@
-#include "VadeKontrol.h"
+#include "basket/VadeKontrol.h"
 
-#include "Bicim.h"
-#include "Dialogs.h"
-#include "Statement.h"
-#include "TProperties.h"
+#include "config/TProperties.h"
+#include "core/Bicim.h"
+#include "core/Dialogs.h"
+#include "db/Statement.h"
 
 QString VadeUyarisi(double tutar, const QString &vadeMesaji) {
   return QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + Bicim::tutar(tutar) + QStringLiteral(" TL Dir.") +

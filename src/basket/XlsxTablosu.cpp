@@ -1,4 +1,4 @@
-#include "XlsxTablosu.h"
+#include "basket/XlsxTablosu.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HizliSiparisGirdisi.h"
+#include "basket/HizliSiparisGirdisi.h"
 
 // The rows of an Excel workbook's first sheet (.xlsx), each cell as its text: a number as
 // it would be typed (a whole number without decimals, a fraction with the Turkish comma),

@@ -1,12 +1,12 @@
-#include "AramaKaydi.h"
+#include "catalogue/AramaKaydi.h"
 
-#include "DovizKuru.h"
-#include "SayfaKaydi.h"
-#include "TAramaModeli.h"
-#include "TAyar.h"
-#include "TDataListeModul.h"
-#include "TProperties.h"
-#include "TfrmArama.h"
+#include "catalogue/DovizKuru.h"
+#include "catalogue/TAramaModeli.h"
+#include "catalogue/TfrmArama.h"
+#include "config/TProperties.h"
+#include "db/TDataListeModul.h"
+#include "session/TAyar.h"
+#include "ui/SayfaKaydi.h"
 
 #include <QLabel>
 #include <QSettings>

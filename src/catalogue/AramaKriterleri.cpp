@@ -1,4 +1,4 @@
-#include "AramaKriterleri.h"
+#include "catalogue/AramaKriterleri.h"
 
 bool vrtkontrol(const AramaKriterleri &k) {
   for (const QString *metin : {&k.hizliArama, &k.anaGrup.metin, &k.altGrup1.metin, &k.altGrup2.metin, &k.tedarikci,

@@ -1,8 +1,8 @@
-#include "DovizKuru.h"
+#include "catalogue/DovizKuru.h"
 
-#include "Bicim.h"
-#include "Statement.h"
-#include "TProperties.h"
+#include "config/TProperties.h"
+#include "core/Bicim.h"
+#include "db/Statement.h"
 
 double DovizKuruGetir(Connection &db, int dovizId) {
   const ResultSet kur = Statement(db, QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"))

@@ -1,7 +1,7 @@
-#include "KatalogArama.h"
+#include "catalogue/KatalogArama.h"
 
-#include "Dialogs.h"
-#include "TProgramUser.h"
+#include "core/Dialogs.h"
+#include "session/TProgramUser.h"
 
 Statement TKatalogArama::ListeSorgusu(const AramaKriterleri &k, int ilk, int adet) const {
   Statement sorgu(db_, QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AramaKriterleri.h"
-#include "ResultSet.h"
-#include "Statement.h"
+#include "catalogue/AramaKriterleri.h"
+#include "core/ResultSet.h"
+#include "db/Statement.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "KatalogKolonlari.h"
+#include "catalogue/KatalogKolonlari.h"
 
 const QVector<KatalogKolonu> &KatalogKolonlari() {
   using T = KolonTuru;

@@ -1,8 +1,8 @@
-#include "KolonAyarlari.h"
+#include "catalogue/KolonAyarlari.h"
 
-#include "KatalogKolonlari.h"
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "catalogue/KatalogKolonlari.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 namespace {
 

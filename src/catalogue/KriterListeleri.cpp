@@ -1,7 +1,7 @@
-#include "KriterListeleri.h"
+#include "catalogue/KriterListeleri.h"
 
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 namespace {
 

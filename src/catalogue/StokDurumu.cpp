@@ -1,4 +1,4 @@
-#include "StokDurumu.h"
+#include "catalogue/StokDurumu.h"
 
 const QVector<StokDurumKodu> &StokDurumKodlari() {
   static const QVector<StokDurumKodu> kodlar{

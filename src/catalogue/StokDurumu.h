@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TListeModeli.h"
+#include "ui/TListeModeli.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "StokNotuKutusu.h"
+#include "catalogue/StokNotuKutusu.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "TAramaModeli.h"
+#include "catalogue/TAramaModeli.h"
 
-#include "Bicim.h"
-#include "KatalogKolonlari.h"
-#include "StokDurumu.h"
-#include "SvgSimge.h"
+#include "catalogue/KatalogKolonlari.h"
+#include "catalogue/StokDurumu.h"
+#include "core/Bicim.h"
+#include "ui/SvgSimge.h"
 
 #include <QFont>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridRenkleri.h"
-#include "ResultSet.h"
+#include "core/ResultSet.h"
+#include "ui/GridRenkleri.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "TKriterPaneli.h"
+#include "catalogue/TKriterPaneli.h"
 
-#include "KodTanimDoldur.h"
-#include "KriterListeleri.h"
-#include "StokDurumu.h"
-#include "SvgSimge.h"
+#include "catalogue/KriterListeleri.h"
+#include "catalogue/StokDurumu.h"
+#include "ui/KodTanimDoldur.h"
+#include "ui/SvgSimge.h"
 
 #include <QCheckBox>
 #include <QComboBox>

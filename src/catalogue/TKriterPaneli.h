@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AramaKriterleri.h"
+#include "catalogue/AramaKriterleri.h"
 
 #include <QFrame>
 

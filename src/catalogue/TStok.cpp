@@ -1,6 +1,6 @@
-#include "TStok.h"
+#include "catalogue/TStok.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 void TStok::BilgiGetir(Connection &db, const QString &cariKodu) {
   const ResultSet sonuc =

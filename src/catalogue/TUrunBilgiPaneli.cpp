@@ -1,8 +1,8 @@
-#include "TUrunBilgiPaneli.h"
+#include "catalogue/TUrunBilgiPaneli.h"
 
-#include "Bicim.h"
-#include "ResultSet.h"
-#include "StokNotuKutusu.h"
+#include "catalogue/StokNotuKutusu.h"
+#include "core/Bicim.h"
+#include "core/ResultSet.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "Tamamlayici.h"
+#include "catalogue/Tamamlayici.h"
 
-#include "HarfCevir.h"
-#include "Statement.h"
+#include "db/Statement.h"
+#include "ui/HarfCevir.h"
 
 ResultSet Tamamlayici::Gruplar(Connection &db, const QString &stokKodu) {
   return Statement(db, QStringLiteral("select * from vw_tamamlayici_grupstok where stok_kodu=:stok_kodu"))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KatalogArama.h"
-#include "KolonAyarlari.h"
-#include "TAramaModeli.h"
+#include "catalogue/KatalogArama.h"
+#include "catalogue/KolonAyarlari.h"
+#include "catalogue/TAramaModeli.h"
 
 #include <QWidget>
 #include <optional>

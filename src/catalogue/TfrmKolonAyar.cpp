@@ -1,7 +1,7 @@
-#include "TfrmKolonAyar.h"
+#include "catalogue/TfrmKolonAyar.h"
 
-#include "PencereOrtala.h"
-#include "TProperties.h"
+#include "config/TProperties.h"
+#include "ui/PencereOrtala.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

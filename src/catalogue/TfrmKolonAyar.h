@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KolonAyarlari.h"
+#include "catalogue/KolonAyarlari.h"
 
 #include <QDialog>
 #include <functional>

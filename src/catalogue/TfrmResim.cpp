@@ -1,7 +1,7 @@
-#include "TfrmResim.h"
+#include "catalogue/TfrmResim.h"
 
-#include "PencereOrtala.h"
-#include "UrunResimleri.h"
+#include "catalogue/UrunResimleri.h"
+#include "ui/PencereOrtala.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "TfrmTamamlayiciUrun.h"
+#include "catalogue/TfrmTamamlayiciUrun.h"
 
-#include "PencereOrtala.h"
-#include "TListeModeli.h"
-#include "Tamamlayici.h"
+#include "catalogue/Tamamlayici.h"
+#include "ui/PencereOrtala.h"
+#include "ui/TListeModeli.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -1,6 +1,6 @@
-#include "TfrmTedarikci.h"
+#include "catalogue/TfrmTedarikci.h"
 
-#include "PencereOrtala.h"
+#include "ui/PencereOrtala.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

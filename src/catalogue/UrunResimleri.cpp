@@ -1,7 +1,7 @@
-#include "UrunResimleri.h"
+#include "catalogue/UrunResimleri.h"
 
-#include "Hatalar.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
 
 #include <QBuffer>
 #include <QImageReader>

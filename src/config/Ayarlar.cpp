@@ -1,4 +1,4 @@
-#include "Ayarlar.h"
+#include "config/Ayarlar.h"
 
 #include <QCoreApplication>
 #include <QDir>

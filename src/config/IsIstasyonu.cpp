@@ -1,6 +1,6 @@
-#include "IsIstasyonu.h"
+#include "config/IsIstasyonu.h"
 
-#include "Ayarlar.h"
+#include "config/Ayarlar.h"
 
 namespace {
 

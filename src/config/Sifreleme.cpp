@@ -1,6 +1,6 @@
-#include "Sifreleme.h"
+#include "config/Sifreleme.h"
 
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 #include <QDate>
 #include <QStringDecoder>

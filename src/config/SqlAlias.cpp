@@ -1,4 +1,4 @@
-#include "SqlAlias.h"
+#include "config/SqlAlias.h"
 
 #include <QtGlobal>
 

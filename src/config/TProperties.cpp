@@ -1,9 +1,9 @@
-#include "TProperties.h"
+#include "config/TProperties.h"
 
-#include "Ayarlar.h"
-#include "Hatalar.h"
-#include "Sifreleme.h"
-#include "SqlAlias.h"
+#include "config/Ayarlar.h"
+#include "config/Sifreleme.h"
+#include "config/SqlAlias.h"
+#include "core/Hatalar.h"
 
 #include <QDir>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "YerlesikDegerler.h"
+#include "config/YerlesikDegerler.h"
 
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 ProgramHatasi::ProgramHatasi(const QString &mesaj) : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj) {}
 

@@ -1,4 +1,4 @@
-#include "Saat.h"
+#include "core/Saat.h"
 
 namespace {
 std::optional<QDateTime> &sabitZaman() {

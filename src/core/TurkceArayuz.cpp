@@ -1,4 +1,4 @@
-#include "TurkceArayuz.h"
+#include "core/TurkceArayuz.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
-#include "Connection.h"
+#include "db/Connection.h"
 
-#include "EngineError.h"
-#include "Hatalar.h"
-#include "KilitBekleme.h"
-#include "PortKontrol.h"
-#include "ProcedureRunner.h"
-#include "Saat.h"
-#include "SchemaMigrator.h"
-#include "SqlDateTime.h"
-#include "SqliteFunctions.h"
-#include "StatementCache.h"
+#include "core/Hatalar.h"
+#include "core/Saat.h"
+#include "core/SqlDateTime.h"
+#include "db/EngineError.h"
+#include "db/KilitBekleme.h"
+#include "db/PortKontrol.h"
+#include "db/ProcedureRunner.h"
+#include "db/SchemaMigrator.h"
+#include "db/SqliteFunctions.h"
+#include "db/StatementCache.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialect.h"
-#include "Hatalar.h"
+#include "core/Hatalar.h"
+#include "db/Dialect.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Dialect.h"
+#include "db/Dialect.h"
 
-#include "SqlDateTime.h"
+#include "core/SqlDateTime.h"
 
 QVariant Dialect::withTextDates(const QVariant &value) {
   if (value.isNull())

@@ -1,4 +1,4 @@
-#include "EngineError.h"
+#include "db/EngineError.h"
 
 #include <QSqlDriver>
 #include <libpq-fe.h>

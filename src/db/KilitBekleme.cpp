@@ -1,6 +1,6 @@
-#include "KilitBekleme.h"
+#include "db/KilitBekleme.h"
 
-#include "Connection.h"
+#include "db/Connection.h"
 
 #include <QDeadlineTimer>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "PortKontrol.h"
+#include "db/PortKontrol.h"
 
 #include <QTcpSocket>
 

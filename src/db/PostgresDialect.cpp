@@ -1,6 +1,6 @@
-#include "Dialect.h"
+#include "db/Dialect.h"
 
-#include "TsqlRewrite.h"
+#include "db/TsqlRewrite.h"
 
 QString PostgresDialect::rewrite(const QString &tsql) const {
   static const TsqlRewrite postgres{QStringLiteral("COALESCE"), QStringLiteral("RIGHT"), true};

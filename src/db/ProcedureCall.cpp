@@ -1,6 +1,6 @@
-#include "Dialect.h"
+#include "db/Dialect.h"
 
-#include "SqlTokens.h"
+#include "db/SqlTokens.h"
 
 namespace {
 QString nameOf(const SqlToken &t) {

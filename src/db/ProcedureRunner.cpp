@@ -1,9 +1,9 @@
-#include "ProcedureRunner.h"
+#include "db/ProcedureRunner.h"
 
-#include "Connection.h"
-#include "Hatalar.h"
-#include "SqlExecution.h"
-#include "SqlTokens.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/SqlExecution.h"
+#include "db/SqlTokens.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ResultSet.h"
-#include "SqlExecution.h"
-#include "Statement.h"
+#include "core/ResultSet.h"
+#include "db/SqlExecution.h"
+#include "db/Statement.h"
 
 #include <QHash>
 #include <QString>

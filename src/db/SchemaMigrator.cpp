@@ -1,11 +1,11 @@
-#include "SchemaMigrator.h"
+#include "db/SchemaMigrator.h"
 
-#include "Connection.h"
-#include "Hatalar.h"
-#include "ProcedureRunner.h"
-#include "SqlExecution.h"
-#include "SqlTokens.h"
-#include "StatementCache.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/ProcedureRunner.h"
+#include "db/SqlExecution.h"
+#include "db/SqlTokens.h"
+#include "db/StatementCache.h"
 
 #include <QAtomicInt>
 #include <QDir>

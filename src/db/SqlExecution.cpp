@@ -1,10 +1,10 @@
-#include "SqlExecution.h"
+#include "db/SqlExecution.h"
 
-#include "Connection.h"
-#include "EngineError.h"
-#include "Hatalar.h"
-#include "KilitBekleme.h"
-#include "SqlTokens.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/EngineError.h"
+#include "db/KilitBekleme.h"
+#include "db/SqlTokens.h"
 
 #include <QSqlError>
 #include <QSqlRecord>

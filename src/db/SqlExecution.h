@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultSet.h"
-#include "Statement.h"
+#include "core/ResultSet.h"
+#include "db/Statement.h"
 
 #include <QSqlQuery>
 

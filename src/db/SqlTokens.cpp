@@ -1,4 +1,4 @@
-#include "SqlTokens.h"
+#include "db/SqlTokens.h"
 
 namespace {
 bool wordStart(QChar c) { return c.isLetter() || c == u'_' || c == u'@' || c == u'#'; }

@@ -1,6 +1,6 @@
-#include "Dialect.h"
+#include "db/Dialect.h"
 
-#include "TsqlRewrite.h"
+#include "db/TsqlRewrite.h"
 
 QString SqliteDialect::rewrite(const QString &tsql) const {
   static const TsqlRewrite sqlite{QStringLiteral("IFNULL"), QStringLiteral("af_Right"), false};

@@ -1,13 +1,13 @@
-#include "SqliteFunctions.h"
+#include "db/SqliteFunctions.h"
 
-#include "AramaPlani.h"
-#include "Hatalar.h"
-#include "KodListesi.h"
-#include "Para.h"
-#include "Saat.h"
-#include "SqlDateTime.h"
-#include "TurkceKatlama.h"
-#include "Yaslandirma.h"
+#include "core/Hatalar.h"
+#include "core/Saat.h"
+#include "core/SqlDateTime.h"
+#include "rules/AramaPlani.h"
+#include "rules/KodListesi.h"
+#include "rules/Para.h"
+#include "rules/TurkceKatlama.h"
+#include "rules/Yaslandirma.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
-#include "Statement.h"
+#include "db/Statement.h"
 
-#include "Connection.h"
-#include "ProcedureRunner.h"
-#include "SqlExecution.h"
-#include "StatementCache.h"
+#include "db/Connection.h"
+#include "db/ProcedureRunner.h"
+#include "db/SqlExecution.h"
+#include "db/StatementCache.h"
 
 namespace {
 StatementCapture statementCapture = nullptr;

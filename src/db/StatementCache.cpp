@@ -1,7 +1,7 @@
-#include "StatementCache.h"
+#include "db/StatementCache.h"
 
-#include "Connection.h"
-#include "Hatalar.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
 
 StatementCache::StatementCache(Connection &db) : db_(db) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SqlExecution.h"
-#include "Statement.h"
+#include "db/SqlExecution.h"
+#include "db/Statement.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
-#include "TsqlRewrite.h"
+#include "db/TsqlRewrite.h"
 
-#include "Hatalar.h"
-#include "SqlDateTime.h"
-#include "SqlTokens.h"
+#include "core/Hatalar.h"
+#include "core/SqlDateTime.h"
+#include "db/SqlTokens.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "BelgeCarisi.h"
+#include "erp/BelgeCarisi.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 namespace {
 QString birlestir(const QString &sol, const QString &sag) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rapor.h"
+#include "reports/Rapor.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "BelgeNumarasi.h"
+#include "erp/BelgeNumarasi.h"
 
-#include "Connection.h"
-#include "ErpArayuzleri.h"
-#include "Statement.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "erp/ErpArayuzleri.h"
 
 namespace {
 void seriDenetle(const QString &seri) {

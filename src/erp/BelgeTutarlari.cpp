@@ -1,7 +1,7 @@
-#include "BelgeTutarlari.h"
+#include "erp/BelgeTutarlari.h"
 
-#include "Bicim.h"
-#include "Para.h"
+#include "core/Bicim.h"
+#include "rules/Para.h"
 
 #include <QLocale>
 

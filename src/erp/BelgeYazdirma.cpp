@@ -1,13 +1,13 @@
-#include "BelgeYazdirma.h"
+#include "erp/BelgeYazdirma.h"
 
-#include "BelgeCarisi.h"
-#include "BelgeTutarlari.h"
-#include "Bicim.h"
-#include "Connection.h"
-#include "ErpArayuzleri.h"
-#include "IrsaliyeYazdirma.h"
-#include "RaporYazici.h"
-#include "Statement.h"
+#include "core/Bicim.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "erp/BelgeCarisi.h"
+#include "erp/BelgeTutarlari.h"
+#include "erp/ErpArayuzleri.h"
+#include "erp/IrsaliyeYazdirma.h"
+#include "reports/RaporYazici.h"
 
 #include <QCryptographicHash>
 #include <QDir>

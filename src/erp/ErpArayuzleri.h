@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "ErpKullanicisi.h"
+#include "erp/ErpKullanicisi.h"
 
-#include "ErpArayuzleri.h"
-#include "Statement.h"
+#include "db/Statement.h"
+#include "erp/ErpArayuzleri.h"
 
 #include <QCryptographicHash>
 

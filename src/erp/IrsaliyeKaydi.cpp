@@ -1,7 +1,7 @@
-#include "IrsaliyeKaydi.h"
+#include "erp/IrsaliyeKaydi.h"
 
-#include "SirketBelgesi.h"
-#include "Statement.h"
+#include "db/Statement.h"
+#include "erp/SirketBelgesi.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "IrsaliyeYazdirma.h"
+#include "erp/IrsaliyeYazdirma.h"
 
-#include "BelgeCarisi.h"
-#include "BelgeTutarlari.h"
-#include "Bicim.h"
-#include "ErpArayuzleri.h"
-#include "IrsaliyeKaydi.h"
-#include "Statement.h"
+#include "core/Bicim.h"
+#include "db/Statement.h"
+#include "erp/BelgeCarisi.h"
+#include "erp/BelgeTutarlari.h"
+#include "erp/ErpArayuzleri.h"
+#include "erp/IrsaliyeKaydi.h"
 
 Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belgeNo, const QString &cariKodu) {
   const ResultSet baslik =

@@ -1,10 +1,10 @@
-#include "SiparisAktarimi.h"
+#include "erp/SiparisAktarimi.h"
 
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "SiparisSorgulari.h"
-#include "Statement.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "erp/SiparisSorgulari.h"
 
 namespace {
 

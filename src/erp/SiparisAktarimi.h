@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErpArayuzleri.h"
-#include "ResultSet.h"
+#include "core/ResultSet.h"
+#include "erp/ErpArayuzleri.h"
 
 #include <QDate>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "SiparisSorgulari.h"
+#include "erp/SiparisSorgulari.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 namespace SiparisSorgulari {
 

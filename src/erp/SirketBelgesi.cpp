@@ -1,9 +1,9 @@
-#include "SirketBelgesi.h"
+#include "erp/SirketBelgesi.h"
 
-#include "BelgeNumarasi.h"
-#include "Connection.h"
-#include "IrsaliyeKaydi.h"
-#include "Statement.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "erp/BelgeNumarasi.h"
+#include "erp/IrsaliyeKaydi.h"
 
 void SirketSatiri::setIskonto(int sira, double oran) {
   if (sira < 1 || sira > 6)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErpArayuzleri.h"
-#include "Para.h"
+#include "erp/ErpArayuzleri.h"
+#include "rules/Para.h"
 
 #include <array>
 #include <optional>

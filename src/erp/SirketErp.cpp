@@ -1,10 +1,10 @@
-#include "SirketErp.h"
+#include "erp/SirketErp.h"
 
-#include "BelgeYazdirma.h"
-#include "ErpKayitAdlari.h"
-#include "ErpKullanicisi.h"
-#include "SirketBelgesi.h"
-#include "Statement.h"
+#include "db/Statement.h"
+#include "erp/BelgeYazdirma.h"
+#include "erp/ErpKayitAdlari.h"
+#include "erp/ErpKullanicisi.h"
+#include "erp/SirketBelgesi.h"
 
 class SirketErp::Sirket : public ErpCompany {
 public:

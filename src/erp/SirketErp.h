@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErpArayuzleri.h"
+#include "erp/ErpArayuzleri.h"
 
 class Connection;
 

@@ -1,7 +1,7 @@
-#include "EpostaAyarlari.h"
+#include "errors/EpostaAyarlari.h"
 
-#include "Ayarlar.h"
-#include "TProperties.h"
+#include "config/Ayarlar.h"
+#include "config/TProperties.h"
 
 EpostaAyarlari EpostaAyarlariOku(const TProperties &p) {
   const QString bolum = QStringLiteral("Eposta");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMailSend.h"
+#include "errors/TMailSend.h"
 
 #include <QString>
 

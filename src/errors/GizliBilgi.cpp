@@ -1,4 +1,4 @@
-#include "GizliBilgi.h"
+#include "errors/GizliBilgi.h"
 
 #include <QRegularExpression>
 #include <algorithm>

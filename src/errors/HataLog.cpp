@@ -1,4 +1,4 @@
-#include "HataLog.h"
+#include "errors/HataLog.h"
 
 #include <QDir>
 #include <QFile>

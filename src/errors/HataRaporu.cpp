@@ -1,4 +1,4 @@
-#include "HataRaporu.h"
+#include "errors/HataRaporu.h"
 
 QString HataAciklamasi(const QString &mesaj) {
   return QStringLiteral("DİKKAT! Hata Algılandı!\nTespit Edilen hata türü : \n") + mesaj;

@@ -1,8 +1,8 @@
-#include "HataYakala.h"
+#include "errors/HataYakala.h"
 
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "Saat.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "core/Saat.h"
 
 #include <QLocale>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GizliBilgi.h"
-#include "HataLog.h"
-#include "HataRaporu.h"
+#include "errors/GizliBilgi.h"
+#include "errors/HataLog.h"
+#include "errors/HataRaporu.h"
 
 #include <QString>
 #include <exception>

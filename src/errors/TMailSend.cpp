@@ -1,4 +1,4 @@
-#include "TMailSend.h"
+#include "errors/TMailSend.h"
 
 #include <QDateTime>
 #include <QUuid>

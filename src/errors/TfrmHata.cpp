@@ -1,9 +1,9 @@
-#include "TfrmHata.h"
+#include "errors/TfrmHata.h"
 
-#include "Dialogs.h"
-#include "PencereOrtala.h"
-#include "TMailSend.h"
-#include "TurkceArayuz.h"
+#include "core/Dialogs.h"
+#include "core/TurkceArayuz.h"
+#include "errors/TMailSend.h"
+#include "ui/PencereOrtala.h"
 
 #include <QApplication>
 #include <QEventLoop>

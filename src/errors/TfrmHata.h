@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EpostaAyarlari.h"
-#include "HataRaporu.h"
+#include "errors/EpostaAyarlari.h"
+#include "errors/HataRaporu.h"
 
 #include <QDialog>
 #include <functional>

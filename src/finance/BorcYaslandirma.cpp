@@ -1,10 +1,10 @@
-#include "BorcYaslandirma.h"
+#include "finance/BorcYaslandirma.h"
 
-#include "CariKimlik.h"
-#include "CariRaporlari.h"
-#include "Dialogs.h"
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Dialogs.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "finance/CariKimlik.h"
+#include "finance/CariRaporlari.h"
 
 QList<YaslandirmaKaydi> BorcYaslandirma::Hareketler(const QString &cariKodu) {
   const ResultSet r =

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Rapor.h"
-#include "YaslandirmaTablosu.h"
+#include "finance/YaslandirmaTablosu.h"
+#include "reports/Rapor.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "CariHesap.h"
+#include "finance/CariHesap.h"
 
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
 
 #include <cmath>
 

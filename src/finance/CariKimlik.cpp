@@ -1,7 +1,7 @@
-#include "CariKimlik.h"
+#include "finance/CariKimlik.h"
 
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 CariKimlik CariKimlik::oturumdan(const TProgramUser &k) {
   return CariKimlik{k.CariKodu, k.Cariisim, k.CariAdres, k.CariIl, k.CariIlce, k.CariTel};

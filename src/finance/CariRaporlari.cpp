@@ -1,10 +1,10 @@
-#include "CariRaporlari.h"
+#include "finance/CariRaporlari.h"
 
-#include "Bicim.h"
-#include "CariHesap.h"
-#include "CariKimlik.h"
-#include "ResultSet.h"
-#include "YaslandirmaTablosu.h"
+#include "core/Bicim.h"
+#include "core/ResultSet.h"
+#include "finance/CariHesap.h"
+#include "finance/CariKimlik.h"
+#include "finance/YaslandirmaTablosu.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "FaturaDetay.h"
+#include "finance/FaturaDetay.h"
 
-#include "Bicim.h"
-#include "Para.h"
-#include "Statement.h"
-#include "TutarYazi.h"
+#include "core/Bicim.h"
+#include "db/Statement.h"
+#include "rules/Para.h"
+#include "ui/TutarYazi.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Rapor.h"
-#include "ResultSet.h"
+#include "core/ResultSet.h"
+#include "reports/Rapor.h"
 
 #include <QDate>
 #include <QString>

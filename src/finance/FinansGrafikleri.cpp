@@ -1,7 +1,7 @@
-#include "FinansGrafikleri.h"
+#include "finance/FinansGrafikleri.h"
 
-#include "AnalizGrafigi.h"
-#include "TListeModeli.h"
+#include "ui/AnalizGrafigi.h"
+#include "ui/TListeModeli.h"
 
 #include <QChart>
 #include <QChartView>

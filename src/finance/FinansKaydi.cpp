@@ -1,15 +1,15 @@
-#include "FinansKaydi.h"
+#include "finance/FinansKaydi.h"
 
-#include "RaporYazici.h"
-#include "SayfaKaydi.h"
-#include "TDataListeModul.h"
-#include "TFrmVade.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TfrmBABS.h"
-#include "TfrmBolgeYaslandirma.h"
-#include "TfrmFinans.h"
+#include "config/TProperties.h"
+#include "db/TDataListeModul.h"
+#include "finance/TFrmVade.h"
+#include "finance/TfrmBABS.h"
+#include "finance/TfrmBolgeYaslandirma.h"
+#include "finance/TfrmFinans.h"
+#include "reports/RaporYazici.h"
+#include "session/TProgramUser.h"
+#include "ui/SayfaKaydi.h"
+#include "ui/TListeModeli.h"
 
 #include <QTabWidget>
 #include <QTableView>

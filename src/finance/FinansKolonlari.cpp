@@ -1,4 +1,4 @@
-#include "FinansKolonlari.h"
+#include "finance/FinansKolonlari.h"
 
 namespace {
 using B = HucreBicimi;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TListeModeli.h"
+#include "ui/TListeModeli.h"
 
 // The columns of the finance lists, shared by the pages that show the same list.
 namespace FinansKolonlari {

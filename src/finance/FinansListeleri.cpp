@@ -1,6 +1,6 @@
-#include "FinansListeleri.h"
+#include "finance/FinansListeleri.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 ResultSet FinansListeleri::cekSenet(Connection &db, const QString &cariKodu) {
   return Statement(db, QStringLiteral("EXEC ap_CekSenet :CARIKOD")).text(QStringLiteral("CARIKOD"), cariKodu).open();

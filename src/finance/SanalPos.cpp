@@ -1,8 +1,8 @@
-#include "SanalPos.h"
+#include "finance/SanalPos.h"
 
-#include "Bicim.h"
-#include "ResultSet.h"
-#include "TProgramUser.h"
+#include "core/Bicim.h"
+#include "core/ResultSet.h"
+#include "session/TProgramUser.h"
 
 QString SanalPos::kullaniciKodu(const TProgramUser &k) { return k.plasiyer() ? k.PlasiyerKodu : k.CariKodu; }
 

@@ -1,7 +1,7 @@
-#include "TFrmFaturaDetay.h"
+#include "finance/TFrmFaturaDetay.h"
 
-#include "Bicim.h"
-#include "TListeModeli.h"
+#include "core/Bicim.h"
+#include "ui/TListeModeli.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FaturaDetay.h"
+#include "finance/FaturaDetay.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "TFrmVade.h"
+#include "finance/TFrmVade.h"
 
-#include "Bicim.h"
-#include "GridFiltresi.h"
-#include "Saat.h"
+#include "core/Bicim.h"
+#include "core/Saat.h"
+#include "ui/GridFiltresi.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VadeHesabi.h"
+#include "finance/VadeHesabi.h"
 
 #include <QDialog>
 

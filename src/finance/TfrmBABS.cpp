@@ -1,7 +1,7 @@
-#include "TfrmBABS.h"
+#include "finance/TfrmBABS.h"
 
-#include "FinansListeleri.h"
-#include "TListeModeli.h"
+#include "finance/FinansListeleri.h"
+#include "ui/TListeModeli.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

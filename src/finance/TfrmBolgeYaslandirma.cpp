@@ -1,13 +1,13 @@
-#include "TfrmBolgeYaslandirma.h"
+#include "finance/TfrmBolgeYaslandirma.h"
 
-#include "AnalizGrafigi.h"
-#include "Bicim.h"
-#include "FinansKolonlari.h"
-#include "FinansListeleri.h"
-#include "GridFiltresi.h"
-#include "GridGezgini.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
+#include "core/Bicim.h"
+#include "finance/FinansKolonlari.h"
+#include "finance/FinansListeleri.h"
+#include "session/TProgramUser.h"
+#include "ui/AnalizGrafigi.h"
+#include "ui/GridFiltresi.h"
+#include "ui/GridGezgini.h"
+#include "ui/TListeModeli.h"
 
 #include <QChartView>
 #include <QGridLayout>

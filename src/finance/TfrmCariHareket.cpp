@@ -1,13 +1,13 @@
-#include "TfrmCariHareket.h"
+#include "finance/TfrmCariHareket.h"
 
-#include "Bicim.h"
-#include "BorcYaslandirma.h"
-#include "CariKimlik.h"
-#include "CariRaporlari.h"
-#include "FinansGrafikleri.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
-#include "TfrmPreloader.h"
+#include "core/Bicim.h"
+#include "finance/BorcYaslandirma.h"
+#include "finance/CariKimlik.h"
+#include "finance/CariRaporlari.h"
+#include "finance/FinansGrafikleri.h"
+#include "session/TProgramUser.h"
+#include "session/TfrmPreloader.h"
+#include "ui/TListeModeli.h"
 
 #include <QChartView>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CariHesap.h"
-#include "FinansSayfasiBaglami.h"
+#include "finance/CariHesap.h"
+#include "finance/FinansSayfasiBaglami.h"
 
 #include <QWidget>
 

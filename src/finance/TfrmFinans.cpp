@@ -1,16 +1,16 @@
-#include "TfrmFinans.h"
+#include "finance/TfrmFinans.h"
 
-#include "BorcYaslandirma.h"
-#include "CariKimlik.h"
-#include "FinansKolonlari.h"
-#include "FinansListeleri.h"
-#include "SanalPos.h"
-#include "TFrmFaturaDetay.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TWebSayfasi.h"
-#include "TfrmCariHareket.h"
+#include "config/TProperties.h"
+#include "finance/BorcYaslandirma.h"
+#include "finance/CariKimlik.h"
+#include "finance/FinansKolonlari.h"
+#include "finance/FinansListeleri.h"
+#include "finance/SanalPos.h"
+#include "finance/TFrmFaturaDetay.h"
+#include "finance/TfrmCariHareket.h"
+#include "session/TProgramUser.h"
+#include "ui/TListeModeli.h"
+#include "ui/TWebSayfasi.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FinansSayfasiBaglami.h"
+#include "finance/FinansSayfasiBaglami.h"
 
 #include <QTabWidget>
 

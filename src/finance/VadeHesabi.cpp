@@ -1,4 +1,4 @@
-#include "VadeHesabi.h"
+#include "finance/VadeHesabi.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "YaslandirmaTablosu.h"
+#include "finance/YaslandirmaTablosu.h"
 
-#include "Yaslandirma.h"
+#include "rules/Yaslandirma.h"
 
 #include <cmath>
 

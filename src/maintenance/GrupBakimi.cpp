@@ -1,8 +1,8 @@
-#include "GrupBakimi.h"
+#include "maintenance/GrupBakimi.h"
 
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Statement.h"
+#include "core/Dialogs.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
 
 namespace {
 const QString SilmeSorusu = QStringLiteral("Kayıt silinecek eminmisiniz....");

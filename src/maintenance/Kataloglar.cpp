@@ -1,6 +1,6 @@
-#include "Kataloglar.h"
+#include "maintenance/Kataloglar.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 #include <QFile>
 

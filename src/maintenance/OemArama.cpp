@@ -1,10 +1,10 @@
-#include "OemArama.h"
+#include "maintenance/OemArama.h"
 
-#include "Ayarlar.h"
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "Statement.h"
-#include "TProperties.h"
+#include "config/Ayarlar.h"
+#include "config/TProperties.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
 
 namespace {
 constexpr int ZamanAsimi = 5;

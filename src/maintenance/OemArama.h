@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Connection.h"
-#include "ResultSet.h"
+#include "core/ResultSet.h"
+#include "db/Connection.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "RobotKelimeleri.h"
+#include "maintenance/RobotKelimeleri.h"
 
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Statement.h"
+#include "core/Dialogs.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
 
 #include <QLocale>
 

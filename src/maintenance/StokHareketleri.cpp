@@ -1,7 +1,7 @@
-#include "StokHareketleri.h"
+#include "maintenance/StokHareketleri.h"
 
-#include "Hatalar.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
 
 #include <QRegularExpression>
 

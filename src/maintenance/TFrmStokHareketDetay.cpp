@@ -1,6 +1,6 @@
-#include "TFrmStokHareketDetay.h"
+#include "maintenance/TFrmStokHareketDetay.h"
 
-#include "Bicim.h"
+#include "core/Bicim.h"
 
 #include <QFormLayout>
 #include <QLabel>

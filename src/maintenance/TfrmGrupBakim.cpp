@@ -1,7 +1,7 @@
-#include "TfrmGrupBakim.h"
+#include "maintenance/TfrmGrupBakim.h"
 
-#include "RehberTurleri.h"
-#include "TRehber.h"
+#include "catalogue/RehberTurleri.h"
+#include "catalogue/TRehber.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GrupBakimi.h"
+#include "maintenance/GrupBakimi.h"
 
 #include <QDialog>
 #include <optional>

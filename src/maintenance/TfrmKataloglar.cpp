@@ -1,10 +1,10 @@
-#include "TfrmKataloglar.h"
+#include "maintenance/TfrmKataloglar.h"
 
-#include "Dialogs.h"
-#include "Kataloglar.h"
-#include "MasaustuAdresi.h"
-#include "TListeModeli.h"
-#include "TWebSayfasi.h"
+#include "core/Dialogs.h"
+#include "maintenance/Kataloglar.h"
+#include "ui/MasaustuAdresi.h"
+#include "ui/TListeModeli.h"
+#include "ui/TWebSayfasi.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>

@@ -1,6 +1,6 @@
-#include "TfrmOemFiyat.h"
+#include "maintenance/TfrmOemFiyat.h"
 
-#include "TListeModeli.h"
+#include "ui/TListeModeli.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

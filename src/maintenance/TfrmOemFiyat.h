@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OemArama.h"
+#include "maintenance/OemArama.h"
 
 #include <QWidget>
 

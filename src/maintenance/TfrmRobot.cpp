@@ -1,6 +1,6 @@
-#include "TfrmRobot.h"
+#include "maintenance/TfrmRobot.h"
 
-#include "TListeModeli.h"
+#include "ui/TListeModeli.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

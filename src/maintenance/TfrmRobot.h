@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RobotKelimeleri.h"
+#include "maintenance/RobotKelimeleri.h"
 
 #include <QDialog>
 

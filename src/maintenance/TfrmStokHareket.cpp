@@ -1,7 +1,7 @@
-#include "TfrmStokHareket.h"
+#include "maintenance/TfrmStokHareket.h"
 
-#include "TFrmStokHareketDetay.h"
-#include "TListeModeli.h"
+#include "maintenance/TFrmStokHareketDetay.h"
+#include "ui/TListeModeli.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StokHareketleri.h"
+#include "maintenance/StokHareketleri.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "TfrmTumStokHareket.h"
+#include "maintenance/TfrmTumStokHareket.h"
 
-#include "Bicim.h"
-#include "TListeModeli.h"
+#include "core/Bicim.h"
+#include "ui/TListeModeli.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StokHareketleri.h"
-#include "TfrmStokHareket.h"
+#include "maintenance/StokHareketleri.h"
+#include "maintenance/TfrmStokHareket.h"
 
 #include <QDialog>
 

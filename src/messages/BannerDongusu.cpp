@@ -1,6 +1,6 @@
-#include "BannerDongusu.h"
+#include "messages/BannerDongusu.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 #include <algorithm>
 

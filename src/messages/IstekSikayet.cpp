@@ -1,9 +1,9 @@
-#include "IstekSikayet.h"
+#include "messages/IstekSikayet.h"
 
-#include "Dialogs.h"
-#include "PencereOrtala.h"
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "core/Dialogs.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
+#include "ui/PencereOrtala.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "Reklamlar.h"
+#include "messages/Reklamlar.h"
 
-#include "Hatalar.h"
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 #include <QScopeGuard>
 #include <QTimer>

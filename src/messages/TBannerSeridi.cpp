@@ -1,4 +1,4 @@
-#include "TBannerSeridi.h"
+#include "messages/TBannerSeridi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

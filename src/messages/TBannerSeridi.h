@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BannerDongusu.h"
+#include "messages/BannerDongusu.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "TKayanYazi.h"
+#include "messages/TKayanYazi.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YuruyenYazi.h"
+#include "messages/YuruyenYazi.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

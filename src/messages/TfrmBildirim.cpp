@@ -1,6 +1,6 @@
-#include "TfrmBildirim.h"
+#include "messages/TfrmBildirim.h"
 
-#include "PencereOrtala.h"
+#include "ui/PencereOrtala.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>

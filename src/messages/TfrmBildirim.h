@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reklamlar.h"
+#include "messages/Reklamlar.h"
 
 #include <QDialog>
 #include <QSize>

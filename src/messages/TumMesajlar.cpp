@@ -1,7 +1,7 @@
-#include "TumMesajlar.h"
+#include "messages/TumMesajlar.h"
 
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

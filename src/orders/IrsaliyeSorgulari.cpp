@@ -1,6 +1,6 @@
-#include "IrsaliyeSorgulari.h"
+#include "orders/IrsaliyeSorgulari.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 namespace {
 const QString IrsaliyeSiparisNo = QStringLiteral(

@@ -1,9 +1,9 @@
-#include "SiparisBakiyeIslemleri.h"
+#include "orders/SiparisBakiyeIslemleri.h"
 
-#include "Bicim.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Statement.h"
+#include "core/Bicim.h"
+#include "core/Dialogs.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
 
 #include <QTime>
 

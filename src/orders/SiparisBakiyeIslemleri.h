@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Para.h"
-#include "ResultSet.h"
+#include "core/ResultSet.h"
+#include "rules/Para.h"
 
 #include <QDate>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "SiparisDetay.h"
+#include "orders/SiparisDetay.h"
 
-#include "AcilFark.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "SiparisSorgulari.h"
-#include "Statement.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "erp/SiparisSorgulari.h"
+#include "rules/AcilFark.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "SiparisIrsaliyelestirme.h"
+#include "orders/SiparisIrsaliyelestirme.h"
 
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "IrsaliyeSorgulari.h"
-#include "Saat.h"
-#include "SiparisBakiyeIslemleri.h"
-#include "Statement.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "core/Saat.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "orders/IrsaliyeSorgulari.h"
+#include "orders/SiparisBakiyeIslemleri.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ErpOturumu.h"
-#include "Para.h"
-#include "ResultSet.h"
+#include "core/ResultSet.h"
+#include "erp/ErpOturumu.h"
+#include "rules/Para.h"
 
 #include <QDate>
 #include <QVector>

@@ -1,10 +1,10 @@
-#include "SiparisKapatma.h"
+#include "orders/SiparisKapatma.h"
 
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "IrsaliyeSorgulari.h"
-#include "SiparisBakiyeIslemleri.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "orders/IrsaliyeSorgulari.h"
+#include "orders/SiparisBakiyeIslemleri.h"
 
 SiparisKapatma::SiparisKapatma(Connection &db, Dialogs &dialogs, ErpOturumAyarlari ayarlar,
                                ErpOturumu::KernelUretici kernelUretici)

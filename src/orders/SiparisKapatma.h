@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErpOturumu.h"
-#include "ResultSet.h"
+#include "core/ResultSet.h"
+#include "erp/ErpOturumu.h"
 
 #include <QVector>
 #include <optional>

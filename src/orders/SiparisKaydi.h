@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErpOturumu.h"
-#include "SiparisAktarimi.h"
+#include "erp/ErpOturumu.h"
+#include "erp/SiparisAktarimi.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "SiparisKilit.h"
+#include "orders/SiparisKilit.h"
 
-#include "Dialogs.h"
-#include "SiparisSorgulari.h"
-#include "Statement.h"
+#include "core/Dialogs.h"
+#include "db/Statement.h"
+#include "erp/SiparisSorgulari.h"
 
 #include <QCryptographicHash>
 

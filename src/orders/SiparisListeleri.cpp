@@ -1,8 +1,8 @@
-#include "SiparisListeleri.h"
+#include "orders/SiparisListeleri.h"
 
-#include "AcilFark.h"
-#include "SiparisSorgulari.h"
-#include "Statement.h"
+#include "db/Statement.h"
+#include "erp/SiparisSorgulari.h"
+#include "rules/AcilFark.h"
 
 #include <QDateTime>
 #include <QTime>

@@ -1,8 +1,8 @@
-#include "SiparisOnay.h"
+#include "orders/SiparisOnay.h"
 
-#include "Dialogs.h"
-#include "Hatalar.h"
-#include "Statement.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
 
 namespace SiparisOnay {
 

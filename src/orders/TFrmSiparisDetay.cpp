@@ -1,10 +1,10 @@
-#include "TFrmSiparisDetay.h"
+#include "orders/TFrmSiparisDetay.h"
 
-#include "Bicim.h"
-#include "MetinSiniri.h"
-#include "Saat.h"
-#include "TListeModeli.h"
-#include "TfrmSepetStokGuncel.h"
+#include "core/Bicim.h"
+#include "core/Saat.h"
+#include "orders/TfrmSepetStokGuncel.h"
+#include "ui/MetinSiniri.h"
+#include "ui/TListeModeli.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SiparisAktarimi.h"
-#include "SiparisDetay.h"
+#include "erp/SiparisAktarimi.h"
+#include "orders/SiparisDetay.h"
 
 #include <QDialog>
 #include <functional>

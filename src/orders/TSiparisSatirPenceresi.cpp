@@ -1,6 +1,6 @@
-#include "TSiparisSatirPenceresi.h"
+#include "orders/TSiparisSatirPenceresi.h"
 
-#include "TRehber.h"
+#include "catalogue/TRehber.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

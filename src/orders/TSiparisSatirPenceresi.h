@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultSet.h"
-#include "TListeModeli.h"
+#include "core/ResultSet.h"
+#include "ui/TListeModeli.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "TfrmHataAciklama.h"
+#include "orders/TfrmHataAciklama.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
-#include "TfrmPlsSiparisBakiye.h"
+#include "orders/TfrmPlsSiparisBakiye.h"
 
-#include "Bicim.h"
-#include "SiparisListeleri.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
+#include "core/Bicim.h"
+#include "orders/SiparisListeleri.h"
+#include "session/TProgramUser.h"
+#include "ui/TListeModeli.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "TfrmSepetStokGuncel.h"
+#include "orders/TfrmSepetStokGuncel.h"
 
-#include "Bicim.h"
+#include "core/Bicim.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "TfrmSiparisBakiyeIslem.h"
+#include "orders/TfrmSiparisBakiyeIslem.h"
 
-#include "Bicim.h"
-#include "Saat.h"
-#include "StokDurumu.h"
+#include "catalogue/StokDurumu.h"
+#include "core/Bicim.h"
+#include "core/Saat.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

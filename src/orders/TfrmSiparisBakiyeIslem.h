@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultSet.h"
-#include "SiparisBakiyeIslemleri.h"
+#include "core/ResultSet.h"
+#include "orders/SiparisBakiyeIslemleri.h"
 
 #include <QDate>
 #include <QDialog>

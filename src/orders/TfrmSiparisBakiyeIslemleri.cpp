@@ -1,9 +1,9 @@
-#include "TfrmSiparisBakiyeIslemleri.h"
+#include "orders/TfrmSiparisBakiyeIslemleri.h"
 
-#include "SiparisBakiyeIslemleri.h"
-#include "TListeModeli.h"
-#include "TfrmSiparisBirlestirme.h"
-#include "TfrmSiparisKapatma.h"
+#include "orders/SiparisBakiyeIslemleri.h"
+#include "orders/TfrmSiparisBirlestirme.h"
+#include "orders/TfrmSiparisKapatma.h"
+#include "ui/TListeModeli.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

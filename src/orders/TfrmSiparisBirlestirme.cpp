@@ -1,7 +1,7 @@
-#include "TfrmSiparisBirlestirme.h"
+#include "orders/TfrmSiparisBirlestirme.h"
 
-#include "Saat.h"
-#include "SiparisBakiyeIslemleri.h"
+#include "core/Saat.h"
+#include "orders/SiparisBakiyeIslemleri.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

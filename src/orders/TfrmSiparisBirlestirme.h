@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SiparisIrsaliyelestirme.h"
-#include "TSiparisSatirPenceresi.h"
+#include "orders/SiparisIrsaliyelestirme.h"
+#include "orders/TSiparisSatirPenceresi.h"
 
 class Dialogs;
 class QDateEdit;

@@ -1,4 +1,4 @@
-#include "TfrmSiparisKapatma.h"
+#include "orders/TfrmSiparisKapatma.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SiparisKapatma.h"
-#include "TSiparisSatirPenceresi.h"
+#include "orders/SiparisKapatma.h"
+#include "orders/TSiparisSatirPenceresi.h"
 
 class Dialogs;
 

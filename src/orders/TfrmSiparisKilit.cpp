@@ -1,6 +1,6 @@
-#include "TfrmSiparisKilit.h"
+#include "orders/TfrmSiparisKilit.h"
 
-#include "MetinSiniri.h"
+#include "ui/MetinSiniri.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

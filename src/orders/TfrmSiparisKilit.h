@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SiparisKilit.h"
+#include "orders/SiparisKilit.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "TfrmSiparisOnay.h"
+#include "orders/TfrmSiparisOnay.h"
 
-#include "SvgSimge.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
-#include "TfrmHataAciklama.h"
-#include "TfrmSiparisKilit.h"
+#include "orders/TfrmHataAciklama.h"
+#include "orders/TfrmSiparisKilit.h"
+#include "session/TProgramUser.h"
+#include "ui/SvgSimge.h"
+#include "ui/TListeModeli.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

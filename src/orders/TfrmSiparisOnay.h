@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SiparisOnay.h"
+#include "orders/SiparisOnay.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,13 +1,13 @@
-#include "TfrmSiparisler.h"
+#include "orders/TfrmSiparisler.h"
 
-#include "Bicim.h"
-#include "SimgeDelegate.h"
-#include "SiparisListeleri.h"
-#include "StokDurumu.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
-#include "TfrmSiparisBakiyeIslem.h"
-#include "TfrmStokTakibi.h"
+#include "basket/TfrmStokTakibi.h"
+#include "catalogue/StokDurumu.h"
+#include "core/Bicim.h"
+#include "orders/SiparisListeleri.h"
+#include "orders/TfrmSiparisBakiyeIslem.h"
+#include "session/TProgramUser.h"
+#include "ui/SimgeDelegate.h"
+#include "ui/TListeModeli.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "KendiVarligi.h"
+#include "presence/KendiVarligi.h"
 
-#include "Connection.h"
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>

@@ -1,8 +1,8 @@
-#include "TVarlikKanali.h"
+#include "presence/TVarlikKanali.h"
 
-#include "GirisYardimcilari.h"
-#include "Sifreleme.h"
-#include "TProgramUser.h"
+#include "config/Sifreleme.h"
+#include "session/GirisYardimcilari.h"
+#include "session/TProgramUser.h"
 
 #include <QCoreApplication>
 #include <QTcpSocket>

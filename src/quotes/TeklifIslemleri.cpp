@@ -1,12 +1,12 @@
-#include "TeklifIslemleri.h"
+#include "quotes/TeklifIslemleri.h"
 
-#include "Connection.h"
-#include "Dialogs.h"
-#include "Para.h"
-#include "Saat.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TStok.h"
+#include "catalogue/TStok.h"
+#include "core/Dialogs.h"
+#include "core/Saat.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "rules/Para.h"
+#include "session/TProgramUser.h"
 
 namespace {
 // What a command that found the quotation saved or deleted elsewhere tells the user; the

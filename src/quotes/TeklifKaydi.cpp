@@ -1,12 +1,12 @@
-#include "TeklifKaydi.h"
+#include "quotes/TeklifKaydi.h"
 
-#include "SayfaKaydi.h"
-#include "TDataListeModul.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TfrmArama.h"
-#include "TfrmOncekiTeklifler.h"
-#include "TfrmTeklif.h"
+#include "catalogue/TfrmArama.h"
+#include "config/TProperties.h"
+#include "db/TDataListeModul.h"
+#include "quotes/TfrmOncekiTeklifler.h"
+#include "quotes/TfrmTeklif.h"
+#include "session/TProgramUser.h"
+#include "ui/SayfaKaydi.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "TeklifYazdirma.h"
+#include "quotes/TeklifYazdirma.h"
 
-#include "Bicim.h"
-#include "Hatalar.h"
-#include "Para.h"
-#include "Statement.h"
-#include "TeklifIslemleri.h"
+#include "core/Bicim.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "quotes/TeklifIslemleri.h"
+#include "rules/Para.h"
 
 #include <QBuffer>
 

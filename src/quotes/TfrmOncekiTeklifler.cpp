@@ -1,8 +1,8 @@
-#include "TfrmOncekiTeklifler.h"
+#include "quotes/TfrmOncekiTeklifler.h"
 
-#include "RaporYazici.h"
-#include "TListeModeli.h"
-#include "TeklifIslemleri.h"
+#include "quotes/TeklifIslemleri.h"
+#include "reports/RaporYazici.h"
+#include "ui/TListeModeli.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>

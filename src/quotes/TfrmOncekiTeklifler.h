@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultSet.h"
-#include "TeklifYazdirma.h"
+#include "core/ResultSet.h"
+#include "quotes/TeklifYazdirma.h"
 
 #include <QWidget>
 #include <optional>

@@ -1,15 +1,15 @@
-#include "TfrmTeklif.h"
+#include "quotes/TfrmTeklif.h"
 
-#include "Bicim.h"
-#include "MetinSiniri.h"
-#include "RaporYazici.h"
-#include "StokDurumu.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
-#include "TStok.h"
-#include "TfrmOncekiTeklifler.h"
-#include "TfrmTeklifEkle.h"
-#include "TurkceArayuz.h"
+#include "catalogue/StokDurumu.h"
+#include "catalogue/TStok.h"
+#include "core/Bicim.h"
+#include "core/TurkceArayuz.h"
+#include "quotes/TfrmOncekiTeklifler.h"
+#include "quotes/TfrmTeklifEkle.h"
+#include "reports/RaporYazici.h"
+#include "session/TProgramUser.h"
+#include "ui/MetinSiniri.h"
+#include "ui/TListeModeli.h"
 
 #include <QDateEdit>
 #include <QDialog>

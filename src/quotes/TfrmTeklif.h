@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TeklifIslemleri.h"
-#include "TeklifYazdirma.h"
+#include "quotes/TeklifIslemleri.h"
+#include "quotes/TeklifYazdirma.h"
 
 #include <QWidget>
 

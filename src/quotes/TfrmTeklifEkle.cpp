@@ -1,9 +1,9 @@
-#include "TfrmTeklifEkle.h"
+#include "quotes/TfrmTeklifEkle.h"
 
-#include "Bicim.h"
-#include "PencereOrtala.h"
-#include "StokDurumu.h"
-#include "TStok.h"
+#include "catalogue/StokDurumu.h"
+#include "catalogue/TStok.h"
+#include "core/Bicim.h"
+#include "ui/PencereOrtala.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TeklifIslemleri.h"
+#include "quotes/TeklifIslemleri.h"
 
 #include <QDialog>
 

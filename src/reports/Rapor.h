@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Saat.h"
+#include "core/Saat.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "RaporDizgisi.h"
+#include "reports/RaporDizgisi.h"
 
-#include "RaporOlcusu.h"
+#include "reports/RaporOlcusu.h"
 
 #include <QtGlobal>
 

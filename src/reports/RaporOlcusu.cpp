@@ -1,4 +1,4 @@
-#include "RaporOlcusu.h"
+#include "reports/RaporOlcusu.h"
 
 #include <QFontMetricsF>
 #include <QImage>

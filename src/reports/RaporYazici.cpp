@@ -1,9 +1,9 @@
-#include "RaporYazici.h"
+#include "reports/RaporYazici.h"
 
-#include "Hatalar.h"
-#include "RaporDizgisi.h"
-#include "RaporOlcusu.h"
-#include "TurkceArayuz.h"
+#include "core/Hatalar.h"
+#include "core/TurkceArayuz.h"
+#include "reports/RaporDizgisi.h"
+#include "reports/RaporOlcusu.h"
 
 #include <QAction>
 #include <QApplication>

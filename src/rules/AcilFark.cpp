@@ -1,4 +1,4 @@
-#include "AcilFark.h"
+#include "rules/AcilFark.h"
 
 Kurus AcilFarki(const QVector<AcilFarkSatiri> &satirlar, const GenelIskontolar &genel) {
   Kurus fark;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Para.h"
+#include "rules/Para.h"
 
 #include <QVector>
 

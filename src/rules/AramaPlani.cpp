@@ -1,6 +1,6 @@
-#include "AramaPlani.h"
+#include "rules/AramaPlani.h"
 
-#include "TurkceKatlama.h"
+#include "rules/TurkceKatlama.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "KodListesi.h"
+#include "rules/KodListesi.h"
 
 QStringList kodListesi(const QString &metin) {
   QStringList kodlar;

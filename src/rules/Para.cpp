@@ -1,6 +1,6 @@
-#include "Para.h"
+#include "rules/Para.h"
 
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "TurkceKatlama.h"
+#include "rules/TurkceKatlama.h"
 
 #include <QRegularExpression>
 #include <QStringList>

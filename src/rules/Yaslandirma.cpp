@@ -1,4 +1,4 @@
-#include "Yaslandirma.h"
+#include "rules/Yaslandirma.h"
 
 #include <cmath>
 

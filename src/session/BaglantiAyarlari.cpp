@@ -1,8 +1,8 @@
-#include "BaglantiAyarlari.h"
+#include "session/BaglantiAyarlari.h"
 
-#include "Ayarlar.h"
-#include "Hatalar.h"
-#include "TProperties.h"
+#include "config/Ayarlar.h"
+#include "config/TProperties.h"
+#include "core/Hatalar.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
-#include "Giris.h"
+#include "session/Giris.h"
 
-#include "BaglantiAyarlari.h"
-#include "Dialogs.h"
-#include "GirisYardimcilari.h"
-#include "Hatalar.h"
-#include "Oturum.h"
-#include "SchemaMigrator.h"
-#include "Sifreleme.h"
-#include "Statement.h"
-#include "TDataListeModul.h"
-#include "TProgramUser.h"
+#include "config/Sifreleme.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
+#include "db/TDataListeModul.h"
+#include "session/BaglantiAyarlari.h"
+#include "session/GirisYardimcilari.h"
+#include "session/Oturum.h"
+#include "session/TProgramUser.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "GirisResmi.h"
+#include "session/GirisResmi.h"
 
-#include "GirisYardimcilari.h"
+#include "session/GirisYardimcilari.h"
 
 #include <QDir>
 #include <QEventLoop>

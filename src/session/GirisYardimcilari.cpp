@@ -1,6 +1,6 @@
-#include "GirisYardimcilari.h"
+#include "session/GirisYardimcilari.h"
 
-#include "Sifreleme.h"
+#include "config/Sifreleme.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
-#include "MusteriYukle.h"
+#include "session/MusteriYukle.h"
 
-#include "Oturum.h"
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "db/Statement.h"
+#include "session/Oturum.h"
+#include "session/TProgramUser.h"
 
 QString MusteriYukle(Connection &db, TProgramUser &kullanici, const QString &cariKodu) {
   // The server decides whether the user may work for this customer, and from now on

@@ -1,9 +1,9 @@
-#include "Oturum.h"
+#include "session/Oturum.h"
 
-#include "Connection.h"
-#include "Hatalar.h"
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
 
 namespace {
 bool oturumVar(const TProgramUser &kullanici) { return !kullanici.OturumAnahtari.isEmpty(); }

@@ -1,4 +1,4 @@
-#include "SifreKasasi.h"
+#include "session/SifreKasasi.h"
 
 #include <QEventLoop>
 #include <QTimer>

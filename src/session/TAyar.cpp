@@ -1,7 +1,7 @@
-#include "TAyar.h"
+#include "session/TAyar.h"
 
-#include "Statement.h"
-#include "TProperties.h"
+#include "config/TProperties.h"
+#include "db/Statement.h"
 
 namespace {
 // Flag columns are texts that count as on only when they are exactly "E".

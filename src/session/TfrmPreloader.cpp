@@ -1,4 +1,4 @@
-#include "TfrmPreloader.h"
+#include "session/TfrmPreloader.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "TfrmTransfer.h"
+#include "session/TfrmTransfer.h"
 
-#include "PortKontrol.h"
+#include "db/PortKontrol.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "UzaktanYardim.h"
+#include "session/UzaktanYardim.h"
 
-#include "Dialogs.h"
+#include "core/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

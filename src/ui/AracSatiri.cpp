@@ -1,4 +1,4 @@
-#include "AracSatiri.h"
+#include "ui/AracSatiri.h"
 
 #include <QEvent>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "BosSonucYazisi.h"
+#include "ui/BosSonucYazisi.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "GridFiltresi.h"
+#include "ui/GridFiltresi.h"
 
 #include <QSortFilterProxyModel>
 #include <QTableView>

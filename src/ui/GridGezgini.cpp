@@ -1,6 +1,6 @@
-#include "GridGezgini.h"
+#include "ui/GridGezgini.h"
 
-#include "GridFiltresi.h"
+#include "ui/GridFiltresi.h"
 
 #include <QHBoxLayout>
 #include <QSortFilterProxyModel>

@@ -1,4 +1,4 @@
-#include "HarfCevir.h"
+#include "ui/HarfCevir.h"
 
 QString TrHarfCevir(QString metin) {
   // The S pair crosses over: the code page's byte of Ş is Latin-1's þ, that of ş is Þ.

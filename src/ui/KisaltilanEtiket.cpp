@@ -1,4 +1,4 @@
-#include "KisaltilanEtiket.h"
+#include "ui/KisaltilanEtiket.h"
 
 namespace {
 // Room for a few letters and the ellipsis, so a squeezed label still says what it is.

@@ -1,7 +1,7 @@
-#include "KodTanimDoldur.h"
+#include "ui/KodTanimDoldur.h"
 
-#include "Hatalar.h"
-#include "ResultSet.h"
+#include "core/Hatalar.h"
+#include "core/ResultSet.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "MasaustuAdresi.h"
+#include "ui/MasaustuAdresi.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "MetinSiniri.h"
+#include "ui/MetinSiniri.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

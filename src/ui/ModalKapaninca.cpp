@@ -1,4 +1,4 @@
-#include "ModalKapaninca.h"
+#include "ui/ModalKapaninca.h"
 
 #include <QApplication>
 #include <QEvent>

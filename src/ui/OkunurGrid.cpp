@@ -1,4 +1,4 @@
-#include "OkunurGrid.h"
+#include "ui/OkunurGrid.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "PencereOrtala.h"
+#include "ui/PencereOrtala.h"
 
 #include <QGuiApplication>
 #include <QScreen>

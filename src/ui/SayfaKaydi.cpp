@@ -1,4 +1,4 @@
-#include "SayfaKaydi.h"
+#include "ui/SayfaKaydi.h"
 
 #include <QIcon>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "SimgeDelegate.h"
+#include "ui/SimgeDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "SvgSimge.h"
+#include "ui/SvgSimge.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "TBaseRehberForm.h"
+#include "ui/TBaseRehberForm.h"
 
-#include "OkunurGrid.h"
-#include "TListeModeli.h"
+#include "ui/OkunurGrid.h"
+#include "ui/TListeModeli.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -36,7 +36,7 @@ QPushButton *dugme(const QString &baslik, const QString &ad, QWidget *ebeveyn) {
 }
 } // namespace
 
-TBaseRehberForm::TBaseRehberForm(Connection &db, QWidget *parent) : QDialog(parent), arama_(db) {
+TBaseRehberForm::TBaseRehberForm(Arama ara, QWidget *parent) : QDialog(parent), ara_(std::move(ara)) {
   setAttribute(Qt::WA_WindowPropagation);
 
   pnlSol_ = new QFrame(this);
@@ -99,7 +99,6 @@ void TBaseRehberForm::TextEditCreate(const QString &kolon, const QString &baslik
 
   model_->KolonEkle({kolon, kolon, baslik, HucreBicimi::Metin, genislik});
   grdRehber_->setColumnWidth(fPos, genislik);
-  arama_.Kolonlar.append(kolon);
   kutular_.append(kutu);
   ++fPos;
 }
@@ -108,7 +107,7 @@ void TBaseRehberForm::Bul() {
   QStringList metinler;
   for (const QLineEdit *kutu : std::as_const(kutular_))
     metinler.append(kutu->text());
-  model_->Ac(arama_.Ara(metinler));
+  model_->Ac(ara_(metinler));
   grdRehber_->setFocus();
   if (model_->rowCount() > 0)
     grdRehber_->setCurrentIndex(model_->index(0, 0));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RehberArama.h"
+#include "core/ResultSet.h"
 
 #include <QDialog>
+#include <functional>
 
-class Connection;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -13,19 +13,20 @@ class TListeModeli;
 
 // The generic lookup window: a left panel with "Bul" and one labelled search box per
 // display column, the result grid beside it, "Tamam" and "İptal" below. The window only
-// knows what it was given (source, columns, returned column, sort, focus box); the kinds
-// are set up by TRehber. Its colour and grid colours come from the parent window's
-// palette, so it looks like the main window it opens from.
+// knows what it was given (the search, columns, returned column, focus box); the kinds
+// and their statements are set up by TRehber. Its colour and grid colours come from the
+// parent window's palette, so it looks like the main window it opens from.
 class TBaseRehberForm : public QDialog {
   Q_OBJECT
 public:
-  explicit TBaseRehberForm(Connection &db, QWidget *parent = nullptr);
+  // ara: the rows for the search boxes' texts, one text per column in the columns' order.
+  using Arama = std::function<ResultSet(const QStringList &kutuMetinleri)>;
+  explicit TBaseRehberForm(Arama ara, QWidget *parent = nullptr);
 
   // Adds a display column: its label and search box on the left panel, named "Label" +
   // column and column, and its grid column with the caption and width.
   void TextEditCreate(const QString &kolon, const QString &baslik, int genislik);
 
-  TRehberArama &arama() { return arama_; }
   QString ReturnField;
   QString FocusControlName;
   // The chosen row's value of ReturnField; empty until a row is chosen.
@@ -43,7 +44,7 @@ protected:
   bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-  TRehberArama arama_;
+  Arama ara_;
   QString donenDeger_;
   int fPos = 0;
   QFrame *pnlSol_;

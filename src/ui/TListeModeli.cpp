@@ -1,8 +1,8 @@
-#include "TListeModeli.h"
+#include "ui/TListeModeli.h"
 
-#include "Bicim.h"
-#include "OkunurGrid.h"
-#include "SvgSimge.h"
+#include "core/Bicim.h"
+#include "ui/OkunurGrid.h"
+#include "ui/SvgSimge.h"
 
 #include <QHeaderView>
 #include <QLocale>

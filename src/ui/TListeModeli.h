@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ResultSet.h"
+#include "core/ResultSet.h"
 
-#include "GridRenkleri.h"
+#include "ui/GridRenkleri.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "TWebSayfasi.h"
+#include "ui/TWebSayfasi.h"
 
-#include "MasaustuAdresi.h"
+#include "ui/MasaustuAdresi.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "TfrmUserPasswordChange.h"
+#include "ui/TfrmUserPasswordChange.h"
 
-#include "PencereOrtala.h"
+#include "ui/PencereOrtala.h"
 
 #include <QColor>
 #include <QDialogButtonBox>
@@ -27,10 +27,8 @@ QLineEdit *SifreKutusuYap(const QString &ad, QWidget *sahip) {
 }
 } // namespace
 
-TfrmUserPasswordChange::TfrmUserPasswordChange(Connection &db, const TProgramUser &kullanici, Dialogs &dialogs,
-                                               bool zorunlu, const QColor &renk, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      islem_(db, kullanici, dialogs, zorunlu) {
+TfrmUserPasswordChange::TfrmUserPasswordChange(SifreDegisimi &islem, const QColor &renk, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), islem_(islem) {
   setObjectName(QStringLiteral("frmUserPasswordChange"));
   setWindowTitle(Baslik);
   QPalette palet = palette();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SifreDegistir.h"
+#include "core/SifreDegisimi.h"
 
 #include <QDialog>
 
@@ -12,9 +12,9 @@ class QLineEdit;
 class TfrmUserPasswordChange : public QDialog {
   Q_OBJECT
 public:
-  // renk: the main window's colour, which the window takes on.
-  TfrmUserPasswordChange(Connection &db, const TProgramUser &kullanici, Dialogs &dialogs, bool zorunlu,
-                         const QColor &renk, QWidget *parent = nullptr);
+  // islem: the change the window's "Tamam" makes; it outlives the window. renk: the main
+  // window's colour, which the window takes on.
+  TfrmUserPasswordChange(SifreDegisimi &islem, const QColor &renk, QWidget *parent = nullptr);
 
   bool Zorunlu() const { return islem_.Zorunlu(); }
   void done(int sonuc) override;
@@ -27,7 +27,7 @@ private:
   void Tamam();
   QLineEdit *kutu(SifreKutusu kutu) const;
 
-  SifreDegistir islem_;
+  SifreDegisimi &islem_;
   QLineEdit *edtOldPassword_;
   QLineEdit *edtNewPassword_;
   QLineEdit *edtConfirmPassword_;

@@ -1,6 +1,6 @@
-#include "TutarYazi.h"
+#include "ui/TutarYazi.h"
 
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 #include <QLocale>
 

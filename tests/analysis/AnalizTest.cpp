@@ -1,7 +1,7 @@
-#include "AnalizListeleri.h"
-#include "Saat.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
+#include "analysis/AnalizListeleri.h"
+#include "basket/SepetOrtami.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
 
 #include <QTest>
 
@@ -172,8 +172,7 @@ private slots:
                                "VALUES ") +
                     QLatin1String(satir))
           .execute();
-    for (const char *satir :
-         {"(1, 'ALTI', 2, 90, 90, 20)", "(1, 'TEK', 1, 50, 50, 20)", "(4, 'ALTI', 9, 90, 90, 20)"})
+    for (const char *satir : {"(1, 'ALTI', 2, 90, 90, 20)", "(1, 'TEK', 1, 50, 50, 20)", "(4, 'ALTI', 9, 90, 90, 20)"})
       Statement(a.o.veritabani().sahip(),
                 QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, netfiyat, "
                                "kdv_orani) VALUES ") +

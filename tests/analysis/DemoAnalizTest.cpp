@@ -1,7 +1,7 @@
-#include "AnalizListeleri.h"
-#include "DemoUretici.h"
-#include "Saat.h"
-#include "TestVeritabani.h"
+#include "analysis/AnalizListeleri.h"
+#include "core/Saat.h"
+#include "demo/DemoUretici.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

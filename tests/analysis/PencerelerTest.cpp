@@ -1,8 +1,8 @@
-#include "AnalizGrafigi.h"
-#include "AnalizSayfalari.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
-#include "TfrmAnalizListesi.h"
+#include "analysis/AnalizSayfalari.h"
+#include "analysis/TfrmAnalizListesi.h"
+#include "basket/SepetOrtami.h"
+#include "db/Statement.h"
+#include "ui/AnalizGrafigi.h"
 
 #include <QBarSeries>
 #include <QBarSet>

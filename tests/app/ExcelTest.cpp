@@ -1,6 +1,6 @@
-#include "GridExceleAktar.h"
-#include "ModalCevap.h"
-#include "ScriptedDialogs.h"
+#include "app/GridExceleAktar.h"
+#include "support/ModalCevap.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDate>

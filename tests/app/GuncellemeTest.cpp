@@ -1,6 +1,6 @@
-#include "Guncelleme.h"
-#include "HttpTestSunucusu.h"
-#include "TfrmGuncelleme.h"
+#include "app/Guncelleme.h"
+#include "app/HttpTestSunucusu.h"
+#include "app/TfrmGuncelleme.h"
 
 #include <QDesktopServices>
 #include <QDir>

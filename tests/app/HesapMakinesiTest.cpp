@@ -1,4 +1,4 @@
-#include "HesapMakinesi.h"
+#include "app/HesapMakinesi.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "ModalCevap.h"
-#include "PencereDialogs.h"
-#include "SiparisUyarisi.h"
-#include "TfrmCalculator.h"
-#include "TfrmPopupMessage.h"
-#include "TfrmSorgu.h"
-#include "TfrmTusBilgi.h"
-#include "TfrmUyari.h"
+#include "app/PencereDialogs.h"
+#include "app/SiparisUyarisi.h"
+#include "app/TfrmCalculator.h"
+#include "app/TfrmSorgu.h"
+#include "app/TfrmTusBilgi.h"
+#include "app/TfrmUyari.h"
+#include "support/ModalCevap.h"
+#include "ui/TfrmPopupMessage.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "TekKopya.h"
+#include "app/TekKopya.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,14 @@
-#include "Connection.h"
-#include "ScriptedDialogs.h"
-#include "SepetIslemleri.h"
-#include "SiparisGonderme.h"
-#include "Statement.h"
-#include "TAyar.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TestKurulumu.h"
-#include "VadeKontrol.h"
+#include "basket/SepetIslemleri.h"
+#include "basket/SiparisGonderme.h"
+#include "basket/VadeKontrol.h"
+#include "config/TProperties.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
+#include "support/TestKurulumu.h"
 
 #include <QTest>
 
@@ -38,11 +39,7 @@ private slots:
 
   void ortakSepetSiparisOlur() {
     ScriptedDialogs dialogs;
-    TProgramUser kullanici;
-    kullanici.KullaniciKodu = kullanici.CariKodu = QStringLiteral("BAYI01");
-    kullanici.Plasiyermi = QStringLiteral("H");
-    kullanici.Durumu = QStringLiteral("A");
-    kullanici.TerninalNo = 1;
+    const TProgramUser kullanici = TestKullanicisi::Musteri();
     TSepetIslemleri islemler(*db_, kullanici, dialogs);
     const SepetGorunumu tum = islemler.SepetAc(true);
     const SepetGorunumu kendi = islemler.SepetAc(false);

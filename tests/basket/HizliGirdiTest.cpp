@@ -1,6 +1,6 @@
-#include "CsvTablosu.h"
-#include "HizliSiparisDosyasi.h"
-#include "HizliSiparisGirdisi.h"
+#include "basket/CsvTablosu.h"
+#include "basket/HizliSiparisDosyasi.h"
+#include "basket/HizliSiparisGirdisi.h"
 
 #include <QFile>
 #include <QStringEncoder>

@@ -1,6 +1,6 @@
-#include "SepetOrtami.h"
-#include "THizliSiparisModeli.h"
-#include "TfrmHizliSiparis.h"
+#include "basket/SepetOrtami.h"
+#include "basket/THizliSiparisModeli.h"
+#include "basket/TfrmHizliSiparis.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "HizliSiparis.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
+#include "basket/HizliSiparis.h"
+#include "basket/SepetOrtami.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

@@ -1,7 +1,8 @@
-#include "SepetOrtami.h"
+#include "basket/SepetOrtami.h"
 
-#include "SepetSatiri.h"
-#include "Statement.h"
+#include "basket/SepetSatiri.h"
+#include "db/Statement.h"
+#include "support/TestKullanicisi.h"
 
 #include <QFileInfo>
 
@@ -21,35 +22,11 @@ SepetOrtami::SepetOrtami() {
     Statement(veritabani_.sahip(), QString::fromUtf8(satir)).execute();
 }
 
-TProgramUser SepetOrtami::musteri() {
-  TProgramUser k;
-  k.KullaniciTipi = 0;
-  k.KullaniciKodu = QStringLiteral("BAYI01");
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.Plasiyermi = QStringLiteral("H");
-  k.Durumu = QStringLiteral("A");
-  k.TerninalNo = 2;
-  return k;
-}
+TProgramUser SepetOrtami::musteri() { return TestKullanicisi::Musteri().terminal(2); }
 
-TProgramUser SepetOrtami::plasiyer() {
-  TProgramUser k;
-  k.KullaniciTipi = 1;
-  k.KullaniciKodu = QStringLiteral("PLS01");
-  k.PlasiyerKodu = QStringLiteral("PLS01");
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.Plasiyermi = QStringLiteral("E");
-  k.Durumu = QStringLiteral("A");
-  k.TerninalNo = 1;
-  return k;
-}
+TProgramUser SepetOrtami::plasiyer() { return TestKullanicisi::Plasiyer(); }
 
-TProgramUser SepetOrtami::merkez() {
-  TProgramUser k = plasiyer();
-  k.KullaniciTipi = 2;
-  k.KullaniciKodu = k.PlasiyerKodu = QStringLiteral("MERKEZ");
-  return k;
-}
+TProgramUser SepetOrtami::merkez() { return TestKullanicisi::Merkez(); }
 
 qint64 SepetOrtami::satirEkle(const TProgramUser &yazan, const QString &stokKodu, double miktar, int onay) {
   SepetSatiriEkle(db(), yazan, SepetSatiri{stokKodu, miktar, 0, YaziciKodu(yazan), QString(), false});

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ScriptedDialogs.h"
-#include "TAyar.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TStok.h"
-#include "TestVeritabani.h"
+#include "catalogue/TStok.h"
+#include "config/TProperties.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "RehberArama.h"
-#include "RehberTurleri.h"
-#include "SepetIslemleri.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
+#include "basket/SepetIslemleri.h"
+#include "basket/SepetOrtami.h"
+#include "catalogue/RehberArama.h"
+#include "catalogue/RehberTurleri.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "SiparisEkleme.h"
-#include "SepetOrtami.h"
-#include "SepeteEkleme.h"
-#include "Statement.h"
+#include "basket/SiparisEkleme.h"
+#include "basket/SepetOrtami.h"
+#include "basket/SepeteEkleme.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

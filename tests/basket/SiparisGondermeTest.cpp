@@ -1,8 +1,8 @@
-#include "SiparisGonderme.h"
-#include "Saat.h"
-#include "SepetIslemleri.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
+#include "basket/SiparisGonderme.h"
+#include "basket/SepetIslemleri.h"
+#include "basket/SepetOrtami.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

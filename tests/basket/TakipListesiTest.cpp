@@ -1,6 +1,6 @@
-#include "TakipListesi.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
+#include "basket/TakipListesi.h"
+#include "basket/SepetOrtami.h"
+#include "db/Statement.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "VadeKontrol.h"
-#include "Saat.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
+#include "basket/VadeKontrol.h"
+#include "basket/SepetOrtami.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "DovizKuru.h"
-#include "KatalogArama.h"
-#include "KatalogOrtami.h"
-#include "KolonAyarlari.h"
-#include "KriterListeleri.h"
-#include "Statement.h"
-#include "Tamamlayici.h"
-#include "UrunResimleri.h"
+#include "catalogue/DovizKuru.h"
+#include "catalogue/KatalogArama.h"
+#include "catalogue/KatalogOrtami.h"
+#include "catalogue/KolonAyarlari.h"
+#include "catalogue/KriterListeleri.h"
+#include "catalogue/Tamamlayici.h"
+#include "catalogue/UrunResimleri.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

@@ -1,7 +1,8 @@
-#include "KatalogOrtami.h"
+#include "catalogue/KatalogOrtami.h"
 
-#include "SchemaMigrator.h"
-#include "Statement.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
+#include "support/TestKullanicisi.h"
 
 #include <QAtomicInt>
 
@@ -37,26 +38,10 @@ KatalogOrtami::KatalogOrtami() {
     Statement(*db_, QString::fromUtf8(satir)).execute();
 }
 
-TProgramUser KatalogOrtami::musteri() {
-  TProgramUser k;
-  k.KullaniciTipi = 0;
-  k.KullaniciKodu = QStringLiteral("BAYI01");
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.Plasiyermi = QStringLiteral("H");
-  k.TerninalNo = 2;
-  return k;
-}
+TProgramUser KatalogOrtami::musteri() { return TestKullanicisi::Musteri().terminal(2); }
 
-TProgramUser KatalogOrtami::plasiyer() {
-  TProgramUser k;
-  k.KullaniciTipi = 1;
-  k.KullaniciKodu = QStringLiteral("PLS01");
-  k.PlasiyerKodu = QStringLiteral("P01");
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.Plasiyermi = QStringLiteral("E");
-  k.TerninalNo = 1;
-  return k;
-}
+// He logs in as PLS01 and sells under the salesman code P01.
+TProgramUser KatalogOrtami::plasiyer() { return TestKullanicisi::Plasiyer().plasiyerKodu(QStringLiteral("P01")); }
 
 TProgramUser KatalogOrtami::merkez() {
   TProgramUser k = plasiyer();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Connection.h"
-#include "ScriptedDialogs.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
+#include "config/TProperties.h"
+#include "db/Connection.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
 #include <memory>

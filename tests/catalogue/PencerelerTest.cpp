@@ -1,13 +1,13 @@
-#include "Hatalar.h"
-#include "KatalogKolonlari.h"
-#include "KatalogOrtami.h"
-#include "ModalCevap.h"
-#include "Statement.h"
-#include "TfrmArama.h"
-#include "TfrmKolonAyar.h"
-#include "TfrmResim.h"
-#include "TfrmTamamlayiciUrun.h"
-#include "TfrmTedarikci.h"
+#include "catalogue/KatalogKolonlari.h"
+#include "catalogue/KatalogOrtami.h"
+#include "catalogue/TfrmArama.h"
+#include "catalogue/TfrmKolonAyar.h"
+#include "catalogue/TfrmResim.h"
+#include "catalogue/TfrmTamamlayiciUrun.h"
+#include "catalogue/TfrmTedarikci.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "support/ModalCevap.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

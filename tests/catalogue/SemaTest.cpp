@@ -1,13 +1,13 @@
-#include "KatalogArama.h"
-#include "KolonAyarlari.h"
-#include "KriterListeleri.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TStok.h"
-#include "Tamamlayici.h"
-#include "TestVeritabani.h"
-#include "UrunResimleri.h"
+#include "catalogue/KatalogArama.h"
+#include "catalogue/KolonAyarlari.h"
+#include "catalogue/KriterListeleri.h"
+#include "catalogue/TStok.h"
+#include "catalogue/Tamamlayici.h"
+#include "catalogue/UrunResimleri.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "Ayarlar.h"
-#include "IsIstasyonu.h"
+#include "config/Ayarlar.h"
+#include "config/IsIstasyonu.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "MssqlBetigi.h"
-#include "Hatalar.h"
+#include "provision/MssqlBetigi.h"
+#include "core/Hatalar.h"
 
 #include <QDir>
 #include <QFile>

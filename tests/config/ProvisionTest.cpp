@@ -1,11 +1,11 @@
-#include "Ayarlar.h"
-#include "AyarlarKomutu.h"
-#include "BaglantiAyarlari.h"
-#include "DegerlerKomutu.h"
-#include "Hatalar.h"
-#include "IsIstasyonu.h"
-#include "Sifreleme.h"
-#include "TProperties.h"
+#include "config/Ayarlar.h"
+#include "config/IsIstasyonu.h"
+#include "config/Sifreleme.h"
+#include "config/TProperties.h"
+#include "core/Hatalar.h"
+#include "provision/AyarlarKomutu.h"
+#include "provision/DegerlerKomutu.h"
+#include "session/BaglantiAyarlari.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "Sifreleme.h"
-#include "Hatalar.h"
-#include "TestDegerleri.h"
+#include "config/Sifreleme.h"
+#include "config/TestDegerleri.h"
+#include "core/Hatalar.h"
 
 #include <QRegularExpression>
 #include <QTest>

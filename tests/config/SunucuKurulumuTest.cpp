@@ -1,12 +1,12 @@
-#include "AyarlarKomutu.h"
-#include "BaglantiAyarlari.h"
-#include "Connection.h"
-#include "DegerlerKomutu.h"
-#include "Hatalar.h"
-#include "Statement.h"
-#include "TProperties.h"
-#include "TestVeritabani.h"
-#include "VeritabaniKomutu.h"
+#include "config/TProperties.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "provision/AyarlarKomutu.h"
+#include "provision/DegerlerKomutu.h"
+#include "provision/VeritabaniKomutu.h"
+#include "session/BaglantiAyarlari.h"
+#include "support/TestVeritabani.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

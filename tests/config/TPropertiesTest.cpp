@@ -1,7 +1,7 @@
-#include "TProperties.h"
-#include "Ayarlar.h"
-#include "Hatalar.h"
-#include "TestDegerleri.h"
+#include "config/TProperties.h"
+#include "config/Ayarlar.h"
+#include "config/TestDegerleri.h"
+#include "core/Hatalar.h"
 
 #include <QFile>
 #include <QTemporaryDir>

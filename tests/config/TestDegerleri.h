@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Sifreleme.h"
-#include "YerlesikDegerler.h"
+#include "config/Sifreleme.h"
+#include "config/YerlesikDegerler.h"
 
 #include <QCryptographicHash>
 

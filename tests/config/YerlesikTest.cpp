@@ -1,6 +1,6 @@
-#include "Ayarlar.h"
-#include "Sifreleme.h"
-#include "TProperties.h"
+#include "config/Ayarlar.h"
+#include "config/Sifreleme.h"
+#include "config/TProperties.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "ArizaliDisk.h"
-#include "Hatalar.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "support/ArizaliDisk.h"
+#include "support/TestVeritabani.h"
 
 #include <QElapsedTimer>
 #include <QFile>

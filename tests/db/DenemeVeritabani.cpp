@@ -1,7 +1,7 @@
-#include "DenemeVeritabani.h"
+#include "db/DenemeVeritabani.h"
 
-#include "SchemaMigrator.h"
-#include "Statement.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
 
 #include <QAtomicInt>
 

@@ -1,5 +1,5 @@
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QSet>
 #include <QTest>

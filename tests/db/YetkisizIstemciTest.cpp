@@ -1,6 +1,6 @@
-#include "Hatalar.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "Connection.h"
-#include "DenemeVeritabani.h"
-#include "Hatalar.h"
-#include "KilitBekleme.h"
-#include "PortKontrol.h"
-#include "SchemaMigrator.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/DenemeVeritabani.h"
+#include "db/KilitBekleme.h"
+#include "db/PortKontrol.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
 
 #include <QDir>
 #include <QFileInfo>

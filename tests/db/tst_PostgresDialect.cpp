@@ -1,7 +1,7 @@
-#include "Dialect.h"
-#include "Saat.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "core/Saat.h"
+#include "db/Dialect.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

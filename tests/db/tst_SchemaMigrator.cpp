@@ -1,7 +1,7 @@
-#include "DenemeVeritabani.h"
-#include "Hatalar.h"
-#include "SchemaMigrator.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/DenemeVeritabani.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // its name, answers each statement with the result sets or the error a server gives, so
 // that the statement helper's reading of a procedure's output values and the transaction
 // retry are held to what SQL Server sends.
-#include "Connection.h"
-#include "Hatalar.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>

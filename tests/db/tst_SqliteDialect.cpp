@@ -1,8 +1,8 @@
-#include "DenemeVeritabani.h"
-#include "Dialect.h"
-#include "Hatalar.h"
-#include "Saat.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "core/Saat.h"
+#include "db/DenemeVeritabani.h"
+#include "db/Dialect.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "DenemeVeritabani.h"
-#include "Hatalar.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/DenemeVeritabani.h"
+#include "db/Statement.h"
 
 #include <QTest>
 

@@ -1,25 +1,26 @@
-#include "AcilFark.h"
-#include "BelgeYazdirma.h"
-#include "Bicim.h"
-#include "DemoUretici.h"
-#include "ErpKullanicisi.h"
-#include "FaturaDetay.h"
-#include "Para.h"
-#include "PdfMetni.h"
-#include "RaporYazici.h"
-#include "ScriptedDialogs.h"
-#include "SepetIslemleri.h"
-#include "SepetSatiri.h"
-#include "SiparisAktarimi.h"
-#include "SiparisDetay.h"
-#include "SiparisGonderme.h"
-#include "SiparisIrsaliyelestirme.h"
-#include "SiparisSorgulari.h"
-#include "SirketErp.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TestVeritabani.h"
+#include "basket/SepetIslemleri.h"
+#include "basket/SepetSatiri.h"
+#include "basket/SiparisGonderme.h"
+#include "config/TProperties.h"
+#include "core/Bicim.h"
+#include "db/Statement.h"
+#include "demo/DemoUretici.h"
+#include "erp/BelgeYazdirma.h"
+#include "erp/ErpKullanicisi.h"
+#include "erp/SiparisAktarimi.h"
+#include "erp/SiparisSorgulari.h"
+#include "erp/SirketErp.h"
+#include "finance/FaturaDetay.h"
+#include "orders/SiparisDetay.h"
+#include "orders/SiparisIrsaliyelestirme.h"
+#include "reports/RaporYazici.h"
+#include "rules/AcilFark.h"
+#include "rules/Para.h"
+#include "session/TProgramUser.h"
+#include "support/PdfMetni.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
+#include "support/TestVeritabani.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -193,16 +194,7 @@ private:
   ScriptedDialogs dialogs_;
 };
 
-TProgramUser plasiyer() {
-  TProgramUser k;
-  k.KullaniciTipi = 1;
-  k.KullaniciKodu = k.PlasiyerKodu = QStringLiteral("PLS01");
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.Plasiyermi = QStringLiteral("E");
-  k.Durumu = QStringLiteral("A");
-  k.TerninalNo = 1;
-  return k;
-}
+TProgramUser plasiyer() { return TestKullanicisi::Plasiyer(); }
 
 void Zincir::sepettenSiparis(const ZincirVakasi &v) {
   const TProgramUser kullanici = plasiyer();

@@ -1,13 +1,13 @@
-#include "ModalCevap.h"
-#include "RaporYazici.h"
-#include "ScriptedDialogs.h"
-#include "TBaseRehberForm.h"
-#include "TestKurulumu.h"
-#include "TfrmGirisEkrani.h"
-#include "TfrmHata.h"
-#include "TfrmListeMain.h"
-#include "TfrmUyari.h"
-#include "TurkceArayuz.h"
+#include "app/TfrmListeMain.h"
+#include "app/TfrmUyari.h"
+#include "core/TurkceArayuz.h"
+#include "errors/TfrmHata.h"
+#include "reports/RaporYazici.h"
+#include "session/TfrmGirisEkrani.h"
+#include "support/ModalCevap.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKurulumu.h"
+#include "ui/TBaseRehberForm.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

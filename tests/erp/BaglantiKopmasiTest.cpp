@@ -1,14 +1,15 @@
-#include "ErpOrtami.h"
-#include "ErpOturumu.h"
-#include "Hatalar.h"
-#include "ScriptedDialogs.h"
-#include "SiparisDetay.h"
-#include "SiparisGonderme.h"
-#include "SiparisOnay.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "YerlesikDegerler.h"
+#include "basket/SiparisGonderme.h"
+#include "config/TProperties.h"
+#include "config/YerlesikDegerler.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "erp/ErpOrtami.h"
+#include "erp/ErpOturumu.h"
+#include "orders/SiparisDetay.h"
+#include "orders/SiparisOnay.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
 
 #include <QTest>
 #include <functional>
@@ -58,9 +59,7 @@ private slots:
     const qint64 no = o.siparis();
     ScriptedDialogs d;
     TProperties ayarlar(YerlesikDegerler{}, o.pdf.path());
-    TProgramUser kullanici;
-    kullanici.CariKodu = QStringLiteral("BAYI01");
-    kullanici.Plasiyermi = QStringLiteral("H");
+    const TProgramUser kullanici = TestKullanicisi::Musteri();
     std::function<void()> kopar;
 
     const QList<QPair<const char *, std::function<void()>>> islemler{

@@ -1,6 +1,6 @@
-#include "BelgeNumarasi.h"
-#include "ErpOrtami.h"
-#include "ScriptedDialogs.h"
+#include "erp/BelgeNumarasi.h"
+#include "erp/ErpOrtami.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QTest>
 

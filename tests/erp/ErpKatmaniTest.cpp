@@ -1,10 +1,10 @@
-#include "BelgeNumarasi.h"
-#include "BelgeYazdirma.h"
-#include "ErpKullanicisi.h"
-#include "PdfMetni.h"
-#include "SirketErp.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "db/Statement.h"
+#include "erp/BelgeNumarasi.h"
+#include "erp/BelgeYazdirma.h"
+#include "erp/ErpKullanicisi.h"
+#include "erp/SirketErp.h"
+#include "support/PdfMetni.h"
+#include "support/TestVeritabani.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,10 +27,10 @@ void kullaniciEkle(Connection &db) {
 QString basilanSiparis(TestVeritabani &v, const QString &klasor, const QString &belgeNo,
                        const QStringList &ekAciklamalar = {}) {
   Statement(v.sahip(), QStringList{QStringLiteral("INSERT INTO tb_carisabit (cari_kod, cari_isim, adres1, il, ilce,"),
-                                QStringLiteral(" vergi_dairesi, vergi_no)"),
-                                QStringLiteral("VALUES ('BAYI01', 'Yıldırım Otomotiv Yedek Parça Ltd. Şti.',"),
-                                QStringLiteral(" 'Sanayi Sitesi 4. Blok No: 12', 'BURSA', 'NİLÜFER', 'Nilüfer',"),
-                                QStringLiteral(" '9876543210')")})
+                                   QStringLiteral(" vergi_dairesi, vergi_no)"),
+                                   QStringLiteral("VALUES ('BAYI01', 'Yıldırım Otomotiv Yedek Parça Ltd. Şti.',"),
+                                   QStringLiteral(" 'Sanayi Sitesi 4. Blok No: 12', 'BURSA', 'NİLÜFER', 'Nilüfer',"),
+                                   QStringLiteral(" '9876543210')")})
       .execute();
   Statement(v.sahip(), QStringLiteral("INSERT INTO tb_stoksabit (stok_kodu, stok_adi) VALUES ('P1', :ad)"))
       .text(QStringLiteral("ad"), UzunStokAdi)

@@ -1,4 +1,4 @@
-#include "ErpKayitAdlari.h"
+#include "erp/ErpKayitAdlari.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "ErpOrtami.h"
+#include "erp/ErpOrtami.h"
 
-#include "ErpKullanicisi.h"
-#include "SiparisFikstur.h"
-#include "Statement.h"
+#include "db/Statement.h"
+#include "erp/ErpKullanicisi.h"
+#include "orders/SiparisFikstur.h"
 
 namespace {
 AktarimAyarlari ayarlar() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Connection.h"
-#include "SiparisAktarimi.h"
-#include "SirketErp.h"
-#include "TestVeritabani.h"
+#include "db/Connection.h"
+#include "erp/SiparisAktarimi.h"
+#include "erp/SirketErp.h"
+#include "support/TestVeritabani.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "ErpOrtami.h"
-#include "Hatalar.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "erp/ErpOrtami.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QTest>
 

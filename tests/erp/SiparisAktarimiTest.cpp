@@ -1,10 +1,10 @@
-#include "SiparisAktarimi.h"
-#include "BelgeYazdirma.h"
-#include "Connection.h"
-#include "ScriptedDialogs.h"
-#include "SirketErp.h"
-#include "Statement.h"
-#include "TestKurulumu.h"
+#include "erp/SiparisAktarimi.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "erp/BelgeYazdirma.h"
+#include "erp/SirketErp.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKurulumu.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
-#include "ErpOrtami.h"
-#include "Hatalar.h"
-#include "ScriptedDialogs.h"
-#include "SiparisDetay.h"
-#include "SiparisFikstur.h"
-#include "SiparisKilit.h"
-#include "SiparisSorgulari.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "erp/ErpOrtami.h"
+#include "erp/SiparisSorgulari.h"
+#include "orders/SiparisDetay.h"
+#include "orders/SiparisFikstur.h"
+#include "orders/SiparisKilit.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QTest>
 #include <QThread>

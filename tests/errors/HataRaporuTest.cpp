@@ -1,8 +1,8 @@
-#include "HataRaporu.h"
-#include "ModalCevap.h"
-#include "ScriptedDialogs.h"
-#include "TfrmHata.h"
-#include "TurkceArayuz.h"
+#include "errors/HataRaporu.h"
+#include "core/TurkceArayuz.h"
+#include "errors/TfrmHata.h"
+#include "support/ModalCevap.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

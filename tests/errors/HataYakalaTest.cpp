@@ -1,10 +1,10 @@
-#include "HataYakala.h"
-#include "GizliBilgi.h"
-#include "Hatalar.h"
-#include "Saat.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "errors/HataYakala.h"
+#include "core/Hatalar.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "errors/GizliBilgi.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QFile>
 #include <QLocale>

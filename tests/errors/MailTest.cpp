@@ -1,7 +1,7 @@
-#include "HataRaporu.h"
-#include "ScriptedDialogs.h"
-#include "TMailSend.h"
-#include "TfrmHata.h"
+#include "errors/HataRaporu.h"
+#include "errors/TMailSend.h"
+#include "errors/TfrmHata.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
-#include "CariHesap.h"
-#include "DemoUretici.h"
-#include "FaturaDetay.h"
-#include "FinansListeleri.h"
-#include "TestVeritabani.h"
+#include "demo/DemoUretici.h"
+#include "finance/CariHesap.h"
+#include "finance/FaturaDetay.h"
+#include "finance/FinansListeleri.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "FaturaDetay.h"
-#include "FinansFikstur.h"
-#include "PdfMetni.h"
-#include "RaporYazici.h"
-#include "TFrmFaturaDetay.h"
-#include "TListeModeli.h"
-#include "TestVeritabani.h"
-#include "TutarYazi.h"
+#include "finance/FaturaDetay.h"
+#include "finance/FinansFikstur.h"
+#include "finance/TFrmFaturaDetay.h"
+#include "reports/RaporYazici.h"
+#include "support/PdfMetni.h"
+#include "support/TestVeritabani.h"
+#include "ui/TListeModeli.h"
+#include "ui/TutarYazi.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

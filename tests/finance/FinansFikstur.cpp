@@ -1,6 +1,6 @@
-#include "FinansFikstur.h"
+#include "finance/FinansFikstur.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 void FinansFikstur::cari(Connection &db, const QString &kod, const QString &isim, const QString &plasiyer,
                          const QString &bolge) {

@@ -1,9 +1,9 @@
-#include "CariHesap.h"
-#include "FaturaDetay.h"
-#include "SanalPos.h"
-#include "TProgramUser.h"
-#include "VadeHesabi.h"
-#include "YaslandirmaTablosu.h"
+#include "finance/CariHesap.h"
+#include "finance/FaturaDetay.h"
+#include "finance/SanalPos.h"
+#include "finance/VadeHesabi.h"
+#include "finance/YaslandirmaTablosu.h"
+#include "session/TProgramUser.h"
 
 #include <QTest>
 #include <QUrlQuery>

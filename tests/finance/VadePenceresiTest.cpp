@@ -1,6 +1,6 @@
-#include "GridFiltresi.h"
-#include "Saat.h"
-#include "TFrmVade.h"
+#include "core/Saat.h"
+#include "finance/TFrmVade.h"
+#include "ui/GridFiltresi.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>

@@ -1,13 +1,13 @@
-#include "ModalCevap.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TBaseRehberForm.h"
-#include "TListeModeli.h"
-#include "TWebSayfasi.h"
-#include "TestKurulumu.h"
-#include "TfrmGirisEkrani.h"
-#include "TfrmListeMain.h"
-#include "TfrmSiparisOnay.h"
+#include "app/TfrmListeMain.h"
+#include "db/Statement.h"
+#include "orders/TfrmSiparisOnay.h"
+#include "session/TfrmGirisEkrani.h"
+#include "support/ModalCevap.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKurulumu.h"
+#include "ui/TBaseRehberForm.h"
+#include "ui/TListeModeli.h"
+#include "ui/TWebSayfasi.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "BakimUretici.h"
-#include "DemoUretici.h"
-#include "KatalogFikstur.h"
-#include "Kataloglar.h"
-#include "OemFikstur.h"
-#include "Saat.h"
-#include "Statement.h"
-#include "StokHareketleri.h"
-#include "TestVeritabani.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "demo/BakimUretici.h"
+#include "demo/DemoUretici.h"
+#include "maintenance/Kataloglar.h"
+#include "maintenance/OemFikstur.h"
+#include "maintenance/StokHareketleri.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "GrupBakimi.h"
-#include "Hatalar.h"
-#include "KatalogFikstur.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "maintenance/GrupBakimi.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "Kataloglar.h"
-#include "MasaustuAdresi.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TListeModeli.h"
-#include "TWebSayfasi.h"
-#include "TestVeritabani.h"
-#include "TfrmKataloglar.h"
+#include "db/Statement.h"
+#include "maintenance/Kataloglar.h"
+#include "maintenance/TfrmKataloglar.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
+#include "ui/MasaustuAdresi.h"
+#include "ui/TListeModeli.h"
+#include "ui/TWebSayfasi.h"
 
 #include <QFile>
 #include <QLabel>

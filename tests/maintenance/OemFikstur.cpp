@@ -1,8 +1,8 @@
-#include "OemFikstur.h"
+#include "maintenance/OemFikstur.h"
 
-#include "SchemaMigrator.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 namespace {
 

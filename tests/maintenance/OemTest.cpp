@@ -1,10 +1,10 @@
-#include "OemArama.h"
-#include "OemFikstur.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TListeModeli.h"
-#include "TestVeritabani.h"
-#include "TfrmOemFiyat.h"
+#include "db/Statement.h"
+#include "maintenance/OemArama.h"
+#include "maintenance/OemFikstur.h"
+#include "maintenance/TfrmOemFiyat.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
+#include "ui/TListeModeli.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
-#include "KatalogFikstur.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TFrmStokHareketDetay.h"
-#include "TListeModeli.h"
-#include "TestVeritabani.h"
-#include "TfrmGrupBakim.h"
-#include "TfrmRobot.h"
-#include "TfrmStokHareket.h"
-#include "TfrmTumStokHareket.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "db/Statement.h"
+#include "maintenance/TFrmStokHareketDetay.h"
+#include "maintenance/TfrmGrupBakim.h"
+#include "maintenance/TfrmRobot.h"
+#include "maintenance/TfrmStokHareket.h"
+#include "maintenance/TfrmTumStokHareket.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
+#include "ui/TListeModeli.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "KatalogFikstur.h"
-#include "RobotKelimeleri.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "db/Statement.h"
+#include "maintenance/RobotKelimeleri.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

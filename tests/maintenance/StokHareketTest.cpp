@@ -1,9 +1,10 @@
-#include "Hatalar.h"
-#include "Statement.h"
-#include "StokHareketleri.h"
-#include "TestVeritabani.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "maintenance/StokHareketleri.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -60,14 +61,14 @@ class StokHareketTest : public QObject {
   Q_OBJECT
 
 private:
-  TestVeritabani *v = nullptr;
+  std::unique_ptr<TestVeritabani> v;
 
 private Q_SLOTS:
   void initTestCase() {
-    v = new TestVeritabani;
+    v = std::make_unique<TestVeritabani>();
     doldur(v->sahip());
   }
-  void cleanupTestCase() { delete v; }
+  void cleanupTestCase() { v.reset(); }
 
   void yillarEnYenidenBaslar() {
     const QVector<StokYili> yillar = TStokHareketleri(v->db()).Yillar();

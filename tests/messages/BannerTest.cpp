@@ -1,7 +1,7 @@
-#include "BannerDongusu.h"
-#include "Statement.h"
-#include "TBannerSeridi.h"
-#include "TestVeritabani.h"
+#include "db/Statement.h"
+#include "messages/BannerDongusu.h"
+#include "messages/TBannerSeridi.h"
+#include "support/TestVeritabani.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,10 +1,11 @@
-#include "ModalKapaninca.h"
-#include "Reklamlar.h"
-#include "Saat.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TestVeritabani.h"
-#include "TfrmBildirim.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "messages/Reklamlar.h"
+#include "messages/TfrmBildirim.h"
+#include "session/TProgramUser.h"
+#include "support/TestKullanicisi.h"
+#include "support/TestVeritabani.h"
+#include "ui/ModalKapaninca.h"
 
 #include <QBuffer>
 #include <QDialog>
@@ -17,24 +18,14 @@ namespace {
 const QDateTime Simdi(QDate(2026, 5, 6), QTime(9, 0));
 
 TProgramUser musteri(const QString &kosul = QStringLiteral("BAYI"), int terminal = 1) {
-  TProgramUser k;
-  k.Plasiyermi = QStringLiteral("H");
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.KosulKodu = kosul;
-  k.TerninalNo = terminal;
-  return k;
+  return TestKullanicisi::Musteri().kosul(kosul).terminal(terminal);
 }
 
+// Working for BAYI01, with a condition code that must not widen his audience.
 TProgramUser plasiyer(int tipi, int terminal = 1) {
-  TProgramUser k;
-  k.Plasiyermi = QStringLiteral("E");
-  k.KullaniciTipi = tipi;
-  k.PlasiyerKodu = tipi == 1 ? QStringLiteral("P01") : QStringLiteral("M01");
-  // The customer he works for, with a condition code that must not widen his audience.
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.KosulKodu = QStringLiteral("BAYI");
-  k.TerninalNo = terminal;
-  return k;
+  return TestKullanicisi::Plasiyer(tipi == 1 ? QStringLiteral("P01") : QStringLiteral("M01"), tipi)
+      .kosul(QStringLiteral("BAYI"))
+      .terminal(terminal);
 }
 
 // A notice named by its text, running from the first of the month to `bitis`.

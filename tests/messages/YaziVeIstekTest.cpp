@@ -1,12 +1,13 @@
-#include "Hatalar.h"
-#include "IstekSikayet.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TKayanYazi.h"
-#include "TProgramUser.h"
-#include "TestVeritabani.h"
-#include "TumMesajlar.h"
-#include "YuruyenYazi.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "messages/IstekSikayet.h"
+#include "messages/TKayanYazi.h"
+#include "messages/TumMesajlar.h"
+#include "messages/YuruyenYazi.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
+#include "support/TestVeritabani.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -15,13 +16,9 @@
 namespace {
 
 TProgramUser kullanici(const QString &plasiyermi, int tipi) {
-  TProgramUser k;
-  k.Plasiyermi = plasiyermi;
-  k.KullaniciTipi = tipi;
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.KosulKodu = QStringLiteral("BAYI");
-  k.PlasiyerKodu = plasiyermi == QLatin1String("E") ? QStringLiteral("P01") : QString();
-  return k;
+  auto k =
+      plasiyermi == QLatin1String("E") ? TestKullanicisi::Plasiyer(QStringLiteral("P01")) : TestKullanicisi::Musteri();
+  return k.tipi(tipi).kosul(QStringLiteral("BAYI"));
 }
 
 void yaziEkle(Connection &db, const QString &yazi, int sure, const QString &grup = QStringLiteral("G"),

@@ -2,8 +2,8 @@
 // statement the program sends is written there as SQL Server receives it, once per
 // distinct text, with the place in the sources that built it. The T-SQL checks read these
 // files and hold the program's statements to T-SQL and to the SQL Server schema.
-#include "Dialect.h"
-#include "Statement.h"
+#include "db/Dialect.h"
+#include "db/Statement.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,8 +1,8 @@
-#include "DemoUretici.h"
-#include "IrsaliyeSorgulari.h"
-#include "SiparisBakiyeIslemleri.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "db/Statement.h"
+#include "demo/DemoUretici.h"
+#include "orders/IrsaliyeSorgulari.h"
+#include "orders/SiparisBakiyeIslemleri.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
-#include "BelgeNumarasi.h"
-#include "DemoUretici.h"
-#include "Saat.h"
-#include "ScriptedDialogs.h"
-#include "SiparisDetay.h"
-#include "SiparisKilit.h"
-#include "SiparisListeleri.h"
-#include "SiparisOnay.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "demo/DemoUretici.h"
+#include "erp/BelgeNumarasi.h"
+#include "orders/SiparisDetay.h"
+#include "orders/SiparisKilit.h"
+#include "orders/SiparisListeleri.h"
+#include "orders/SiparisOnay.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

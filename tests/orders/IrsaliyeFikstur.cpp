@@ -1,7 +1,7 @@
-#include "IrsaliyeFikstur.h"
+#include "orders/IrsaliyeFikstur.h"
 
-#include "ErpKullanicisi.h"
-#include "Statement.h"
+#include "db/Statement.h"
+#include "erp/ErpKullanicisi.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErpOturumu.h"
+#include "erp/ErpOturumu.h"
 
 #include <QString>
 #include <QVector>

@@ -1,18 +1,19 @@
-#include "IrsaliyeFikstur.h"
-#include "ModalCevap.h"
-#include "ScriptedDialogs.h"
-#include "SiparisBakiyeIslemleri.h"
-#include "SiparisListeleri.h"
-#include "SirketErp.h"
-#include "Statement.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
-#include "TestVeritabani.h"
-#include "TfrmSiparisBakiyeIslem.h"
-#include "TfrmSiparisBakiyeIslemleri.h"
-#include "TfrmSiparisBirlestirme.h"
-#include "TfrmSiparisKapatma.h"
-#include "TfrmSiparisler.h"
+#include "db/Statement.h"
+#include "erp/SirketErp.h"
+#include "orders/IrsaliyeFikstur.h"
+#include "orders/SiparisBakiyeIslemleri.h"
+#include "orders/SiparisListeleri.h"
+#include "orders/TfrmSiparisBakiyeIslem.h"
+#include "orders/TfrmSiparisBakiyeIslemleri.h"
+#include "orders/TfrmSiparisBirlestirme.h"
+#include "orders/TfrmSiparisKapatma.h"
+#include "orders/TfrmSiparisler.h"
+#include "session/TProgramUser.h"
+#include "support/ModalCevap.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
+#include "support/TestVeritabani.h"
+#include "ui/TListeModeli.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
@@ -85,9 +86,8 @@ private slots:
   }
   void bakiyelerdenTalepDiyalogu() {
     QFETCH(QString, plasiyermi);
-    TProgramUser kullanici;
-    kullanici.Plasiyermi = plasiyermi;
-    kullanici.CariKodu = QStringLiteral("BAYI01");
+    const TProgramUser kullanici =
+        plasiyermi == QLatin1String("E") ? TestKullanicisi::Plasiyer() : TestKullanicisi::Musteri();
     OturumBayraklari bayraklar;
     bayraklar.girisYapildi = true;
     TSiparisBakiyeleri sekme(SiparisSayfasiBaglami{db(), kullanici, bayraklar, dialogs_});

@@ -1,13 +1,13 @@
-#include "BelgeYazdirma.h"
-#include "IrsaliyeFikstur.h"
-#include "PdfMetni.h"
-#include "ScriptedDialogs.h"
-#include "SiparisBakiyeIslemleri.h"
-#include "SiparisIrsaliyelestirme.h"
-#include "SiparisListeleri.h"
-#include "SirketErp.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "db/Statement.h"
+#include "erp/BelgeYazdirma.h"
+#include "erp/SirketErp.h"
+#include "orders/IrsaliyeFikstur.h"
+#include "orders/SiparisBakiyeIslemleri.h"
+#include "orders/SiparisIrsaliyelestirme.h"
+#include "orders/SiparisListeleri.h"
+#include "support/PdfMetni.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
-#include "IrsaliyeFikstur.h"
-#include "ScriptedDialogs.h"
-#include "SiparisBakiyeIslemleri.h"
-#include "SiparisKapatma.h"
-#include "SiparisListeleri.h"
-#include "SirketErp.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "db/Statement.h"
+#include "erp/SirketErp.h"
+#include "orders/IrsaliyeFikstur.h"
+#include "orders/SiparisBakiyeIslemleri.h"
+#include "orders/SiparisKapatma.h"
+#include "orders/SiparisListeleri.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QTemporaryDir>
 #include <QTest>

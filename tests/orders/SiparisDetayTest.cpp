@@ -1,9 +1,9 @@
-#include "SiparisDetay.h"
-#include "Connection.h"
-#include "ScriptedDialogs.h"
-#include "SiparisFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "orders/SiparisDetay.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "orders/SiparisFikstur.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "SiparisFikstur.h"
+#include "orders/SiparisFikstur.h"
 
-#include "Statement.h"
+#include "db/Statement.h"
 
 #include <QVariant>
 

@@ -1,8 +1,8 @@
-#include "SiparisKilit.h"
-#include "ScriptedDialogs.h"
-#include "SiparisFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "orders/SiparisKilit.h"
+#include "db/Statement.h"
+#include "orders/SiparisFikstur.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

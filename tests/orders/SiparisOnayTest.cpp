@@ -1,9 +1,9 @@
-#include "SiparisOnay.h"
-#include "ScriptedDialogs.h"
-#include "SiparisFikstur.h"
-#include "SiparisListeleri.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "orders/SiparisOnay.h"
+#include "db/Statement.h"
+#include "orders/SiparisFikstur.h"
+#include "orders/SiparisListeleri.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "ScriptedDialogs.h"
-#include "SiparisFikstur.h"
-#include "Statement.h"
-#include "TListeModeli.h"
-#include "TProgramUser.h"
-#include "TestVeritabani.h"
-#include "TfrmPlsSiparisBakiye.h"
-#include "TfrmSiparisler.h"
-#include "TfrmStokTakibi.h"
+#include "basket/TfrmStokTakibi.h"
+#include "db/Statement.h"
+#include "orders/SiparisFikstur.h"
+#include "orders/TfrmPlsSiparisBakiye.h"
+#include "orders/TfrmSiparisler.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
+#include "ui/TListeModeli.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -1,8 +1,9 @@
-#include "KendiVarligi.h"
-#include "Saat.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TestVeritabani.h"
+#include "presence/KendiVarligi.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "session/TProgramUser.h"
+#include "support/TestKullanicisi.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 
@@ -10,13 +11,7 @@ namespace {
 const QDateTime Baslangic(QDate(2026, 3, 9), QTime(10, 0));
 
 TProgramUser kullanici(bool plasiyer) {
-  TProgramUser k;
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.Plasiyermi = plasiyer ? QStringLiteral("E") : QStringLiteral("H");
-  k.PlasiyerKodu = plasiyer ? QStringLiteral("PLS01") : QString();
-  k.KullaniciTipi = plasiyer ? 1 : 0;
-  k.TerninalNo = plasiyer ? 1 : 2;
-  return k;
+  return plasiyer ? TestKullanicisi::Plasiyer() : TestKullanicisi::Musteri().terminal(2);
 }
 
 // Who the online list shows now, as "code/terminal".

@@ -1,6 +1,7 @@
-#include "Hatalar.h"
-#include "TProgramUser.h"
-#include "TVarlikKanali.h"
+#include "core/Hatalar.h"
+#include "presence/TVarlikKanali.h"
+#include "session/TProgramUser.h"
+#include "support/TestKullanicisi.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -36,13 +37,7 @@ struct Servis {
   std::unique_ptr<QTcpSocket> baglanti;
 };
 
-TProgramUser Musteri(const QString &kod, int terminal) {
-  TProgramUser k;
-  k.Plasiyermi = QStringLiteral("H");
-  k.CariKodu = kod;
-  k.TerninalNo = terminal;
-  return k;
-}
+TProgramUser Musteri(const QString &kod, int terminal) { return TestKullanicisi::Musteri(kod).terminal(terminal); }
 
 } // namespace
 

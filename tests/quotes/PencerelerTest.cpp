@@ -1,10 +1,10 @@
-#include "ModalCevap.h"
-#include "PdfMetni.h"
-#include "SepetOrtami.h"
-#include "TListeModeli.h"
-#include "TfrmOncekiTeklifler.h"
-#include "TfrmTeklif.h"
-#include "TfrmTeklifEkle.h"
+#include "basket/SepetOrtami.h"
+#include "quotes/TfrmOncekiTeklifler.h"
+#include "quotes/TfrmTeklif.h"
+#include "quotes/TfrmTeklifEkle.h"
+#include "support/ModalCevap.h"
+#include "support/PdfMetni.h"
+#include "ui/TListeModeli.h"
 
 #include <QDateEdit>
 #include <QDialog>

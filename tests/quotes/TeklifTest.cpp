@@ -1,11 +1,11 @@
-#include "Bicim.h"
-#include "PdfMetni.h"
-#include "RaporDizgisi.h"
-#include "RaporYazici.h"
-#include "SepetOrtami.h"
-#include "Statement.h"
-#include "TeklifIslemleri.h"
-#include "TeklifYazdirma.h"
+#include "basket/SepetOrtami.h"
+#include "core/Bicim.h"
+#include "db/Statement.h"
+#include "quotes/TeklifIslemleri.h"
+#include "quotes/TeklifYazdirma.h"
+#include "reports/RaporDizgisi.h"
+#include "reports/RaporYazici.h"
+#include "support/PdfMetni.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "PdfMetni.h"
-#include "RaporDizgisi.h"
-#include "RaporOlcusu.h"
-#include "RaporYazici.h"
+#include "reports/RaporDizgisi.h"
+#include "reports/RaporOlcusu.h"
+#include "reports/RaporYazici.h"
+#include "support/PdfMetni.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "AcilFark.h"
+#include "rules/AcilFark.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "AramaPlani.h"
-#include "KuralVakalari.h"
+#include "rules/AramaPlani.h"
+#include "rules/KuralVakalari.h"
 
 #include <QTest>
 

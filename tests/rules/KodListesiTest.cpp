@@ -1,5 +1,5 @@
-#include "KodListesi.h"
-#include "KuralVakalari.h"
+#include "rules/KodListesi.h"
+#include "rules/KuralVakalari.h"
 
 #include <QTest>
 

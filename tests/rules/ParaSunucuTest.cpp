@@ -1,7 +1,7 @@
-#include "KuralVakalari.h"
-#include "Para.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "db/Statement.h"
+#include "rules/KuralVakalari.h"
+#include "rules/Para.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "Para.h"
-#include "Hatalar.h"
-#include "KuralVakalari.h"
+#include "rules/Para.h"
+#include "core/Hatalar.h"
+#include "rules/KuralVakalari.h"
 
 #include <QTest>
 

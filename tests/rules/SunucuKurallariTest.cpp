@@ -1,7 +1,7 @@
-#include "KuralVakalari.h"
-#include "Saat.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "rules/KuralVakalari.h"
+#include "support/TestVeritabani.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

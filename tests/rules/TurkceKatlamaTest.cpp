@@ -1,5 +1,5 @@
-#include "TurkceKatlama.h"
-#include "KuralVakalari.h"
+#include "rules/TurkceKatlama.h"
+#include "rules/KuralVakalari.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "Yaslandirma.h"
-#include "KuralVakalari.h"
+#include "rules/Yaslandirma.h"
+#include "rules/KuralVakalari.h"
 
 #include <QTest>
 

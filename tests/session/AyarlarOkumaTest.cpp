@@ -1,9 +1,9 @@
-#include "Hatalar.h"
-#include "Statement.h"
-#include "TAyar.h"
-#include "TProperties.h"
-#include "TestKurulumu.h"
-#include "TestVeritabani.h"
+#include "config/TProperties.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "session/TAyar.h"
+#include "support/TestKurulumu.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

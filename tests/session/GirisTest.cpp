@@ -1,12 +1,12 @@
-#include "Giris.h"
-#include "Connection.h"
-#include "Hatalar.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TDataListeModul.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TestKurulumu.h"
+#include "session/Giris.h"
+#include "config/TProperties.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "db/TDataListeModul.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKurulumu.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "GirisYardimcilari.h"
+#include "session/GirisYardimcilari.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "TfrmPreloader.h"
-#include "TfrmTransfer.h"
+#include "session/TfrmPreloader.h"
+#include "session/TfrmTransfer.h"
 
 #include <QLabel>
 #include <QPushButton>

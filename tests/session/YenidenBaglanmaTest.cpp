@@ -1,13 +1,13 @@
-#include "ArizaliDisk.h"
-#include "Giris.h"
-#include "Hatalar.h"
-#include "OzelKume.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TDataListeModul.h"
-#include "TProgramUser.h"
-#include "TProperties.h"
-#include "TestVeritabani.h"
+#include "config/TProperties.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "db/TDataListeModul.h"
+#include "session/Giris.h"
+#include "session/TProgramUser.h"
+#include "support/ArizaliDisk.h"
+#include "support/OzelKume.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestVeritabani.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

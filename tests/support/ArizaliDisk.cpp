@@ -1,4 +1,4 @@
-#include "ArizaliDisk.h"
+#include "support/ArizaliDisk.h"
 
 #include <atomic>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "ModalCevap.h"
+#include "support/ModalCevap.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

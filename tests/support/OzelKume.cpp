@@ -1,4 +1,4 @@
-#include "OzelKume.h"
+#include "support/OzelKume.h"
 
 #include <QFile>
 #include <QTcpServer>

@@ -1,4 +1,4 @@
-#include "PdfMetni.h"
+#include "support/PdfMetni.h"
 
 #include <poppler-qt6.h>
 

@@ -1,10 +1,10 @@
-#include "TestKurulumu.h"
+#include "support/TestKurulumu.h"
 
-#include "DemoUretici.h"
-#include "IsIstasyonu.h"
-#include "SchemaMigrator.h"
-#include "Sifreleme.h"
-#include "Statement.h"
+#include "config/IsIstasyonu.h"
+#include "config/Sifreleme.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
+#include "demo/DemoUretici.h"
 
 #include <QCryptographicHash>
 

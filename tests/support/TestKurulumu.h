@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Connection.h"
-#include "TestVeritabani.h"
-#include "YerlesikDegerler.h"
+#include "config/YerlesikDegerler.h"
+#include "db/Connection.h"
+#include "support/TestVeritabani.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "TestVeritabani.h"
+#include "support/TestVeritabani.h"
 
-#include "Hatalar.h"
-#include "SchemaMigrator.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "OkunurGrid.h"
-#include "BosSonucYazisi.h"
-#include "TListeModeli.h"
+#include "ui/OkunurGrid.h"
+#include "ui/BosSonucYazisi.h"
+#include "ui/TListeModeli.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>

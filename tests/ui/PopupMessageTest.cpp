@@ -1,4 +1,4 @@
-#include "TfrmPopupMessage.h"
+#include "ui/TfrmPopupMessage.h"
 
 #include <QGuiApplication>
 #include <QLabel>

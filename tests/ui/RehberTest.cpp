@@ -1,12 +1,12 @@
-#include "Connection.h"
-#include "DemoUretici.h"
-#include "Hatalar.h"
-#include "RehberArama.h"
-#include "RehberTurleri.h"
-#include "Statement.h"
-#include "TBaseRehberForm.h"
-#include "TRehber.h"
-#include "TestVeritabani.h"
+#include "catalogue/RehberArama.h"
+#include "catalogue/RehberTurleri.h"
+#include "catalogue/TRehber.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "demo/DemoUretici.h"
+#include "support/TestVeritabani.h"
+#include "ui/TBaseRehberForm.h"
 
 #include <QHeaderView>
 #include <QLabel>

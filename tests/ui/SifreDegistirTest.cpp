@@ -1,12 +1,13 @@
-#include "SifreDegistir.h"
-#include "Connection.h"
-#include "GirisYardimcilari.h"
-#include "Hatalar.h"
-#include "ScriptedDialogs.h"
-#include "Statement.h"
-#include "TProgramUser.h"
-#include "TestKurulumu.h"
-#include "TfrmUserPasswordChange.h"
+#include "session/SifreDegistir.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "session/GirisYardimcilari.h"
+#include "session/TProgramUser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestKullanicisi.h"
+#include "support/TestKurulumu.h"
+#include "ui/TfrmUserPasswordChange.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -64,28 +65,6 @@ struct Ortam {
   ScriptedDialogs dialogs;
 };
 
-TProgramUser Musteri(const QString &kod, int terminal) {
-  TProgramUser k;
-  k.KullaniciTipi = 0;
-  k.Plasiyermi = QStringLiteral("H");
-  k.KullaniciKodu = kod;
-  k.CariKodu = kod;
-  k.TerninalNo = terminal;
-  return k;
-}
-
-// A salesman (or a login kind that counts as one) working for the customer BAYI01.
-TProgramUser Plasiyer(const QString &kod, int tipi) {
-  TProgramUser k;
-  k.KullaniciTipi = tipi;
-  k.Plasiyermi = QStringLiteral("E");
-  k.KullaniciKodu = kod;
-  k.PlasiyerKodu = kod;
-  k.CariKodu = QStringLiteral("BAYI01");
-  k.TerninalNo = 1;
-  return k;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(SifreKutusu)
@@ -127,7 +106,7 @@ private Q_SLOTS:
     QFETCH(SifreKutusu, kutu);
     Ortam o;
     const QStringList once = o.ozetler();
-    const TProgramUser k = Musteri(QStringLiteral("BAYI01"), terminal);
+    const TProgramUser k = TestKullanicisi::Musteri().terminal(terminal);
     SifreDegistir islem(o.db, k, o.dialogs, true);
     QCOMPARE(islem.Tamam(eski, yeni, tekrar), std::optional<SifreKutusu>(kutu));
     QCOMPARE(o.dialogs.messages, (Mesajlar{{mesaj, Dikkat}}));
@@ -145,7 +124,8 @@ private Q_SLOTS:
   void musteriKaydindaDegisir() {
     QFETCH(int, tipi);
     Ortam o;
-    TProgramUser k = tipi == 0 ? Musteri(QStringLiteral("BAYI01"), 3) : Plasiyer(QStringLiteral("PLS01"), tipi);
+    TProgramUser k =
+        tipi == 0 ? TestKullanicisi::Musteri().terminal(3) : TestKullanicisi::Plasiyer(QStringLiteral("PLS01"), tipi);
     k.TerninalNo = 3;
     QStringList beklenen = o.ozetler();
     beklenen[2] = SifreMD5(QStringLiteral("yeni3"));
@@ -171,7 +151,7 @@ private Q_SLOTS:
     QFETCH(int, tipi);
     Ortam o;
     const QStringList once = o.ozetler();
-    const TProgramUser kullanici = Plasiyer(kod, tipi);
+    const TProgramUser kullanici = TestKullanicisi::Plasiyer(kod, tipi);
     SifreDegistir islem(o.db, kullanici, o.dialogs, false);
     QCOMPARE(islem.Tamam(sifre, QStringLiteral("yeni"), QStringLiteral("yeni")), std::nullopt);
     QCOMPARE(o.dialogs.messages, (Mesajlar{{Degisti, Bilgi}}));
@@ -187,7 +167,7 @@ private Q_SLOTS:
         .text(QStringLiteral("ozet"), SifreMD5(QStringLiteral("demo1")).toLower())
         .execute();
     const QStringList once = o.ozetler();
-    const TProgramUser k = Musteri(QStringLiteral("BAYI01"), 1);
+    const TProgramUser k = TestKullanicisi::Musteri();
     SifreDegistir islem(o.db, k, o.dialogs, false);
     QCOMPARE(islem.Tamam(QStringLiteral("demo1"), QStringLiteral("yeni"), QStringLiteral("yeni")),
              std::optional<SifreKutusu>(SifreKutusu::EskiSifre));
@@ -207,7 +187,7 @@ private Q_SLOTS:
     QFETCH(int, terminal);
     Ortam o;
     const QStringList once = o.ozetler();
-    const TProgramUser k = Musteri(cari, terminal);
+    const TProgramUser k = TestKullanicisi::Musteri(cari).terminal(terminal);
     SifreDegistir islem(o.db, k, o.dialogs, false);
     QVERIFY_THROWS_EXCEPTION(ProgramHatasi,
                              islem.Tamam(QStringLiteral("demo1"), QStringLiteral("yeni"), QStringLiteral("yeni")));
@@ -217,8 +197,9 @@ private Q_SLOTS:
 
   void pencere() {
     Ortam o;
-    const TProgramUser k = Musteri(QStringLiteral("BAYI01"), 1);
-    TfrmUserPasswordChange w(o.db, k, o.dialogs, false, QColor(0xF4, 0xF0, 0xEA));
+    const TProgramUser k = TestKullanicisi::Musteri();
+    SifreDegistir islem(o.db, k, o.dialogs, false);
+    TfrmUserPasswordChange w(islem, QColor(0xF4, 0xF0, 0xEA));
     QCOMPARE(w.windowTitle(), QStringLiteral("Şifre Değiştirme"));
     QVERIFY(w.windowFlags().testFlag(Qt::Tool));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(0xF4, 0xF0, 0xEA));
@@ -256,8 +237,9 @@ private Q_SLOTS:
   // In forced mode no way of closing works until the password has been changed.
   void zorunluPencere() {
     Ortam o;
-    const TProgramUser k = Musteri(QStringLiteral("BAYI01"), 2);
-    TfrmUserPasswordChange w(o.db, k, o.dialogs, true, QColor(Qt::white));
+    const TProgramUser k = TestKullanicisi::Musteri().terminal(2);
+    SifreDegistir islem(o.db, k, o.dialogs, true);
+    TfrmUserPasswordChange w(islem, QColor(Qt::white));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnIptal")), Qt::LeftButton);

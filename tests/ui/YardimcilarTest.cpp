@@ -1,8 +1,8 @@
-#include "HarfCevir.h"
-#include "Hatalar.h"
-#include "KodTanimDoldur.h"
-#include "ResultSet.h"
-#include "TutarYazi.h"
+#include "core/Hatalar.h"
+#include "core/ResultSet.h"
+#include "ui/HarfCevir.h"
+#include "ui/KodTanimDoldur.h"
+#include "ui/TutarYazi.h"
 
 #include <QComboBox>
 #include <QTest>

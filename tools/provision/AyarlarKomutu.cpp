@@ -1,9 +1,9 @@
-#include "AyarlarKomutu.h"
+#include "provision/AyarlarKomutu.h"
 
-#include "Ayarlar.h"
-#include "Hatalar.h"
-#include "KomutSatiri.h"
-#include "Sifreleme.h"
+#include "config/Ayarlar.h"
+#include "config/Sifreleme.h"
+#include "core/Hatalar.h"
+#include "provision/KomutSatiri.h"
 
 #include <QSettings>
 

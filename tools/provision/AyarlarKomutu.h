@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IsIstasyonu.h"
-#include "YerlesikDegerler.h"
+#include "config/IsIstasyonu.h"
+#include "config/YerlesikDegerler.h"
 
 #include <QString>
 #include <QStringList>

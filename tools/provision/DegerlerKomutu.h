@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YerlesikDegerler.h"
+#include "config/YerlesikDegerler.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "KomutSatiri.h"
+#include "provision/KomutSatiri.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "MssqlBetigi.h"
+#include "provision/MssqlBetigi.h"
 
-#include "Hatalar.h"
+#include "core/Hatalar.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "SunucuVeritabani.h"
+#include "provision/SunucuVeritabani.h"
 
-#include "Connection.h"
-#include "Hatalar.h"
-#include "SchemaMigrator.h"
-#include "Statement.h"
+#include "core/Hatalar.h"
+#include "db/Connection.h"
+#include "db/SchemaMigrator.h"
+#include "db/Statement.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>

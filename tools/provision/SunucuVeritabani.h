@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DemoUretici.h"
+#include "demo/DemoUretici.h"
 
 #include <QString>
 #include <functional>

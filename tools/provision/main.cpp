@@ -1,8 +1,8 @@
-#include "Ayarlar.h"
-#include "AyarlarKomutu.h"
-#include "DegerlerKomutu.h"
-#include "KomutSatiri.h"
-#include "VeritabaniKomutu.h"
+#include "config/Ayarlar.h"
+#include "provision/AyarlarKomutu.h"
+#include "provision/DegerlerKomutu.h"
+#include "provision/KomutSatiri.h"
+#include "provision/VeritabaniKomutu.h"
 
 #include <QCoreApplication>
 

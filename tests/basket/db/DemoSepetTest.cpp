@@ -1,7 +1,7 @@
-#include "DemoUretici.h"
-#include "SepetFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "basket/db/SepetFikstur.h"
+#include "db/Statement.h"
+#include "demo/DemoUretici.h"
+#include "support/TestVeritabani.h"
 
 #include <QCryptographicHash>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "SepetFikstur.h"
+#include "basket/db/SepetFikstur.h"
 
-#include "Connection.h"
-#include "Statement.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
 
 namespace SepetFikstur {
 

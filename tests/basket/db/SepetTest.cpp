@@ -1,9 +1,10 @@
-#include "KatalogFikstur.h"
-#include "SepetFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "basket/db/SepetFikstur.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
+#include <memory>
 
 using namespace SepetFikstur;
 
@@ -24,7 +25,7 @@ class SepetTest : public QObject {
   Q_OBJECT
 
 private:
-  TestVeritabani *v = nullptr;
+  std::unique_ptr<TestVeritabani> v;
 
   // BAYI01's basket written from two of its workstations and by its salesman, and a line
   // of another customer that no scope of BAYI01 may touch.
@@ -37,13 +38,10 @@ private:
 
 private Q_SLOTS:
   void init() {
-    v = new TestVeritabani;
+    v = std::make_unique<TestVeritabani>();
     KatalogFikstur::doldur(v->sahip());
   }
-  void cleanup() {
-    delete v;
-    v = nullptr;
-  }
+  void cleanup() { v.reset(); }
 
   void kapsam_data() {
     QTest::addColumn<Kimlik>("kimlik");

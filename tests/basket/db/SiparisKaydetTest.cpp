@@ -1,14 +1,15 @@
-#include "Hatalar.h"
-#include "KatalogFikstur.h"
-#include "Saat.h"
-#include "SepetFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "basket/db/SepetFikstur.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "core/Hatalar.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <latch>
+#include <memory>
 #include <thread>
 
 using namespace SepetFikstur;
@@ -27,7 +28,7 @@ class SiparisKaydetTest : public QObject {
   Q_OBJECT
 
 private:
-  TestVeritabani *v = nullptr;
+  std::unique_ptr<TestVeritabani> v;
   const Kimlik terminal2{"BAYI01", "H", "", 2};
 
   // BAYI01's terminal 1 has two ticked lines (the first with a pocket discount on top of
@@ -41,13 +42,10 @@ private:
 
 private Q_SLOTS:
   void init() {
-    v = new TestVeritabani;
+    v = std::make_unique<TestVeritabani>();
     KatalogFikstur::doldur(v->sahip());
   }
-  void cleanup() {
-    delete v;
-    v = nullptr;
-  }
+  void cleanup() { v.reset(); }
 
   void kopyalarVeSiler() {
     Connection &db = v->db();

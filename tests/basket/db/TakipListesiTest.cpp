@@ -1,9 +1,10 @@
-#include "KatalogFikstur.h"
-#include "SepetFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "basket/db/SepetFikstur.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
+#include <memory>
 
 using namespace SepetFikstur;
 
@@ -35,11 +36,11 @@ class TakipListesiTest : public QObject {
   Q_OBJECT
 
 private:
-  TestVeritabani *v = nullptr;
+  std::unique_ptr<TestVeritabani> v;
 
 private Q_SLOTS:
   void init() {
-    v = new TestVeritabani;
+    v = std::make_unique<TestVeritabani>();
     KatalogFikstur::doldur(v->sahip());
     // BAYI01 waits for every part of the catalogue; DLF-401 is now "3SU".
     for (const char *kod : {"KVB-100", "KVB-1001", "ANK-200", "ANK-201", "TRX-300", "DLF-400", "DLF-401", "O'NEIL-1"})
@@ -47,10 +48,7 @@ private Q_SLOTS:
     izle(v->db(), "BAYI02", "TRX-300", 2);
     Statement(v->sahip(), "UPDATE tb_stoksabit SET stok_durum = '3SU' WHERE stok_kodu = 'DLF-401'").execute();
   }
-  void cleanup() {
-    delete v;
-    v = nullptr;
-  }
+  void cleanup() { v.reset(); }
 
   // Parts still to come ("5YOK", "3YOL", "3SU") are not offered; once a part's state
   // changes it is offered at the next check, and other customers' items never are.

@@ -1,6 +1,6 @@
-#include "Saat.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "core/Saat.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
 

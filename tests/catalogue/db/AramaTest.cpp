@@ -1,8 +1,9 @@
-#include "KatalogFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
+#include <memory>
 
 using KatalogFikstur::ara;
 using KatalogFikstur::kodlar;
@@ -26,14 +27,14 @@ class AramaTest : public QObject {
 
 private:
   // The searches only read, so they share one catalogue.
-  TestVeritabani *v = nullptr;
+  std::unique_ptr<TestVeritabani> v;
 
 private Q_SLOTS:
   void initTestCase() {
-    v = new TestVeritabani;
+    v = std::make_unique<TestVeritabani>();
     KatalogFikstur::doldur(v->sahip());
   }
-  void cleanupTestCase() { delete v; }
+  void cleanupTestCase() { v.reset(); }
 
   void metinEslesmesi_data() {
     QTest::addColumn<QString>("metin");

@@ -1,7 +1,7 @@
-#include "DemoUretici.h"
-#include "KatalogFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "db/Statement.h"
+#include "demo/DemoUretici.h"
+#include "support/TestVeritabani.h"
 
 #include <QCryptographicHash>
 #include <QImage>

@@ -1,8 +1,9 @@
-#include "KatalogFikstur.h"
-#include "Statement.h"
-#include "TestVeritabani.h"
+#include "catalogue/db/KatalogFikstur.h"
+#include "db/Statement.h"
+#include "support/TestVeritabani.h"
 
 #include <QTest>
+#include <memory>
 
 using KatalogFikstur::ara;
 using KatalogFikstur::Kriter;
@@ -29,7 +30,7 @@ class FiyatTest : public QObject {
   Q_OBJECT
 
 private:
-  TestVeritabani *v = nullptr;
+  std::unique_ptr<TestVeritabani> v;
 
   ResultSet hepsi(const QString &cari = "BAYI01") {
     Kriter k;
@@ -41,13 +42,10 @@ private:
 
 private Q_SLOTS:
   void init() {
-    v = new TestVeritabani;
+    v = std::make_unique<TestVeritabani>();
     KatalogFikstur::doldur(v->sahip());
   }
-  void cleanup() {
-    delete v;
-    v = nullptr;
-  }
+  void cleanup() { v.reset(); }
 
   // The six discounts compound: 10 and 10 on 100 give 81, not 80; VAT is added on the net,
   // and the dealer's own price is that times his multiplier.

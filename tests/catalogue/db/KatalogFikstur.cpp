@@ -1,7 +1,7 @@
-#include "KatalogFikstur.h"
+#include "catalogue/db/KatalogFikstur.h"
 
-#include "Connection.h"
-#include "Statement.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
 
 namespace KatalogFikstur {
 

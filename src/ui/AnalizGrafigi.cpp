@@ -1,7 +1,6 @@
-#include "AnalizGrafigi.h"
+#include "ui/AnalizGrafigi.h"
 
-#include "Bicim.h"
-#include "TfrmAnalizListesi.h"
+#include "core/Bicim.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -15,11 +14,8 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
-// Enough bars to read at the chart's width beside a grid.
-constexpr int EnFazlaCubuk = 10;
 // Room for one upright label per bar, so that no two labels overlap.
 constexpr int CubukBasinaGenislik = 18;
 constexpr int EnAzGenislik = 320;
@@ -79,20 +75,6 @@ void AnalizGrafigi::CubukCiz(QChartView *gorunum, const QString &baslik, const Q
   delete eski;
 }
 
-namespace {
-
-void grafikKur(TfrmAnalizListesi *liste, const QString &baslik,
-               const std::function<QVector<QPair<QString, double>>(const std::vector<Row> &)> &veri) {
-  auto *gorunum = new QChartView(liste);
-  gorunum->setObjectName(QStringLiteral("grafik") + liste->objectName());
-  gorunum->setRenderHint(QPainter::Antialiasing);
-  liste->yanaEkle(gorunum);
-  QObject::connect(liste, &TfrmAnalizListesi::listelendi, gorunum, [gorunum, liste, baslik, veri] {
-    AnalizGrafigi::CubukCiz(gorunum, baslik, veri(liste->gorunenSatirlar()));
-  });
-}
-} // namespace
-
 QVector<QPair<QString, double>> AnalizGrafigi::Gruplar(const std::vector<Row> &satirlar, const QString &etiket,
                                                        const QString &deger, int enFazla) {
   QMap<QString, double> toplamlar;
@@ -127,15 +109,4 @@ QVector<QPair<QString, double>> AnalizGrafigi::Aylar(const std::vector<Row> &sat
   for (auto it = aylar.cbegin(); it != aylar.cend(); ++it)
     liste.append({it.key(), it.value()});
   return liste;
-}
-
-void AnalizGrafigi::GrupGrafigi(TfrmAnalizListesi *liste, const QString &baslik, const QString &etiket,
-                                const QString &deger) {
-  grafikKur(liste, baslik,
-            [etiket, deger](const std::vector<Row> &r) { return Gruplar(r, etiket, deger, EnFazlaCubuk); });
-}
-
-void AnalizGrafigi::AylikGrafik(TfrmAnalizListesi *liste, const QString &baslik, const QString &tarih,
-                                const QString &deger) {
-  grafikKur(liste, baslik, [tarih, deger](const std::vector<Row> &r) { return Aylar(r, tarih, deger); });
 }

@@ -1,11 +1,11 @@
-#include "SifreDegistir.h"
+#include "session/SifreDegistir.h"
 
-#include "Dialogs.h"
-#include "GirisYardimcilari.h"
-#include "Hatalar.h"
-#include "Sifreleme.h"
-#include "Statement.h"
-#include "TProgramUser.h"
+#include "config/Sifreleme.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
+#include "db/Statement.h"
+#include "session/GirisYardimcilari.h"
+#include "session/TProgramUser.h"
 
 namespace {
 

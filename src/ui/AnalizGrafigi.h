@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultSet.h"
+#include "core/ResultSet.h"
 
 #include <QPair>
 #include <QString>
@@ -10,10 +10,8 @@
 class QChart;
 class QChartView;
 class QValueAxis;
-class TfrmAnalizListesi;
 
-// The figures a chart beside a list shows: one bar per label, from the rows the list's
-// grid shows now, so the chart follows the list's inputs and its filter.
+// The bar charts beside the lists and reports: one bar per label, summed from rows.
 namespace AnalizGrafigi {
 // Sums of `deger` per value of `etiket`, the largest first, at most `enFazla` bars (the
 // rest summed into "Diğer").
@@ -30,8 +28,4 @@ void SayiEkseni(QChart *grafik, QValueAxis *eksen);
 // Draws one bar per label into the view, replacing the chart it showed; every label is
 // written out in full.
 void CubukCiz(QChartView *gorunum, const QString &baslik, const QVector<QPair<QString, double>> &veri);
-
-// A bar chart beside the list, drawn again every time the list is read.
-void GrupGrafigi(TfrmAnalizListesi *liste, const QString &baslik, const QString &etiket, const QString &deger);
-void AylikGrafik(TfrmAnalizListesi *liste, const QString &baslik, const QString &tarih, const QString &deger);
 } // namespace AnalizGrafigi

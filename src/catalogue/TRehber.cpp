@@ -1,6 +1,6 @@
-#include "TRehber.h"
+#include "catalogue/TRehber.h"
 
-#include "TBaseRehberForm.h"
+#include "ui/TBaseRehberForm.h"
 
 namespace {
 constexpr int PencereYuksekligi = 560;
@@ -8,14 +8,20 @@ constexpr int PencereYuksekligi = 560;
 
 std::unique_ptr<TBaseRehberForm> TRehber::RehberPenceresi(TRehberListType tur, const RehberKisiti &kisit) {
   const RehberTuru &t = RehberTuruBilgisi(tur);
-  auto pencere = std::make_unique<TBaseRehberForm>(db_, parent_);
-  pencere->arama().KisitEkle(kisit);
+  TRehberArama arama(db_);
+  arama.KisitEkle(kisit);
+  arama.TableName = t.kaynak;
+  arama.SortField = t.siralama;
+  for (const RehberKolonu &k : t.kolonlar)
+    arama.Kolonlar.append(k.ad);
+
+  auto pencere =
+      std::make_unique<TBaseRehberForm>([arama](const QStringList &kutuMetinleri) { return arama.Ara(kutuMetinleri); },
+                                        parent_);
   pencere->setWindowTitle(t.baslik);
-  pencere->arama().TableName = t.kaynak;
   pencere->ReturnField = t.donenKolon;
   for (const RehberKolonu &k : t.kolonlar)
     pencere->TextEditCreate(k.ad, k.baslik, k.genislik);
-  pencere->arama().SortField = t.siralama;
   pencere->FocusControlName = t.odakKutusu;
   pencere->resize(t.genislik, PencereYuksekligi);
   return pencere;

@@ -1,7 +1,7 @@
-#include "ErpOturumu.h"
+#include "erp/ErpOturumu.h"
 
-#include "Dialogs.h"
-#include "Hatalar.h"
+#include "core/Dialogs.h"
+#include "core/Hatalar.h"
 
 QString erpHataMetni(const std::exception &hata) {
   if (const auto *p = dynamic_cast<const ProgramHatasi *>(&hata))

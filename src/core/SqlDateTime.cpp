@@ -1,4 +1,4 @@
-#include "SqlDateTime.h"
+#include "core/SqlDateTime.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "RehberArama.h"
+#include "catalogue/RehberArama.h"
 
-#include "HarfCevir.h"
+#include "ui/HarfCevir.h"
 
 QString TRehberArama::SorguHazirla() const {
   return QStringLiteral("select ") + Kolonlar.join(u',') + QStringLiteral(" from ") + TableName;

@@ -1,4 +1,4 @@
-#include "RehberTurleri.h"
+#include "catalogue/RehberTurleri.h"
 
 namespace {
 QVector<RehberKolonu> stokKolonlari() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RehberArama.h"
-#include "RehberTurleri.h"
+#include "catalogue/RehberArama.h"
+#include "catalogue/RehberTurleri.h"
 
 #include <memory>
 

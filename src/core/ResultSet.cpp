@@ -1,7 +1,7 @@
-#include "ResultSet.h"
+#include "core/ResultSet.h"
 
-#include "Hatalar.h"
-#include "SqlDateTime.h"
+#include "core/Hatalar.h"
+#include "core/SqlDateTime.h"
 
 bool Row::has(const QString &column) const { return index_.contains(column.toLower()); }
 

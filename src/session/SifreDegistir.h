@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SifreDegisimi.h"
+
 #include <QString>
 #include <optional>
 
@@ -7,14 +9,11 @@ class Connection;
 class Dialogs;
 struct TProgramUser;
 
-// The boxes of the password window a refused change sends the user back to.
-enum class SifreKutusu { EskiSifre, YeniSifre, SifreTekrari };
-
 // Changing the logged-in user's own password. A salesman's digest is kept in the
 // salesman table under his login code; a customer's (and the kinds 3 and 4) in the
 // customer record, one column per terminal of the customer. The database checks the old
 // digest and stores the new one (ap_SifreDegistir): the program never reads the digests.
-class SifreDegistir {
+class SifreDegistir : public SifreDegisimi {
 public:
   // zorunlu: the change follows a login with the initial password and cannot be skipped.
   SifreDegistir(Connection &db, const TProgramUser &kullanici, Dialogs &dialogs, bool zorunlu);
@@ -23,11 +22,11 @@ public:
   // and stores the new digest. Returns the box to focus when the change is refused, none
   // once the password has been changed. A terminal without a password column or a
   // customer without a record throws ProgramHatasi before anything is written.
-  std::optional<SifreKutusu> Tamam(const QString &eski, const QString &yeni, const QString &tekrar);
+  std::optional<SifreKutusu> Tamam(const QString &eski, const QString &yeni, const QString &tekrar) override;
 
   // Whether the window may close now; in forced mode it tells the user why not.
-  bool KapatmaIzni();
-  bool Zorunlu() const { return zorunlu_; }
+  bool KapatmaIzni() override;
+  bool Zorunlu() const override { return zorunlu_; }
 
 private:
   // What the database answered to a change.
