@@ -27,6 +27,7 @@ class YetkisizIstemciTest : public QObject {
   std::unique_ptr<TestVeritabani> v_;
   QHash<Oturum, QString> anahtarlar_;
   qint64 baskaSiparis_ = 0;
+  qint64 baskaTeklif_ = 0;
   int baglantiSayaci_ = 0;
 
   QString oturumAc(int tip, const QString &kod, const QString &cari, const QString &kisit) {
@@ -97,6 +98,13 @@ private slots:
                         .open()
                         .first()
                         .integer(QStringLiteral("siparis_no"));
+    baskaTeklif_ = Statement(sahip, QStringLiteral("SELECT ID FROM TB_TEKLIF WHERE CARI_KODU = 'BAYI02'"))
+                       .open()
+                       .first()
+                       .integer(QStringLiteral("ID"));
+    Statement(sahip, QStringLiteral("INSERT INTO TB_TEKLIFDETAY (TEKLIFID, STOK_KODU, CARI_KODU, MIKTAR, FIYAT) "
+                                    "SELECT ID, 'PARCA', 'BAYI01', 1, 100 FROM TB_TEKLIF WHERE CARI_KODU = 'BAYI01'"))
+        .execute();
     anahtarlar_[Oturum::Bayi] = oturumAc(0, QStringLiteral("BAYI01"), QStringLiteral("BAYI01"), QString());
     anahtarlar_[Oturum::Plasiyer] =
         oturumAc(1, QStringLiteral("PLS01"), QStringLiteral("BAYI01"), QStringLiteral("P01"));
@@ -184,6 +192,14 @@ private slots:
     QTest::newRow("teklif: değiştirme") << "UPDATE TB_TEKLIF SET DURUMU = 'K' WHERE CARI_KODU = 'BAYI02'" << b << b
                                         << b;
     QTest::newRow("teklif: silme") << "DELETE FROM TB_TEKLIF WHERE CARI_KODU = 'BAYI02'" << b << b << b;
+    QTest::newRow("teklif: başka teklife satır ekleme")
+        << QStringLiteral("INSERT INTO TB_TEKLIFDETAY (TEKLIFID, STOK_KODU, CARI_KODU, MIKTAR, FIYAT) VALUES (%1, "
+                          "'PARCA', 'BAYI01', 1, 1)")
+               .arg(baskaTeklif_)
+        << r << r << r;
+    QTest::newRow("teklif: satırı başka teklife taşıma")
+        << QStringLiteral("UPDATE TB_TEKLIFDETAY SET TEKLIFID = %1 WHERE CARI_KODU = 'BAYI01'").arg(baskaTeklif_) << r
+        << r << b;
     QTest::newRow("başka carinin kartı") << "SELECT COUNT(*) AS n FROM tb_carisabit WHERE cari_kod = 'BAYI02'" << b << b
                                          << b;
     QTest::newRow("şifre özeti okuma") << "SELECT COUNT(sifre1) AS n FROM tb_carisabit" << r << r << r;
@@ -236,6 +252,9 @@ private slots:
                                               "siparis_not = ''")),
              2);
     QCOMPARE(sayi(v_->sahip(), QStringLiteral("SELECT COUNT(*) AS n FROM TB_TEKLIF WHERE DURUMU = 'A'")), 2);
+    QCOMPARE(sayi(v_->sahip(),
+                  QStringLiteral("SELECT COUNT(*) AS n FROM TB_TEKLIFDETAY WHERE TEKLIFID <> %1").arg(baskaTeklif_)),
+             1);
     QCOMPARE(sayi(v_->sahip(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_carisabit WHERE sifre1 IN ('A1', 'B2')")),
              2);
   }
