@@ -4,15 +4,10 @@
 #include "core/Hatalar.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
+#include "erp/ErpOturumu.h"
 #include "erp/SiparisSorgulari.h"
 
 namespace {
-
-QString hataMetni(const std::exception &hata) {
-  if (const auto *p = dynamic_cast<const ProgramHatasi *>(&hata))
-    return p->mesaj();
-  return QString::fromUtf8(hata.what());
-}
 
 const QString TekrarAktarilamaz = QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız..");
 
@@ -43,7 +38,7 @@ bool SiparisAktarimi::baglan(const std::function<void()> &sonra) {
   } catch (const BaglantiKoptuHatasi &) {
     throw;
   } catch (const std::exception &hata) {
-    dialogs_.MesajGoster(QStringLiteral("NetopenX ayarları bulunamıyor...") + hataMetni(hata), Dikkat);
+    dialogs_.MesajGoster(QStringLiteral("NetopenX ayarları bulunamıyor...") + erpHataMetni(hata), Dikkat);
     return false;
   }
   try {
@@ -55,7 +50,7 @@ bool SiparisAktarimi::baglan(const std::function<void()> &sonra) {
     NetsisKapat();
     throw;
   } catch (const std::exception &hata) {
-    dialogs_.MesajGoster(QStringLiteral("Netsis Hata : ") + hataMetni(hata), Dikkat);
+    dialogs_.MesajGoster(QStringLiteral("Netsis Hata : ") + erpHataMetni(hata), Dikkat);
     NetsisKapat();
     return false;
   }
@@ -72,7 +67,7 @@ QString SiparisAktarimi::NumaraGetir(const QString &seri) {
   } catch (const BaglantiKoptuHatasi &) {
     throw;
   } catch (const std::exception &hata) {
-    throw ErpHatasi(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(hataMetni(hata)));
+    throw ErpHatasi(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(erpHataMetni(hata)));
   }
 }
 
@@ -188,7 +183,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, cons
     throw;
   } catch (const std::exception &hata) {
     NetsisKapat();
-    dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(hataMetni(hata)), Dikkat);
+    dialogs_.MesajGoster(QStringLiteral("Netsis Uyari Mesajı: %1").arg(erpHataMetni(hata)), Dikkat);
     return Sonuc::Durdu;
   }
   aktarilanBelgeNo_ = belgeNo;
@@ -205,7 +200,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, cons
       SiparisYazdir(belgeNo, b.text(QStringLiteral("cari_kodu")));
     } catch (const std::exception &hata) {
       NetsisKapat();
-      dialogs_.MesajGoster(QStringLiteral("Sipariş Basılamadı. Hata mesaji: %1").arg(hataMetni(hata)), Dikkat);
+      dialogs_.MesajGoster(QStringLiteral("Sipariş Basılamadı. Hata mesaji: %1").arg(erpHataMetni(hata)), Dikkat);
       // The order is posted and the user told that it was not printed; a lost connection
       // still goes on to the handler, which reconnects.
       if (dynamic_cast<const BaglantiKoptuHatasi *>(&hata))
