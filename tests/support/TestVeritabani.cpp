@@ -60,9 +60,13 @@ QString sablon() {
     std::exit(ortam.value(QStringLiteral("B2B_TEST_PG_ZORUNLU")) == QLatin1String("1") ? 1 : 77);
   }
   const QString yeni = QStringLiteral("b2b_sablon_%1").arg(QCoreApplication::applicationPid());
+  // Test programs start side by side on one cluster, and roles belong to the cluster: two
+  // of them may both find the role missing, and the later CREATE ROLE then fails on the
+  // catalogue's unique index (or as a duplicate) although the role is there as wanted.
   yonet({QStringLiteral("DROP DATABASE IF EXISTS %1").arg(yeni),
          QStringLiteral("DO $$BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
-                        "CREATE ROLE %1 LOGIN; END IF; END$$")
+                        "CREATE ROLE %1 LOGIN; END IF; "
+                        "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END$$")
              .arg(IstasyonRolu),
          QStringLiteral("CREATE DATABASE %1").arg(yeni)});
   {
