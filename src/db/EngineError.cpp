@@ -1,5 +1,7 @@
 #include "db/EngineError.h"
 
+#include "db/PostgresHandle.h"
+
 #include <QSqlDriver>
 #include <libpq-fe.h>
 
@@ -52,11 +54,8 @@ bool isRefused(Engine engine, const QString &code) {
 bool postgresConnectionBad(const QSqlDatabase &db) {
   if (!db.driver())
     return true;
-  const QVariant handle = db.driver()->handle();
-  if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
-    return false;
-  PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
-  return !connection || PQstatus(connection) == CONNECTION_BAD;
+  PGconn *connection = postgresHandle(db);
+  return connection && PQstatus(connection) == CONNECTION_BAD;
 }
 } // namespace
 
