@@ -6,6 +6,7 @@
 #include "db/EngineError.h"
 #include "db/KilitBekleme.h"
 #include "db/PortKontrol.h"
+#include "db/PostgresNotices.h"
 #include "db/ProcedureRunner.h"
 #include "db/SchemaMigrator.h"
 #include "db/SqliteFunctions.h"
@@ -281,7 +282,10 @@ void Connection::openServer() {
   }
   if (!db.open())
     throw BaglantiKoptuHatasi(db.lastError().text(), db.lastError().nativeErrorCode());
+  procedureNotices_ = settings_.engine == Engine::Postgres && listenForProcedureChanges(db);
 }
+
+bool Connection::procedureChangeAnnounced() { return ::procedureChangeAnnounced(database()); }
 
 void Connection::announceOpened(bool reconnect) {
   // A copy: a listener may add or remove listeners.
@@ -307,6 +311,7 @@ void Connection::removeOpenedListener(int id) {
 
 void Connection::close() {
   inTransaction_ = false;
+  procedureNotices_ = false;
   state_ = State::Closed;
   if (runner_)
     runner_->forget();

@@ -114,6 +114,11 @@ public:
   Engine engine() const { return settings_.engine; }
   const Dialect &dialect() const { return *dialect_; }
   ProcedureRunner *procedureRunner() const { return runner_.get(); }
+  // Whether the server announces changes of the procedures' scripts to this connection
+  // (PostgreSQL, see PostgresNotices.h): its runner then keeps the scripts it has read.
+  bool announcesProcedureChanges() const { return state_ == State::Open && procedureNotices_; }
+  // Whether a change was announced since the last call.
+  bool procedureChangeAnnounced();
   // The statements kept prepared for the connection's session (the server engine only).
   StatementCache *statementCache() const { return statements_.get(); }
   QSqlDatabase database() const;
@@ -144,6 +149,7 @@ private:
   std::unique_ptr<ProcedureRunner> runner_;
   std::unique_ptr<StatementCache> statements_;
   bool inTransaction_ = false;
+  bool procedureNotices_ = false;
   QString clockSent_;
   State state_ = State::Closed;
   bool reconnecting_ = false;

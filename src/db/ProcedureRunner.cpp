@@ -145,11 +145,21 @@ ProcedureRunner::ProcedureRunner(Connection &db) : db_(db) {}
 ProcedureRunner::~ProcedureRunner() = default;
 
 void ProcedureRunner::forget() {
+  // Changes made while the connection was closed were announced to nobody.
+  scripts_.clear();
   statements_.clear();
   lookup_.reset();
 }
 
 std::shared_ptr<const ProcedureRunner::Script> ProcedureRunner::script(const QString &name) {
+  // A server that announces every change of the scripts spares the lookup: a script read
+  // once is kept until the next announcement, which drops them all.
+  if (db_.announcesProcedureChanges()) {
+    if (db_.procedureChangeAnnounced())
+      scripts_.clear();
+    else if (const auto kept = scripts_.constFind(name.toLower()); kept != scripts_.cend())
+      return *kept;
+  }
   const QVector<Statement::Parameter> key{{QStringLiteral("ad"), QMetaType::QString, name}};
   if (!lookup_)
     lookup_ =

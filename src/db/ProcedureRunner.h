@@ -23,7 +23,9 @@ class Connection;
 //
 // A procedure's script is read from the database on every call, but parsed and prepared
 // only when it differs from the one run last: the prepared statements of the connection's
-// recent procedures are kept until the connection closes.
+// recent procedures are kept until the connection closes. Where the server announces the
+// scripts' changes (Connection::announcesProcedureChanges) a script is read once and kept
+// until a change is announced.
 class ProcedureRunner {
 public:
   explicit ProcedureRunner(Connection &db);
@@ -31,7 +33,7 @@ public:
 
   ResultSet run(const QString &name, const QStringList &arguments, const QVector<Statement::Parameter> &bound);
 
-  // Drops the prepared statements: they die with the connection's session.
+  // Drops the kept scripts and prepared statements: they die with the connection's session.
   void forget();
 
   // The script's statements in order, split where the engine sees a complete statement.

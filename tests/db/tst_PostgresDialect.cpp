@@ -17,6 +17,7 @@ private slots:
   void placeholder();
   void statementsRunOnTheServer();
   void keptStatementFollowsTheSchema();
+  void procedureKeptUntilChangeAnnounced();
   void cleanup() { Saat::sabitle(std::nullopt); }
 };
 
@@ -112,6 +113,38 @@ void PostgresDialectTest::keptStatementFollowsTheSchema() {
   const ResultSet sonra = oku();
   QCOMPARE(sonra.columns(), (QStringList{"id", "ad", "not_"}));
   QCOMPARE(sonra.first().text(QStringLiteral("not_")), QStringLiteral("yeni"));
+}
+
+// A procedure's script is read once per connection and kept until the server announces a
+// change: the second call needs no lookup (the workstation may no longer even read the
+// scripts), and a script changed from another connection is run in its new form.
+void PostgresDialectTest::procedureKeptUntilChangeAnnounced() {
+  if (!TestVeritabani::sunucuda())
+    QSKIP("runs on the server engine only");
+  TestVeritabani v;
+  Connection &sahip = v.sahip();
+  const auto betik = [&](const QString &metin) {
+    Statement(sahip, QStringLiteral("INSERT INTO sema_prosedur(ad, metin) VALUES('ap_Deneme', :metin) "
+                                    "ON CONFLICT (ad) DO UPDATE SET metin = excluded.metin"))
+        .text(QStringLiteral("metin"), metin)
+        .execute();
+  };
+  const auto cagir = [&] {
+    return Statement(v.db(), QStringLiteral("EXEC ap_Deneme :A")).text(QStringLiteral("A"), QStringLiteral("x")).open();
+  };
+  betik(QStringLiteral("-- PARAMS: A\nSELECT :A AS a"));
+  // An announcement reaches the workstation with its next exchange with the server.
+  const QString rol =
+      Statement(v.db(), QStringLiteral("SELECT session_user AS rol")).open().first().text(QStringLiteral("rol"));
+  QCOMPARE(cagir().first().text(QStringLiteral("a")), QStringLiteral("x"));
+
+  Statement(sahip, QStringLiteral("REVOKE SELECT ON sema_prosedur FROM %1").arg(rol)).execute();
+  QCOMPARE(cagir().first().text(QStringLiteral("a")), QStringLiteral("x"));
+  Statement(sahip, QStringLiteral("GRANT SELECT ON sema_prosedur TO %1").arg(rol)).execute();
+
+  betik(QStringLiteral("-- PARAMS: A\nSELECT :A || 'y' AS a"));
+  Statement(v.db(), QStringLiteral("SELECT 1 AS bir")).open();
+  QCOMPARE(cagir().first().text(QStringLiteral("a")), QStringLiteral("xy"));
 }
 
 QTEST_GUILESS_MAIN(PostgresDialectTest)

@@ -231,6 +231,8 @@ private Q_SLOTS:
 
     // A failed reading is silent and gives no alert.
     Statement(t.sahip(), QStringLiteral("DELETE FROM sema_prosedur WHERE ad = 'ap_BekleyenSiparis'")).execute();
+    // The server announces the change to the workstation with its next exchange.
+    Statement(t.db(), QStringLiteral("SELECT 1 AS bir")).open();
     okuma = SiparisOnay::ListeyiOku(t.db(), durum);
     QVERIFY(!okuma.liste);
     QVERIFY(!okuma.bildirim.sesCal && !okuma.bildirim.mesajGoster);
