@@ -3,6 +3,7 @@
 #include "basket/SepetBicimleri.h"
 #include "basket/SepetSatiri.h"
 #include "basket/SepeteEkleme.h"
+#include "catalogue/AramaSatiri.h"
 #include "catalogue/KatalogArama.h"
 #include "core/Dialogs.h"
 #include "db/Connection.h"
@@ -97,9 +98,8 @@ QVector<HizliOneri> THizliSiparis::Oneriler(const QString &kod) const {
       continue;
     QVector<HizliOneri> oneriler;
     for (int i = 0; i < sonuc.size(); ++i) {
-      const Row satir = sonuc.row(i);
-      oneriler.append({satir.text(QStringLiteral("stok_kodu")), satir.text(QStringLiteral("stok_adi")),
-                       satir.text(QStringLiteral("Marka"))});
+      const AramaSatiri satir = AramaSatiriOku(sonuc.row(i));
+      oneriler.append({satir.stokKodu, satir.stokAdi, satir.marka});
     }
     return oneriler;
   }
