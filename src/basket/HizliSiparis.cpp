@@ -3,6 +3,7 @@
 #include "basket/SepetBicimleri.h"
 #include "basket/SepetSatiri.h"
 #include "basket/SepeteEkleme.h"
+#include "catalogue/AramaSatiri.h"
 #include "catalogue/KatalogArama.h"
 #include "core/Dialogs.h"
 #include "db/Connection.h"
@@ -18,19 +19,20 @@ namespace {
 
 bool kodOkunur(const GirdiSatiri &g) { return !g.kod.isEmpty() && g.kod.size() <= EnUzunHizliKod; }
 
-// The columns of the matching's result, looked up once per result.
+// The columns of the matching's result, looked up once per result. A procedure without
+// one of them fails here, naming it, rather than reading outside the row.
 struct ParcaKolonlari {
   explicit ParcaKolonlari(const ResultSet &r)
-      : sira(r.columnIndex(QStringLiteral("sira"))), eslesme(r.columnIndex(QStringLiteral("eslesme"))),
-        kod(r.columnIndex(QStringLiteral("stok_kodu"))), ad(r.columnIndex(QStringLiteral("stok_adi"))),
-        marka(r.columnIndex(QStringLiteral("marka"))), durum(r.columnIndex(QStringLiteral("stok_durum"))),
-        birim(r.columnIndex(QStringLiteral("olcu_br1"))), min(r.columnIndex(QStringLiteral("br1_payda"))),
-        kisit(r.columnIndex(QStringLiteral("KISIT"))), web(r.columnIndex(QStringLiteral("webde_goster"))),
-        liste(r.columnIndex(QStringLiteral("LISTE_FIAT"))), net(r.columnIndex(QStringLiteral("NETMALIYET"))),
-        kdvli(r.columnIndex(QStringLiteral("KDVNETMALIYET"))), kdvOrani(r.columnIndex(QStringLiteral("KDV_ORANI"))),
-        sepet(r.columnIndex(QStringLiteral("sepet_miktar"))), cep(r.columnIndex(QStringLiteral("sepet_cep_isk"))) {
+      : sira(r.requireColumn(QStringLiteral("sira"))), eslesme(r.requireColumn(QStringLiteral("eslesme"))),
+        kod(r.requireColumn(QStringLiteral("stok_kodu"))), ad(r.requireColumn(QStringLiteral("stok_adi"))),
+        marka(r.requireColumn(QStringLiteral("marka"))), durum(r.requireColumn(QStringLiteral("stok_durum"))),
+        birim(r.requireColumn(QStringLiteral("olcu_br1"))), min(r.requireColumn(QStringLiteral("br1_payda"))),
+        kisit(r.requireColumn(QStringLiteral("KISIT"))), web(r.requireColumn(QStringLiteral("webde_goster"))),
+        liste(r.requireColumn(QStringLiteral("LISTE_FIAT"))), net(r.requireColumn(QStringLiteral("NETMALIYET"))),
+        kdvli(r.requireColumn(QStringLiteral("KDVNETMALIYET"))), kdvOrani(r.requireColumn(QStringLiteral("KDV_ORANI"))),
+        sepet(r.requireColumn(QStringLiteral("sepet_miktar"))), cep(r.requireColumn(QStringLiteral("sepet_cep_isk"))) {
     for (int i = 0; i < 6; ++i)
-      oran[size_t(i)] = r.columnIndex(QStringLiteral("ORAN%1").arg(i + 1));
+      oran[size_t(i)] = r.requireColumn(QStringLiteral("ORAN%1").arg(i + 1));
   }
   int sira, eslesme, kod, ad, marka, durum, birim, min, kisit, web, liste, net, kdvli, kdvOrani, sepet, cep;
   std::array<int, 6> oran{};
@@ -96,9 +98,8 @@ QVector<HizliOneri> THizliSiparis::Oneriler(const QString &kod) const {
       continue;
     QVector<HizliOneri> oneriler;
     for (int i = 0; i < sonuc.size(); ++i) {
-      const Row satir = sonuc.row(i);
-      oneriler.append({satir.text(QStringLiteral("stok_kodu")), satir.text(QStringLiteral("stok_adi")),
-                       satir.text(QStringLiteral("Marka"))});
+      const AramaSatiri satir = AramaSatiriOku(sonuc.row(i));
+      oneriler.append({satir.stokKodu, satir.stokAdi, satir.marka});
     }
     return oneriler;
   }

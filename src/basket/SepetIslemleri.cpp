@@ -38,17 +38,9 @@ SepetGorunumu TSepetIslemleri::SepetAc(bool tumu) const {
                      cikti(c, QStringLiteral("TOPLAMISK")), cikti(c, QStringLiteral("KDV"))};
   // Over the ticked lines, as the totals are.
   QVector<AcilFarkSatiri> acil;
-  for (int i = 0; i < sepet.satirlar.size(); ++i) {
-    const Row satir = sepet.satirlar.row(i);
-    if (satir.integer(QStringLiteral("sp_onay")) != 0)
-      acil.append({satir.boolean(QStringLiteral("ACILSEVK")),
-                   {satir.real(QStringLiteral("miktar")),
-                    satir.real(QStringLiteral("Liste_fiat")),
-                    {satir.real(QStringLiteral("ORAN1")), satir.real(QStringLiteral("ORAN2")),
-                     satir.real(QStringLiteral("ORAN3")), satir.real(QStringLiteral("ISK4")),
-                     satir.real(QStringLiteral("ORAN5")), satir.real(QStringLiteral("ORAN6"))},
-                    satir.real(QStringLiteral("KDV_ORANI"))}});
-  }
+  for (const SepetKalemi &kalem : SepetKalemleriOku(sepet.satirlar))
+    if (kalem.onayli)
+      acil.append({kalem.acilSevk, kalem.tutar});
   sepet.toplamlar.acilFark = AcilFarki(acil);
   return sepet;
 }
@@ -74,39 +66,39 @@ void TSepetIslemleri::SatirOnayla(qint64 inckeyno, bool onay) {
       .execute();
 }
 
-void TSepetIslemleri::SepetLogYaz(const Row &satir) {
+void TSepetIslemleri::SepetLogYaz(const SepetKalemi &kalem) {
   Statement(db_, QStringList{QStringLiteral("INSERT INTO TB_SEPETLOG (STOK_KODU,MIKTAR,SEPET_KULLID,NET_FIAT,BAKIYE,"
                                             "CARIKOD,TERMINAL_NO) VALUES (:STOK_KODU"),
                              QStringLiteral(",:MIKTAR,:SEPET_KULLID,:NET_FIAT,:BAKIYE,:CARIKOD,:TERMINAL_NO)")})
-      .text(QStringLiteral("STOK_KODU"), satir.text(QStringLiteral("STOK_KODU")))
-      .real(QStringLiteral("MIKTAR"), satir.real(QStringLiteral("MIKTAR")))
+      .text(QStringLiteral("STOK_KODU"), kalem.stokKodu)
+      .real(QStringLiteral("MIKTAR"), kalem.tutar.miktar)
       .text(QStringLiteral("SEPET_KULLID"), YaziciKodu(kullanici_))
-      .real(QStringLiteral("NET_FIAT"), satir.real(QStringLiteral("NETMALIYET")))
-      .real(QStringLiteral("BAKIYE"), satir.real(QStringLiteral("STOK_BAKIYE")))
+      .real(QStringLiteral("NET_FIAT"), kalem.netMaliyet)
+      .real(QStringLiteral("BAKIYE"), kalem.stokBakiye)
       .text(QStringLiteral("CARIKOD"), kullanici_.CariKodu)
       .integer(QStringLiteral("TERMINAL_NO"), kullanici_.TerninalNo)
       .execute();
 }
 
-bool TSepetIslemleri::SatirSil(const Row &satir) {
+bool TSepetIslemleri::SatirSil(const SepetKalemi &kalem) {
   if (!dialogs_.OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))
     return false;
   // The log row and the deletion stand or fall together.
   transactionIcinde(db_, [&] {
-    SepetLogYaz(satir);
+    SepetLogYaz(kalem);
     Statement(db_, QStringLiteral("DELETE FROM tb_sepet where INCKEYNO=:KEY"))
-        .integer(QStringLiteral("KEY"), satir.integer(QStringLiteral("INCKEYNO")))
+        .integer(QStringLiteral("KEY"), kalem.inckeyno)
         .execute();
   });
   return true;
 }
 
-bool TSepetIslemleri::SepetSil(const ResultSet &satirlar, bool tumu) {
+bool TSepetIslemleri::SepetSil(const QVector<SepetKalemi> &kalemler, bool tumu) {
   if (!dialogs_.OnayAl(QStringLiteral("Sepet silinecektir,Eminmisiniz?")))
     return false;
   transactionIcinde(db_, [&] {
-    for (int i = 0; i < satirlar.size(); ++i)
-      SepetLogYaz(satirlar.row(i));
+    for (const SepetKalemi &kalem : kalemler)
+      SepetLogYaz(kalem);
     Statement(db_, QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"))
         .text(QStringLiteral("CARIKOD"), kullanici_.CariKodu)
         .text(QStringLiteral("PLASIYERMI"), kullanici_.Plasiyermi)

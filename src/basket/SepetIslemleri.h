@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basket/SepetKalemi.h"
 #include "catalogue/RehberArama.h"
 #include "core/ResultSet.h"
 #include "rules/Para.h"
@@ -25,7 +26,8 @@ struct SepetToplamlari {
   Kurus genelToplam() const { return araToplam() + kdv; }
 };
 
-// The basket as one opening read it.
+// The basket as one opening read it: its lines as the grid shows them (SepetKalemleriOku
+// reads them for the commands) and its totals.
 struct SepetGorunumu {
   ResultSet satirlar;
   SepetToplamlari toplamlar;
@@ -48,16 +50,16 @@ public:
   void SatirOnayla(qint64 inckeyno, bool onay);
 
   // "Satır Sil": asks, then logs and deletes the line. False when the user declined.
-  bool SatirSil(const Row &satir);
+  bool SatirSil(const SepetKalemi &kalem);
   // "Sepet Sil": asks, then logs every shown line and deletes the basket in scope.
   // False when the user declined.
-  bool SepetSil(const ResultSet &satirlar, bool tumu);
+  bool SepetSil(const QVector<SepetKalemi> &kalemler, bool tumu);
 
   // The salesman's own open baskets (Ctrl+M) are those his code wrote.
   RehberKisiti PlasiyerSepetKisiti() const;
 
 private:
-  void SepetLogYaz(const Row &satir);
+  void SepetLogYaz(const SepetKalemi &kalem);
 
   Connection &db_;
   const TProgramUser &kullanici_;

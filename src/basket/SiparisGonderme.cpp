@@ -10,7 +10,15 @@
 
 #include <exception>
 
-ResultSet SevkTipleri(Connection &db) { return Statement(db, QStringLiteral("EXEC ap_SevkTipleri")).open(); }
+QVector<SevkTipi> SevkTipleri(Connection &db) {
+  const ResultSet sonuc = Statement(db, QStringLiteral("EXEC ap_SevkTipleri")).open();
+  QVector<SevkTipi> tipler;
+  for (int i = 0; i < sonuc.size(); ++i) {
+    const Row satir = sonuc.row(i);
+    tipler.append({satir.text(QStringLiteral("SEVKTIPI")), satir.text(QStringLiteral("ACIK"))});
+  }
+  return tipler;
+}
 
 bool TSiparisGonderme::HemenSiparis(const GonderilecekSepet &sepet) {
   if (ayarlar_.FaturaKilit && kullanici_.Durumu == QLatin1String("B")) {

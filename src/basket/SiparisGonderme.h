@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/ResultSet.h"
-
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <optional>
 
@@ -29,9 +28,15 @@ struct CariBilgisi {
   QString vergiDairesi;
 };
 
-// The shipment types offered in the order-information dialog; the first row stands for
+// A shipment type with the description the drop-down shows beside it.
+struct SevkTipi {
+  QString kod;
+  QString aciklama;
+};
+
+// The shipment types offered in the order-information dialog; the first one stands for
 // "nothing chosen yet".
-ResultSet SevkTipleri(Connection &db);
+QVector<SevkTipi> SevkTipleri(Connection &db);
 
 // What the basket page knows when "Sipariş Gönder" is pressed, after its pending tick
 // has been written and the basket opened again.

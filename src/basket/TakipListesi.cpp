@@ -47,6 +47,11 @@ ResultSet TakipListesiGelenler(Connection &db, const QString &cariKodu) {
       .open();
 }
 
+TakipKalemi TakipKalemiOku(const Row &satir) {
+  return {satir.integer(QStringLiteral("inckeyno")), satir.text(QStringLiteral("stok_kodu")),
+          satir.real(QStringLiteral("miktar"))};
+}
+
 bool TakipSepeteAktar(Connection &db, const TProgramUser &kullanici, Dialogs &dialogs,
                       const QVector<GelenTakip> &kalemler) {
   if (std::none_of(kalemler.cbegin(), kalemler.cend(), [](const GelenTakip &k) { return k.onay; })) {

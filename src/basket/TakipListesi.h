@@ -21,6 +21,14 @@ QString TakipStokAdi(Connection &db, const QString &stokKodu);
 // out of stock, in supply and on order only.
 ResultSet TakipListesiGelenler(Connection &db, const QString &cariKodu);
 
+// A watch-list item as every list of them gives it, for the commands on it.
+struct TakipKalemi {
+  qint64 inckeyno = 0;
+  QString stokKodu;
+  double miktar = 0;
+};
+TakipKalemi TakipKalemiOku(const Row &satir);
+
 // An item of the arrival window with its tick.
 struct GelenTakip {
   qint64 inckeyno = 0;

@@ -207,6 +207,8 @@ void TfrmSepet::showEvent(QShowEvent *olay) {
 
 bool TfrmSepet::TumSepet() const { return rdoTum_->isChecked(); }
 
+SepetKalemi TfrmSepet::Kalem(int satir) const { return SepetKalemiOku(model_->Satir(satir)); }
+
 int TfrmSepet::SeciliSatir() const {
   const QModelIndex hucre = GridSepet_->currentIndex();
   return model_->SatirVar() && hucre.isValid() ? hucre.row() : -1;
@@ -241,7 +243,7 @@ void TfrmSepet::OnaylariYaz() {
   const QHash<int, bool> degisenler = model_->DegisenOnaylar();
   model_->DegisenOnaylariBirak();
   for (auto it = degisenler.cbegin(); it != degisenler.cend(); ++it)
-    islemler_.SatirOnayla(model_->Satir(it.key()).integer(QStringLiteral("inckeyno")), it.value());
+    islemler_.SatirOnayla(Kalem(it.key()).inckeyno, it.value());
 }
 
 void TfrmSepet::SatirDegisti(const QModelIndex &, const QModelIndex &eski) {
@@ -269,7 +271,7 @@ void TfrmSepet::SattrSil1Click() {
   if (satir < 0)
     return;
   try {
-    if (!islemler_.SatirSil(model_->Satir(satir)))
+    if (!islemler_.SatirSil(Kalem(satir)))
       return;
   } catch (...) {
     // The page shows what the database holds, also after a failed deletion.
@@ -283,7 +285,7 @@ void TfrmSepet::actSepetSil() {
   if (!model_->SatirVar())
     return;
   try {
-    if (!islemler_.SepetSil(model_->Sonuc(), TumSepet()))
+    if (!islemler_.SepetSil(SepetKalemleriOku(model_->Sonuc()), TumSepet()))
       return;
   } catch (...) {
     actSepetOpen();
@@ -296,14 +298,14 @@ void TfrmSepet::MiktarDeitir1Click() {
   const int satir = SeciliSatir();
   if (satir < 0)
     return;
-  SepeteEkle(model_->Satir(satir).text(QStringLiteral("stok_kodu")), GonderimSepet);
+  SepeteEkle(Kalem(satir).stokKodu, GonderimSepet);
   actSepetOpen();
 }
 
 void TfrmSepet::mmStokKoduKopyalaSptClick() {
   const int satir = SeciliSatir();
   if (satir >= 0)
-    QGuiApplication::clipboard()->setText(model_->Satir(satir).text(QStringLiteral("STOK_KODU")));
+    QGuiApplication::clipboard()->setText(Kalem(satir).stokKodu);
 }
 
 void TfrmSepet::AcikSepetSec(TRehberListType tur, const RehberKisiti &kisit) {

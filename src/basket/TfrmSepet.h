@@ -135,6 +135,7 @@ private:
   void HizliSiparisAc(const HizliGirdi *girdi, const QString &baslik);
   void HizliSiparisEklendi(int satirSayisi);
   int SeciliSatir() const;
+  SepetKalemi Kalem(int satir) const;
 
   SepetSayfasiBaglami baglam_;
   TSepetIslemleri islemler_;

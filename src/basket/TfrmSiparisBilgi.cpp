@@ -64,7 +64,7 @@ void TfrmSiparisBilgi::showEvent(QShowEvent *olay) {
 }
 
 void TfrmSiparisBilgi::FormShow() {
-  const ResultSet tipler = SevkTipleri(db_);
+  const QVector<SevkTipi> tipler = SevkTipleri(db_);
   sevkListesiVar_ = !tipler.isEmpty();
   if (!sevkListesiVar_) {
     cmbSevkSekli_->setEditable(true);
@@ -73,11 +73,8 @@ void TfrmSiparisBilgi::FormShow() {
   // The drop-down lists both columns; the box shows and returns the type itself.
   auto *model = new QStandardItemModel(0, 2, cmbSevkSekli_);
   model->setHorizontalHeaderLabels({QStringLiteral("Sevk Tipi"), QStringLiteral("Açıklama")});
-  for (int i = 0; i < tipler.size(); ++i) {
-    const Row satir = tipler.row(i);
-    model->appendRow({new QStandardItem(satir.text(QStringLiteral("SEVKTIPI"))),
-                      new QStandardItem(satir.text(QStringLiteral("ACIK")))});
-  }
+  for (const SevkTipi &tip : tipler)
+    model->appendRow({new QStandardItem(tip.kod), new QStandardItem(tip.aciklama)});
   auto *liste = new QTableView(cmbSevkSekli_);
   liste->setSelectionBehavior(QAbstractItemView::SelectRows);
   liste->verticalHeader()->hide();

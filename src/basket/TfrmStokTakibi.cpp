@@ -44,6 +44,6 @@ void TfrmStokTakibi::MenuItem1Click() {
   const QModelIndex hucre = grid_->currentIndex();
   if (!model_->SatirVar() || !hucre.isValid())
     return;
-  if (TakipSatiriSil(db_, dialogs_, model_->Satir(hucre.row()).integer(QStringLiteral("INCKEYNO"))))
+  if (TakipSatiriSil(db_, dialogs_, TakipKalemiOku(model_->Satir(hucre.row())).inckeyno))
     tab_stoktakibiShow();
 }

@@ -47,9 +47,8 @@ TfrmTakipListesi::TfrmTakipListesi(Connection &db, const TProgramUser &kullanici
 void TfrmTakipListesi::SepeteEkle() {
   QVector<GelenTakip> kalemler;
   for (int i = 0; i < model_->rowCount(); ++i) {
-    const Row satir = model_->Satir(i);
-    kalemler.append({satir.integer(QStringLiteral("inckeyno")), satir.text(QStringLiteral("stok_kodu")),
-                     satir.real(QStringLiteral("miktar")), model_->Onay(i)});
+    const TakipKalemi kalem = TakipKalemiOku(model_->Satir(i));
+    kalemler.append({kalem.inckeyno, kalem.stokKodu, kalem.miktar, model_->Onay(i)});
   }
   if (TakipSepeteAktar(db_, kullanici_, dialogs_, kalemler))
     accept();

@@ -1,7 +1,6 @@
 #include "catalogue/AramaKaydi.h"
 
 #include "catalogue/DovizKuru.h"
-#include "catalogue/TAramaModeli.h"
 #include "catalogue/TfrmArama.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
@@ -14,14 +13,11 @@
 namespace {
 QSettings tercihler(const TProperties &ayarlar) { return QSettings(QStringLiteral("NUV"), ayarlar.FCompanyBr); }
 
-// The movement lists take the part's name from the row the search found it in.
+// The movement lists take the part's name from the row the search found it in: the
+// focused row, whose code the command carries.
 QString stokAdi(const TfrmArama &arama, const QString &stokKodu) {
-  const ResultSet &sonuc = arama.Sonuc().Sonuc();
-  QString ad;
-  for (int i = 0; i < sonuc.size() && ad.isEmpty(); ++i)
-    if (sonuc.row(i).text(QStringLiteral("stok_kodu")) == stokKodu)
-      ad = sonuc.row(i).text(QStringLiteral("stok_adi"));
-  return ad;
+  const std::optional<AramaSatiri> satir = arama.SeciliSatir();
+  return satir && satir->stokKodu == stokKodu ? satir->stokAdi : QString();
 }
 
 void islemleriBagla(SayfaKaydi &kayit, TfrmArama *arama) {

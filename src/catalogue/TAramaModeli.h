@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/AramaSatiri.h"
 #include "core/ResultSet.h"
 #include "ui/GridRenkleri.h"
 
@@ -29,6 +30,8 @@ public:
   bool Acik() const { return acik_; }
   // The rows fetched so far.
   const ResultSet &Sonuc() const { return sonuc_; }
+  // One of them as the commands on a row read it.
+  AramaSatiri Satir(int satir) const { return AramaSatiriOku(sonuc_.row(satir)); }
   // The length of the whole result.
   int Toplam() const { return toplam_; }
   // Fetches every row not fetched yet (before the whole result is exported).

@@ -32,7 +32,7 @@ void TStok::BilgiGetir(Connection &db, const QString &cariKodu) {
   MinSiparis = int(satir.integer(QStringLiteral("BR1_PAYDA")));
   Image = int(satir.integer(QStringLiteral("IMG")));
   // The box quantity has no column of its own: the minimum order quantity stands for it.
-  KoliAdedi = int(satir.integer(QStringLiteral("BR1_PAYDA")));
+  KoliAdedi = MinSiparis;
   Birim = satir.text(QStringLiteral("OLCU_BR1"));
   IskontoKisit = int(satir.integer(QStringLiteral("KISIT")));
 }

@@ -1,8 +1,8 @@
 #include "catalogue/TUrunBilgiPaneli.h"
 
+#include "catalogue/AramaSatiri.h"
 #include "catalogue/StokNotuKutusu.h"
 #include "core/Bicim.h"
-#include "core/ResultSet.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,17 +82,15 @@ QLineEdit *TUrunBilgiPaneli::kutu(const char *ad) {
   return k;
 }
 
-void TUrunBilgiPaneli::SatirGoster(const Row *satir) {
-  const auto tutar = [satir](const char *alan) {
-    return satir && satir->has(QLatin1String(alan)) ? Bicim::tutar(satir->real(QLatin1String(alan))) : QString();
-  };
-  numListeFiat_->setText(tutar("liste_fiat"));
-  static const char *const oranlar[] = {"oran1", "oran2", "oran3", "oran4", "ORAN5", "ORAN6"};
-  for (int i = 0; i < 6; ++i)
-    numIskonto_[i]->setText(
-        satir && satir->has(QLatin1String(oranlar[i])) ? sayi(satir->real(QLatin1String(oranlar[i]))) : QString());
-  numNetMaliyet_->setText(tutar("netmaliyet"));
-  numKdvliNetMaliyet_->setText(tutar("KDVNETMALIYET"));
+void TUrunBilgiPaneli::SatirGoster(const AramaSatiri *satir) {
+  const AramaSatiri bos; // no row: every box empty
+  const AramaSatiri &s = satir ? *satir : bos;
+  const auto tutar = [](const std::optional<double> &deger) { return deger ? Bicim::tutar(*deger) : QString(); };
+  numListeFiat_->setText(tutar(s.listeFiat));
+  for (size_t i = 0; i < s.iskontolar.size(); ++i)
+    numIskonto_[i]->setText(s.iskontolar.at(i) ? sayi(*s.iskontolar.at(i)) : QString());
+  numNetMaliyet_->setText(tutar(s.netMaliyet));
+  numKdvliNetMaliyet_->setText(tutar(s.kdvliNetMaliyet));
 }
 
 void TUrunBilgiPaneli::NotGoster(const QString &metin) { memStokNot_->setPlainText(metin); }

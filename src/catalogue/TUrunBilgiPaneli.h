@@ -4,7 +4,7 @@
 
 class QLabel;
 class QLineEdit;
-class Row;
+struct AramaSatiri;
 class StokNotuKutusu;
 
 // "Ürün Bilgileri (F12)" under the result grid: the focused row's list price, its six
@@ -15,7 +15,7 @@ public:
   explicit TUrunBilgiPaneli(QWidget *parent = nullptr);
 
   // Shows a result row; nullptr empties the panel.
-  void SatirGoster(const Row *satir);
+  void SatirGoster(const AramaSatiri *satir);
   void NotGoster(const QString &metin);
   // Captions of the six discount labels, general ones first.
   void IskontoBasliklari(const QStringList &basliklar);

@@ -302,9 +302,9 @@ void TfrmArama::SonucuGoster(const ResultSet &sonuc, const AramaKriterleri &krit
 }
 
 void TfrmArama::SatirDegisti() {
-  const std::optional<Row> satir = SeciliSatir();
+  const std::optional<AramaSatiri> satir = SeciliSatir();
   pnlIskonto_->SatirGoster(satir ? &*satir : nullptr);
-  pnlIskonto_->NotGoster(satir ? arama_.StokNotu(satir->text(QStringLiteral("stok_kodu"))) : QString());
+  pnlIskonto_->NotGoster(satir ? arama_.StokNotu(satir->stokKodu) : QString());
 }
 
 void TfrmArama::Temizle() {
@@ -355,55 +355,53 @@ int TfrmArama::IlkGorunenKolon() const {
 
 bool TfrmArama::SatirVar() const { return model_->Acik() && model_->rowCount() > 0; }
 
-std::optional<Row> TfrmArama::SeciliSatir() const {
+std::optional<AramaSatiri> TfrmArama::SeciliSatir() const {
   const QModelIndex hucre = grdArama_->currentIndex();
   if (!SatirVar() || !hucre.isValid())
     return std::nullopt;
-  return model_->Sonuc().row(hucre.row());
+  return model_->Satir(hucre.row());
 }
 
 QString TfrmArama::SeciliStokKodu() const {
-  const std::optional<Row> satir = SeciliSatir();
-  return satir ? satir->text(QStringLiteral("stok_kodu")) : QString();
+  const std::optional<AramaSatiri> satir = SeciliSatir();
+  return satir ? satir->stokKodu : QString();
 }
 
 void TfrmArama::HucreCiftTiklandi(const QModelIndex &hucre) {
   if (!hucre.isValid() || !model_->Acik())
     return;
-  const Row satir = model_->Sonuc().row(hucre.row());
+  const AramaSatiri satir = model_->Satir(hucre.row());
   const QString kolon = KatalogKolonlari().at(hucre.column()).ad;
   if (kolon == QLatin1String("grdAramaViewResim")) {
-    if (satir.integer(QStringLiteral("IMG")) == 1)
-      TfrmResim::Goster(baglam_.db, satir.text(QStringLiteral("stok_kodu")), satir.text(QStringLiteral("stok_adi")),
-                        this);
+    if (satir.resimVar)
+      TfrmResim::Goster(baglam_.db, satir.stokKodu, satir.stokAdi, this);
   } else if (kolon == QLatin1String("grdAramaViewmuadil")) {
-    if (satir.integer(QStringLiteral("muadil")) == 1)
-      MuadilAramasi(satir.text(QStringLiteral("muadil_kod")));
+    if (satir.muadilVar)
+      MuadilAramasi(satir.muadilKod);
   } else if (kolon == QLatin1String("grdAramaViewtamamlayici")) {
-    if (satir.integer(QStringLiteral("tamamlayici")) == 1)
-      TamamlayiciPenceresi(satir.text(QStringLiteral("stok_kodu")));
+    if (satir.tamamlayiciVar)
+      TamamlayiciPenceresi(satir.stokKodu);
   } else {
-    emit sepeteEkle(satir.text(QStringLiteral("stok_kodu")), QStringLiteral("liste"));
+    emit sepeteEkle(satir.stokKodu, QStringLiteral("liste"));
   }
 }
 
 void TfrmArama::ResimGoster() {
-  const std::optional<Row> satir = SeciliSatir();
-  if (satir && satir->integer(QStringLiteral("IMG")) == 1)
-    TfrmResim::Goster(baglam_.db, satir->text(QStringLiteral("stok_kodu")), satir->text(QStringLiteral("stok_adi")),
-                      this);
+  const std::optional<AramaSatiri> satir = SeciliSatir();
+  if (satir && satir->resimVar)
+    TfrmResim::Goster(baglam_.db, satir->stokKodu, satir->stokAdi, this);
 }
 
 void TfrmArama::MuadilleriniGoster() {
-  const std::optional<Row> satir = SeciliSatir();
-  if (satir && satir->integer(QStringLiteral("muadil")) == 1)
-    MuadilAramasi(satir->text(QStringLiteral("muadil_kod")));
+  const std::optional<AramaSatiri> satir = SeciliSatir();
+  if (satir && satir->muadilVar)
+    MuadilAramasi(satir->muadilKod);
 }
 
 void TfrmArama::TamamlayicilariGoster() {
-  const std::optional<Row> satir = SeciliSatir();
-  if (satir && satir->integer(QStringLiteral("tamamlayici")) == 1)
-    TamamlayiciPenceresi(satir->text(QStringLiteral("stok_kodu")));
+  const std::optional<AramaSatiri> satir = SeciliSatir();
+  if (satir && satir->tamamlayiciVar)
+    TamamlayiciPenceresi(satir->stokKodu);
 }
 
 void TfrmArama::TamamlayiciPenceresi(const QString &stokKodu) {
@@ -412,8 +410,8 @@ void TfrmArama::TamamlayiciPenceresi(const QString &stokKodu) {
 }
 
 void TfrmArama::StokKoduKopyala() {
-  if (const std::optional<Row> satir = SeciliSatir())
-    QGuiApplication::clipboard()->setText(satir->text(QStringLiteral("STOK_KODU")));
+  if (const std::optional<AramaSatiri> satir = SeciliSatir())
+    QGuiApplication::clipboard()->setText(satir->stokKodu);
 }
 
 void TfrmArama::lblTedarikciClick() {

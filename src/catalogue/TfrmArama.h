@@ -84,7 +84,9 @@ public:
   void setUstBanner(QWidget *banner);
 
   const TAramaModeli &Sonuc() const { return *model_; }
-  // The focused result row's stock code; empty when no row is focused.
+  // The focused result row; none when no row is focused.
+  std::optional<AramaSatiri> SeciliSatir() const;
+  // Its stock code; empty when no row is focused.
   QString SeciliStokKodu() const;
 
 signals:
@@ -127,7 +129,6 @@ private:
   void StokKoduKopyala();
   bool SatirVar() const;
   int IlkGorunenKolon() const;
-  std::optional<Row> SeciliSatir() const;
 
   AramaSayfasiBaglami baglam_;
   TKatalogArama arama_;

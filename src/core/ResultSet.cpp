@@ -66,6 +66,13 @@ ResultSet &ResultSet::operator=(const ResultSet &other) {
   return *this;
 }
 
+int ResultSet::requireColumn(const QString &column) const {
+  const int i = columnIndex(column);
+  if (i < 0)
+    throw VeritabaniHatasi(QStringLiteral("Field '%1' not found").arg(column));
+  return i;
+}
+
 Row ResultSet::first() const {
   if (rows_.isEmpty())
     throw VeritabaniHatasi(QStringLiteral("The result set has no rows"));

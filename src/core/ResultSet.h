@@ -38,6 +38,9 @@ public:
   // A column's position, -1 when the result has no such column; and a value by positions,
   // for readers that look up their columns once instead of on every cell.
   int columnIndex(const QString &column) const { return index_.value(column.toLower(), -1); }
+  // The same for a column a reader cannot do without: throws VeritabaniHatasi naming the
+  // column, as a row does, instead of answering -1.
+  int requireColumn(const QString &column) const;
   const QVariant &value(int row, int column) const { return rows_.at(row).at(column); }
   Row first() const; // throws when empty
   // Adds the rows of a further part of the same result (the same columns).

@@ -47,11 +47,10 @@ private slots:
     QVERIFY(tum.satirlar.size() > kendi.satirlar.size());
     QVERIFY(tum.toplamlar.genelToplam().tl() > kendi.toplamlar.genelToplam().tl());
 
-    const Row sevk = SevkTipleri(*db_).row(1);
+    const SevkTipi sevk = SevkTipleri(*db_).at(1);
     TSiparisGonderme gonderme(*db_, kullanici, *ayarlar_, dialogs);
     gonderme.SiparisBilgiAl = [&] {
-      return std::optional<SiparisBilgisi>(
-          SiparisBilgisi{sevk.text(QStringLiteral("SEVKTIPI")), QStringLiteral("CARİ HESAP"), QString()});
+      return std::optional<SiparisBilgisi>(SiparisBilgisi{sevk.kod, QStringLiteral("CARİ HESAP"), QString()});
     };
     gonderme.CariBilgiAl = [] { return std::optional<CariBilgisi>(); };
     QVERIFY(gonderme.HemenSiparis({true, tum.toplamlar.genelToplam().tl(), true, QStringLiteral("demo")}));

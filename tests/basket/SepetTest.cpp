@@ -81,7 +81,7 @@ private slots:
     QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE sp_onay = 0")), 0);
 
     o.dialogs.answers = {true};
-    QVERIFY(islemler.SepetSil(sepet.satirlar, tumu));
+    QVERIFY(islemler.SepetSil(SepetKalemleriOku(sepet.satirlar), tumu));
     QCOMPARE(o.dialogs.questions, QStringList{QStringLiteral("Sepet silinecektir,Eminmisiniz?")});
     QCOMPARE(o.satirlar(QStringLiteral("SELECT STOK_KODU FROM TB_SEPETLOG ORDER BY ID"), o.veritabani().sahip()),
              gorunen);
@@ -98,15 +98,15 @@ private slots:
     Statement(o.veritabani().sahip(), QStringLiteral("UPDATE tb_sepet SET cep_isk = 10 WHERE stok_kodu = 'ALTI'"))
         .execute();
     TSepetIslemleri islemler(o.db(), kullanici, o.dialogs);
-    const ResultSet satirlar = islemler.SepetAc(false).satirlar;
+    const QVector<SepetKalemi> kalemler = SepetKalemleriOku(islemler.SepetAc(false).satirlar);
 
     o.dialogs.answers = {false};
-    QVERIFY(!islemler.SatirSil(satirlar.row(0)));
+    QVERIFY(!islemler.SatirSil(kalemler.at(0)));
     QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM tb_sepet")), 2);
     QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_SEPETLOG"), o.veritabani().sahip()), 0);
 
     o.dialogs.answers = {true};
-    QVERIFY(islemler.SatirSil(satirlar.row(0)));
+    QVERIFY(islemler.SatirSil(kalemler.at(0)));
     QCOMPARE(o.dialogs.questions, QStringList(2, QStringLiteral("Satır silinecek eminmisiniz...")));
     QCOMPARE(o.satirlar(QStringLiteral("SELECT stok_kodu FROM tb_sepet")), QStringList{QStringLiteral("TEK")});
     QCOMPARE(o.satirlar(QStringLiteral("SELECT STOK_KODU, MIKTAR, SEPET_KULLID, NET_FIAT, BAKIYE, CARIKOD, TERMINAL_NO"
@@ -121,7 +121,7 @@ private slots:
     o.satirEkle(kullanici, QStringLiteral("TEK"), 2);
     TSepetIslemleri islemler(o.db(), kullanici, o.dialogs);
     o.dialogs.answers = {true};
-    QVERIFY(islemler.SatirSil(islemler.SepetAc(false).satirlar.row(0)));
+    QVERIFY(islemler.SatirSil(SepetKalemiOku(islemler.SepetAc(false).satirlar.row(0))));
     QCOMPARE(o.satirlar(QStringLiteral("SELECT SEPET_KULLID, TERMINAL_NO FROM TB_SEPETLOG"), o.veritabani().sahip()),
              QStringList{QStringLiteral("BAYI01|2")});
   }
@@ -132,7 +132,7 @@ private slots:
     o.satirEkle(kullanici, QStringLiteral("TEK"), 2);
     TSepetIslemleri islemler(o.db(), kullanici, o.dialogs);
     o.dialogs.answers = {false};
-    QVERIFY(!islemler.SepetSil(islemler.SepetAc(true).satirlar, true));
+    QVERIFY(!islemler.SepetSil(SepetKalemleriOku(islemler.SepetAc(true).satirlar), true));
     QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM tb_sepet")), 1);
     QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM TB_SEPETLOG"), o.veritabani().sahip()), 0);
   }

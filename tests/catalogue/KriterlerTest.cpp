@@ -4,6 +4,7 @@
 #include "catalogue/KolonAyarlari.h"
 #include "catalogue/StokDurumu.h"
 #include "catalogue/TAramaModeli.h"
+#include "catalogue/TUrunBilgiPaneli.h"
 #include "catalogue/Tamamlayici.h"
 #include "catalogue/UrunResimleri.h"
 #include "core/Hatalar.h"
@@ -13,6 +14,7 @@
 #include "ui/SvgSimge.h"
 
 #include <QBuffer>
+#include <QLineEdit>
 #include <QTest>
 
 Q_DECLARE_METATYPE(AramaKriterleri)
@@ -318,6 +320,39 @@ private slots:
     const int t = KatalogKolonSirasi(QStringLiteral("grdAramaViewtamamlayici"));
     QCOMPARE(model.headerData(t, Qt::Horizontal).toString(), QStringLiteral("T"));
     QCOMPARE(model.headerData(t, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Tamamlayıcı Ürün"));
+  }
+
+  // The commands need their columns, the product panel only shows what the result has: a
+  // price column left out empties its box, a NULL price reads 0, a missing command column
+  // fails naming it.
+  void aramaSatiri() {
+    const QStringList sutunlar{QStringLiteral("stok_kodu"),   QStringLiteral("stok_adi"),   QStringLiteral("Marka"),
+                               QStringLiteral("muadil_kod"),  QStringLiteral("IMG"),        QStringLiteral("muadil"),
+                               QStringLiteral("tamamlayici"), QStringLiteral("liste_fiat"), QStringLiteral("ORAN2")};
+    TAramaModeli model;
+    model.Ac(ResultSet(sutunlar, {{"A1", "Balata", "KVB", "M7", 1, 0, 1, QVariant(), 12.5}}));
+    const AramaSatiri s = model.Satir(0);
+    QCOMPARE(QStringList({s.stokKodu, s.stokAdi, s.marka, s.muadilKod}),
+             QStringList(
+                 {QStringLiteral("A1"), QStringLiteral("Balata"), QStringLiteral("KVB"), QStringLiteral("M7")}));
+    QCOMPARE(QList<bool>({s.resimVar, s.muadilVar, s.tamamlayiciVar}), QList<bool>({true, false, true}));
+
+    TUrunBilgiPaneli panel;
+    panel.SatirGoster(&s);
+    const auto kutu = [&panel](const char *ad) { return panel.findChild<QLineEdit *>(QLatin1String(ad))->text(); };
+    QCOMPARE(kutu("numListeFiat"), QStringLiteral("0,00"));
+    QCOMPARE(kutu("numNetMaliyet"), QString());
+    QCOMPARE(kutu("numKdvliNetMaliyet"), QString());
+    QCOMPARE(kutu("numGenel1"), QString());
+    QCOMPARE(kutu("numGenel2"), QStringLiteral("12,5"));
+
+    model.Ac(ResultSet({QStringLiteral("stok_kodu"), QStringLiteral("stok_adi")}, {{"A1", "Balata"}}));
+    try {
+      model.Satir(0);
+      QFAIL("no error");
+    } catch (const VeritabaniHatasi &e) {
+      QVERIFY2(e.mesaj().contains(QStringLiteral("Marka")), qPrintable(e.mesaj()));
+    }
   }
 };
 

@@ -84,6 +84,7 @@ void StatementTest::columnsAndParametersIgnoreCase() {
   QCOMPARE(r.first().text("Ad"), QString("Yağ filtresi"));
   QVERIFY(r.first().has("aD"));
   QVERIFY(!r.first().has("fiyat"));
+  QCOMPARE(r.requireColumn("ad"), 1);
 }
 
 void StatementTest::sharedParameterSetBindsOnlyWhatTheTextUses() {
@@ -126,11 +127,14 @@ void StatementTest::errors() {
   } catch (const VeritabaniHatasi &e) {
     QVERIFY2(e.mesaj().contains("CHECK constraint failed"), qPrintable(e.mesaj()));
   }
-  try {
-    Statement(v.db(), "SELECT kod FROM tb_urun").open().first().text("STOK_KODU");
-    QFAIL("no error");
-  } catch (const VeritabaniHatasi &e) {
-    QVERIFY2(e.mesaj().contains("STOK_KODU"), qPrintable(e.mesaj()));
+  for (const bool satirdan : {true, false}) {
+    try {
+      const ResultSet r = Statement(v.db(), "SELECT kod FROM tb_urun").open();
+      satirdan ? void(r.first().text("STOK_KODU")) : void(r.requireColumn("STOK_KODU"));
+      QFAIL("no error");
+    } catch (const VeritabaniHatasi &e) {
+      QVERIFY2(e.mesaj().contains("STOK_KODU"), qPrintable(e.mesaj()));
+    }
   }
   QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, Statement(v.db(), "SELECT :BAGLANMAMIS").open());
   QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, Statement(v.db(), "SELECT kod FROM tb_urun WHERE 0").open().first());
