@@ -402,7 +402,7 @@ void Zincir::irsaliye(int sira, BelgeToplami &teslimEdilen) {
   g.irsaliyeNo = islem.IrsaliyeNoYazildi(QStringLiteral("I"));
   g.tarih = QDate::currentDate();
   for (int i = 0; i < satirlar.size(); ++i)
-    g.secilenler.append(satirlar.row(i));
+    g.secilenler.append(IrsaliyeSorgulari::satirOku(satirlar.row(i), IrsaliyeSorgulari::Pencere::Irsaliye));
   dialogs_.answers = {true};
   QVERIFY2(islem.IrsaliyeOlustur(g) == SiparisIrsaliyelestirme::Sonuc::Olusturuldu,
            qPrintable(QStringLiteral("%1. irsaliye: ").arg(sira) + dialogs_.messages.last().first));
@@ -413,12 +413,14 @@ void Zincir::irsaliye(int sira, BelgeToplami &teslimEdilen) {
                               satirlar.row(0).real(QStringLiteral("GEN_ISK3O"))};
   QVector<TutarSatiri> teslim;
   QList<Kurus> brutler, netler;
-  for (const Row &s : g.secilenler)
+  for (int i = 0; i < satirlar.size(); ++i) {
+    const Row s = satirlar.row(i);
     if (const double miktar = s.real(QStringLiteral("KESILECEKMIK")); miktar > 0) {
       teslim.append(erpSatiri(s, miktar));
       brutler << satirTutari(teslim.last()).brut;
       netler << satirTutari(teslim.last()).satirNet;
     }
+  }
   const BelgeToplami beklenen = belgeToplami(teslim, genel);
   const Row not_ = Statement(db_, QStringLiteral("SELECT * FROM TBLFATUIRS WHERE FATIRS_NO = :no"))
                        .text(QStringLiteral("no"), g.irsaliyeNo)
