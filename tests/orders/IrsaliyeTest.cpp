@@ -116,7 +116,7 @@ private slots:
     QCOMPARE(liste.row(2).text(QStringLiteral("islem")), Iptal);
 
     d.answers = {true};
-    QVERIFY(IslemleriKapat(db(), d, QStringLiteral("MERKEZ1"), liste));
+    QVERIFY(IslemleriKapat(db(), d, QStringLiteral("MERKEZ1"), talepleriOku(liste)));
     QCOMPARE(d.messages.last().first, QStringLiteral("İşlemler tamamlandı.."));
     QVERIFY(acikTalepler(db()).isEmpty());
     const qint64 anahtar = ilk.integer(QStringLiteral("inc_key_no"));
