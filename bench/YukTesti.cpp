@@ -452,12 +452,11 @@ void ofis(Istasyon &ist, const QString &bitti, const QString &pdfKlasoru) {
       throw ProgramHatasi(QStringLiteral("Bekleyen siparişler okunamadı"));
     int bekleyen = 0;
     for (int i = 0; i < liste->size(); ++i) {
-      const Row satir = liste->row(i);
-      if (satir.text(QStringLiteral("ONAYLANMIS")) != QLatin1String("H") ||
-          !SiparisOnay::siparisAcilabilir(satir, ist.dialogs))
+      const BekleyenSiparis satir = SiparisOnay::oku(liste->row(i));
+      if (satir.onaylanmis != QLatin1String("H") || !SiparisOnay::siparisAcilabilir(satir, ist.dialogs))
         continue;
       ++bekleyen;
-      const qint64 no = satir.integer(QStringLiteral("siparis_no"));
+      const qint64 no = satir.siparisNo;
       bool aktarildi = false;
       const bool bilinen = ist.yaz([&] { aktarildi = siparisiAktar(ist, aa, no, pdfKlasoru); });
       satirYaz(QStringLiteral("AKTARIM %1 %2")

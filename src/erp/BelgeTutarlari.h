@@ -2,6 +2,7 @@
 
 #include "core/ResultSet.h"
 #include "reports/Rapor.h"
+#include "rules/Para.h"
 
 #include <QStringList>
 
@@ -18,6 +19,28 @@ inline const QString SatirKolonlari =
 inline const QString BaslikKolonlari = QStringLiteral(
     "BRUTTUTAR, SAT_ISKT, GEN_ISK1O, GEN_ISK2O, GEN_ISK3O, GEN_ISK1T, GEN_ISK2T, GEN_ISK3T, KDV, GENELTOPLAM");
 
+// A line of a printed document.
+struct BelgeSatiri {
+  QString stokKodu;
+  QString stokAdi;   // empty for a part no longer in the stock master
+  TutarSatiri tutar; // the discounts in percent, the first too
+  double netFiyat = 0;
+};
+// A row of a line statement: SatirKolonlari with T.STOK_KODU and S.STOK_ADI.
+BelgeSatiri satirOku(const Row &satir);
+
+// A header's amounts as the document keeps them.
+struct BelgeToplamlari {
+  double brut = 0;
+  double satirIskonto = 0;
+  GenelIskontolar genelIskontoOranlari{};
+  std::array<double, 3> genelIskontoTutarlari{};
+  double kdv = 0;
+  double genelToplam = 0;
+};
+// A row of a header statement (BaslikKolonlari).
+BelgeToplamlari toplamlarOku(const Row &baslik);
+
 // "Brüt Fiyat", "Net Fiyat" and "Tutar" of a line: each price with the decimals it needs for
 // price × quantity to give the amount as printed, the amount after the line's discounts.
 struct SatirHucreleri {
@@ -25,10 +48,10 @@ struct SatirHucreleri {
   QString netFiyat;
   QString tutar;
 };
-SatirHucreleri satirHucreleri(const Row &satir);
+SatirHucreleri satirHucreleri(const BelgeSatiri &satir);
 
 // The summary: gross, line discounts, each general discount with its rate, the subtotal,
-// VAT and the grand total, as the document keeps them.
-QList<RaporAlani> toplamlar(const Row &baslik);
+// VAT and the grand total.
+QList<RaporAlani> toplamlar(const BelgeToplamlari &t);
 
 } // namespace BelgeTutarlari

@@ -116,13 +116,12 @@ void BelgeYazdirma::pdfYaz(Connection &db, int subeKodu, int belgeTuru, const QS
                 {QStringLiteral("Net Fiyat"), 2, true}, {QStringLiteral("KDV %"), 1, true},
                 {QStringLiteral("Tutar"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
-    const Row s = satirlar.row(i);
+    const BelgeTutarlari::BelgeSatiri s = BelgeTutarlari::satirOku(satirlar.row(i));
     const BelgeTutarlari::SatirHucreleri t = BelgeTutarlari::satirHucreleri(s);
-    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")),
-                       Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))), t.brutFiyat, t.netFiyat,
-                       QLocale(QLocale::Turkish).toString(s.real(QStringLiteral("STHAR_KDV")), 'g', 15), t.tutar});
+    r.satirlar.append({s.stokKodu, s.stokAdi, Bicim::miktar(s.tutar.miktar), t.brutFiyat, t.netFiyat,
+                       QLocale(QLocale::Turkish).toString(s.tutar.kdvOrani, 'g', 15), t.tutar});
   }
-  r.toplamlar = BelgeTutarlari::toplamlar(b);
+  r.toplamlar = BelgeTutarlari::toplamlar(BelgeTutarlari::toplamlarOku(b));
   raporPdfYaz(r, dosyaYolu(klasor, db, belgeTuru, belgeNo));
 }
 

@@ -47,12 +47,11 @@ Rapor IrsaliyeYazdirma::rapor(Connection &db, int subeKodu, const QString &belge
                 {QStringLiteral("Brüt Fiyat"), 2, true}, {QStringLiteral("Net Fiyat"), 2, true},
                 {QStringLiteral("Tutar"), 2, true}};
   for (int i = 0; i < satirlar.size(); ++i) {
-    const Row s = satirlar.row(i);
+    const BelgeTutarlari::BelgeSatiri s = BelgeTutarlari::satirOku(satirlar.row(i));
     const BelgeTutarlari::SatirHucreleri t = BelgeTutarlari::satirHucreleri(s);
-    r.satirlar.append({s.text(QStringLiteral("STHAR_SIPNUM")), s.text(QStringLiteral("STOK_KODU")),
-                       s.text(QStringLiteral("STOK_ADI")), Bicim::miktar(s.real(QStringLiteral("STHAR_GCMIK"))),
-                       t.brutFiyat, t.netFiyat, t.tutar});
+    r.satirlar.append({satirlar.row(i).text(QStringLiteral("STHAR_SIPNUM")), s.stokKodu, s.stokAdi,
+                       Bicim::miktar(s.tutar.miktar), t.brutFiyat, t.netFiyat, t.tutar});
   }
-  r.toplamlar = BelgeTutarlari::toplamlar(b);
+  r.toplamlar = BelgeTutarlari::toplamlar(BelgeTutarlari::toplamlarOku(b));
   return r;
 }

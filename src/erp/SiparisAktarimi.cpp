@@ -5,7 +5,6 @@
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "erp/ErpOturumu.h"
-#include "erp/SiparisSorgulari.h"
 
 namespace {
 
@@ -115,10 +114,9 @@ SiparisAktarimi::Sonuc SiparisAktarimi::Aktar(const AktarimGirdisi &girdi) {
 }
 
 SiparisAktarimi::Sonuc SiparisAktarimi::aktar(const AktarimGirdisi &girdi) {
-  const ResultSet baslik = SiparisSorgulari::baslik(db_, girdi.siparisNo);
-  const ResultSet satirlar = SiparisSorgulari::satirlar(db_, girdi.siparisNo);
-  if (ayarlar_.muhasebeOnay && !baslik.isEmpty() &&
-      baslik.first().text(QStringLiteral("muhasebe_onay")) == QLatin1String("H")) {
+  const std::optional<SiparisBasligi> baslik = SiparisSorgulari::baslik(db_, girdi.siparisNo);
+  const QVector<SiparisSatiri> satirlar = SiparisSorgulari::satirlar(db_, girdi.siparisNo);
+  if (ayarlar_.muhasebeOnay && baslik && baslik->muhasebeOnayBekliyor) {
     dialogs_.MesajGoster(QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz...."), Dikkat);
     return Sonuc::Durdu;
   }
@@ -128,7 +126,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::aktar(const AktarimGirdisi &girdi) {
   }
   if (girdi.belgeNo.isEmpty())
     return Sonuc::BelgeNoBos;
-  if (baslik.isEmpty() || baslik.first().text(QStringLiteral("cari_kodu")).isEmpty()) {
+  if (!baslik || baslik->cariKodu.isEmpty()) {
     dialogs_.MesajGoster(QStringLiteral("Sipariş Üst Bilgileri Bulunamadı"), Dikkat);
     return Sonuc::Durdu;
   }
@@ -142,11 +140,11 @@ SiparisAktarimi::Sonuc SiparisAktarimi::aktar(const AktarimGirdisi &girdi) {
   // opens them again.
   if (!sirket_ && !baglan([] {}))
     return Sonuc::Durdu;
-  return kaydet(girdi, baslik.first());
+  return kaydet(girdi, *baslik);
 }
 
-SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, const Row &b) {
-  const bool kosullu = kosuluygulamasiVarMi_ && b.boolean(QStringLiteral("ISKOSUL"));
+SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, const SiparisBasligi &b) {
+  const bool kosullu = kosuluygulamasiVarMi_ && b.kosullu;
   const bool gosterilen = !gosterilenSeri_.isEmpty() && girdi.belgeNo == gosterilenNumara_;
   QString belgeNo = girdi.belgeNo;
   try {
@@ -162,7 +160,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, cons
       // holds the order's row, which every change to the order takes first, so the lines
       // read after it are the ones the order keeps: the document carries exactly them.
       isaretle(girdi, belgeNo);
-      const ResultSet satirlar = SiparisSorgulari::satirlar(db_, girdi.siparisNo);
+      const QVector<SiparisSatiri> satirlar = SiparisSorgulari::satirlar(db_, girdi.siparisNo);
       if (satirlar.isEmpty())
         throw ProgramHatasi(QStringLiteral("Siparişte Kalem Bilgileri Bulunamadı"));
       belgeYaz(*belge, girdi, belgeNo, b, satirlar, kosullu);
@@ -197,7 +195,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, cons
   dialogs_.MesajGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), Bilgi);
   if (girdi.basim) {
     try {
-      SiparisYazdir(belgeNo, b.text(QStringLiteral("cari_kodu")));
+      SiparisYazdir(belgeNo, b.cariKodu);
     } catch (const std::exception &hata) {
       NetsisKapat();
       dialogs_.MesajGoster(QStringLiteral("Sipariş Basılamadı. Hata mesaji: %1").arg(erpHataMetni(hata)), Dikkat);
@@ -212,12 +210,12 @@ SiparisAktarimi::Sonuc SiparisAktarimi::kaydet(const AktarimGirdisi &girdi, cons
   return Sonuc::Aktarildi;
 }
 
-void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const QString &belgeNo, const Row &b,
-                               const ResultSet &satirlar, bool kosullu) {
+void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const QString &belgeNo,
+                               const SiparisBasligi &b, const QVector<SiparisSatiri> &satirlar, bool kosullu) {
   belge.ilkAyar(0);
   ErpHeader &baslik = belge.baslik();
   baslik.setBelgeNo(belgeNo);
-  baslik.setCariKodu(b.text(QStringLiteral("kayit_carikodu")));
+  baslik.setCariKodu(b.kayitCariKodu);
   baslik.setTarihler(girdi.tarih);
   if (kosullu) {
     belge.kosulOku();
@@ -225,50 +223,47 @@ void SiparisAktarimi::belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, 
   } else if (!girdi.odakliSatirAcil) {
     belge.setFiyatListesiKullan(true);
   }
-  baslik.setPlasiyerKodu(b.text(QStringLiteral("kart_plasiyer_kodu")));
-  baslik.setAciklama(QString::number(b.integer(QStringLiteral("siparis_no"))));
+  baslik.setPlasiyerKodu(b.kartPlasiyerKodu);
+  baslik.setAciklama(QString::number(b.siparisNo));
   // The document carries the order's general discounts, so that its totals are those the
   // order was approved at.
-  const GenelIskontolar genel = SiparisSorgulari::genelIskontolar(b);
   for (int i = 1; i <= 3; ++i)
-    baslik.setGenelIskonto(i, genel[size_t(i - 1)]);
-  const QString not_ = b.text(QStringLiteral("siparis_not"));
+    baslik.setGenelIskonto(i, b.genelIskontolar[size_t(i - 1)]);
   const QString ekler[] = {
-      b.text(QStringLiteral("CARIISIM")),
-      b.text(QStringLiteral("ADRES")),
-      b.text(QStringLiteral("ILCEIL")),
-      b.text(QStringLiteral("VERGIDANO")),
-      b.text(QStringLiteral("SEVKFIRMA")),
-      b.text(QStringLiteral("ODEMESEKLI")),
-      b.text(QStringLiteral("plasiyermi")) == QLatin1String("E") ? b.text(QStringLiteral("plasiyer_kodu"))
-                                                                 : b.text(QStringLiteral("kayit_carikodu")),
-      not_.mid(0, 100),
-      not_.mid(100, 100),
-      not_.mid(200, 100),
-      b.text(QStringLiteral("EKSIPNO")),
+      b.aliciIsim,
+      b.aliciAdres,
+      b.aliciIlceIl,
+      b.aliciVergi,
+      b.sevkFirma,
+      b.odemeSekli,
+      b.plasiyermi ? b.plasiyerKodu : b.kayitCariKodu,
+      b.siparisNot.mid(0, 100),
+      b.siparisNot.mid(100, 100),
+      b.siparisNot.mid(200, 100),
+      b.ekSiparisNo,
   };
   for (int i = 0; i < 11; ++i)
     baslik.setEkAciklama(i + 1, ekler[i]);
 
   for (int p = 0; p < satirlar.size(); ++p) {
-    const Row s = satirlar.row(p);
-    ErpLine &kalem = belge.yeniKalem(s.text(QStringLiteral("STOK_KODU")));
-    kalem.setMiktar(s.real(QStringLiteral("MIKTAR")));
+    const SiparisSatiri &s = satirlar.at(p);
+    ErpLine &kalem = belge.yeniKalem(s.stokKodu);
+    kalem.setMiktar(s.tutar.miktar);
     if (kosullu) {
       kalem.setFiyatListesi(belge.kalem(p).fiyatListesi());
-    } else if (s.boolean(QStringLiteral("ACILSEVK"))) {
+    } else if (s.acilSevk) {
       // Urgent lines are sent five percent dearer and outside any price list.
-      kalem.setBrutFiyat(acilFiyat(s.real(QStringLiteral("brutfiyat"))).toDouble());
+      kalem.setBrutFiyat(acilFiyat(s.tutar.fiyat).toDouble());
       kalem.setFiyatListesi(FiyatListesiDegeri{});
     } else {
       kalem.setFiyatListesi(belge.kalemListesinden(p).fiyatListesi());
-      kalem.setBrutFiyat(s.real(QStringLiteral("brutfiyat")));
+      kalem.setBrutFiyat(s.tutar.fiyat);
     }
     kalem.setDepoKodu(ayarlar_.depoKodu);
-    kalem.setKdvOrani(s.real(QStringLiteral("KDV_ORANI")));
+    kalem.setKdvOrani(s.tutar.kdvOrani);
     for (int i = 1; i <= 6; ++i)
-      kalem.setIskonto(i, s.real(QStringLiteral("isk%1").arg(i)));
-    kalem.setAciklama(s.text(QStringLiteral("sp_not")));
+      kalem.setIskonto(i, s.tutar.iskonto[size_t(i - 1)]);
+    kalem.setAciklama(s.satirNotu);
     if (kosullu)
       kalem.setKosul(belge.kalem(p).kosul());
   }

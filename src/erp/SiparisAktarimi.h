@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ResultSet.h"
 #include "erp/ErpArayuzleri.h"
+#include "erp/SiparisSorgulari.h"
 
 #include <QDate>
 #include <functional>
@@ -72,11 +72,11 @@ private:
   // Creates the kernel and opens the company, then runs `sonra`; shows the failure and
   // releases the ERP objects when any of it fails.
   bool baglan(const std::function<void()> &sonra);
-  void belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const QString &belgeNo, const Row &baslik,
-                const ResultSet &satirlar, bool kosullu);
+  void belgeYaz(ErpDocument &belge, const AktarimGirdisi &girdi, const QString &belgeNo, const SiparisBasligi &baslik,
+                const QVector<SiparisSatiri> &satirlar, bool kosullu);
   void isaretle(const AktarimGirdisi &girdi, const QString &belgeNo);
   Sonuc aktar(const AktarimGirdisi &girdi);
-  Sonuc kaydet(const AktarimGirdisi &girdi, const Row &baslik);
+  Sonuc kaydet(const AktarimGirdisi &girdi, const SiparisBasligi &baslik);
 
   Connection &db_;
   Dialogs &dialogs_;

@@ -1,5 +1,6 @@
 #include "orders/IrsaliyeSorgulari.h"
 
+#include "core/Hatalar.h"
 #include "db/Statement.h"
 
 namespace {
@@ -32,6 +33,43 @@ std::optional<ResultSet> satirlar(Connection &db, Pencere pencere, const QString
   const QString &sorgu = bakiyeIslemlerinden ? (irsaliye ? IrsaliyeBakiyeIslem : KapatmaBakiyeIslem)
                                              : (irsaliye ? IrsaliyeCari : KapatmaCari);
   return Statement(db, sorgu).text(QStringLiteral("CKOD1"), cariKodu).text(QStringLiteral("CKOD2"), cariKodu).open();
+}
+
+AcikSiparisSatiri satirOku(const Row &s, Pencere pencere) {
+  const QString talep = QStringLiteral("INC_KEY_NO");
+  return {
+      .siparisNo = s.text(QStringLiteral("FISNO")),
+      .siparisSatiri = int(s.integer(QStringLiteral("STRA_SIPKONT"))),
+      .incKeyNo = s.integer(QStringLiteral("INCKEYNO")),
+      .stokKodu = s.text(QStringLiteral("STOK_KODU")),
+      .cariKodu = s.text(QStringLiteral("STHAR_ACIKLAMA")),
+      .aciklama = s.text(QStringLiteral("ACIKLAMA")),
+      .kalanMiktar = s.real(QStringLiteral("KALANMIK")),
+      .kesilecekMiktar = s.real(QStringLiteral("KESILECEKMIK")),
+      .brutFiyat = s.real(QStringLiteral("STHAR_BF")),
+      .netFiyat = s.real(QStringLiteral("STHAR_NF")),
+      // The ERP keeps the first discount over 100000; the statements give it as a percent.
+      .iskonto = {s.real(QStringLiteral("STHAR_SATISK1")), s.real(QStringLiteral("STHAR_SATISK2")),
+                  s.real(QStringLiteral("STRA_SATISK3")), s.real(QStringLiteral("STRA_SATISK4")),
+                  s.real(QStringLiteral("STRA_SATISK5")), s.real(QStringLiteral("STRA_SATISK6"))},
+      .kdvOrani = s.real(QStringLiteral("STHAR_KDV")),
+      .depoKodu = int(s.integer(QStringLiteral("DEPO_KODU"))),
+      .genelIskontolar = pencere == Pencere::Irsaliye
+                             ? GenelIskontolar{s.real(QStringLiteral("GEN_ISK1O")), s.real(QStringLiteral("GEN_ISK2O")),
+                                               s.real(QStringLiteral("GEN_ISK3O"))}
+                             : GenelIskontolar{},
+      .talepNo = s.has(talep) ? std::optional<qint64>(s.integer(talep)) : std::nullopt,
+  };
+}
+
+qint64 talepNo(const AcikSiparisSatiri &satir) {
+  if (!satir.talepNo)
+    throw ProgramHatasi(QStringLiteral("%1 numaralı siparişin %2. satırının (%3) açık bir sipariş bakiye işlemi "
+                                       "talebi yok.")
+                            .arg(satir.siparisNo)
+                            .arg(satir.siparisSatiri)
+                            .arg(satir.stokKodu));
+  return *satir.talepNo;
 }
 
 std::optional<QString> siparisCarisi(Connection &db, const QString &belgeNo) {

@@ -119,6 +119,19 @@ ResultSet acikTalepler(Connection &db) {
   return Statement(db, QStringLiteral("EXEC ap_SiparisBakiyeIslemleri")).open();
 }
 
+BakiyeTalebi talepOku(const Row &satir) {
+  return {satir.integer(QStringLiteral("inc_key_no")), satir.text(QStringLiteral("cari_kod")),
+          satir.text(QStringLiteral("islem"))};
+}
+
+QVector<BakiyeTalebi> talepleriOku(const ResultSet &liste) {
+  QVector<BakiyeTalebi> talepler;
+  talepler.reserve(liste.size());
+  for (int i = 0; i < liste.size(); ++i)
+    talepler.append(talepOku(liste.row(i)));
+  return talepler;
+}
+
 void kapat(Connection &db, const QString &kapatanKullanici, qint64 incKeyNo) {
   Statement(db, QStringList{QStringLiteral("UPDATE tb_siparisbakiyeislem"), QStringLiteral("   SET durum ='K'"),
                             QStringLiteral("      ,kapatan_kullanici = :kapatan_kullanici"),
@@ -129,11 +142,12 @@ void kapat(Connection &db, const QString &kapatanKullanici, qint64 incKeyNo) {
       .execute();
 }
 
-bool IslemleriKapat(Connection &db, Dialogs &dialogs, const QString &kapatanKullanici, const ResultSet &liste) {
+bool IslemleriKapat(Connection &db, Dialogs &dialogs, const QString &kapatanKullanici,
+                    const QVector<BakiyeTalebi> &liste) {
   if (liste.isEmpty() || !dialogs.OnayAl(QStringLiteral("Sipariş Bakiye İşlemleri Kapatılacak Eminmisiniz..")))
     return false;
-  for (int i = 0; i < liste.size(); ++i)
-    kapat(db, kapatanKullanici, liste.row(i).integer(QStringLiteral("inc_key_no")));
+  for (const BakiyeTalebi &talep : liste)
+    kapat(db, kapatanKullanici, talep.incKeyNo);
   dialogs.MesajGoster(QStringLiteral("İşlemler tamamlandı.."), Bilgi);
   return true;
 }

@@ -48,12 +48,22 @@ bool Kaydet(Connection &db, Dialogs &dialogs, const QString &cariKodu, const QDa
 // The open requests, as the office lists them.
 ResultSet acikTalepler(Connection &db);
 
+// A request of that list, as the office's commands use it.
+struct BakiyeTalebi {
+  qint64 incKeyNo = 0;
+  QString cariKodu;
+  QString islem;
+};
+BakiyeTalebi talepOku(const Row &satir);
+QVector<BakiyeTalebi> talepleriOku(const ResultSet &liste);
+
 // Marks one request closed by the salesman code given, at the server's time.
 void kapat(Connection &db, const QString &kapatanKullanici, qint64 incKeyNo);
 
 // "İşlemleri Kapat": after the user agrees, closes every request listed. False when the
 // list is empty or the user declined.
-bool IslemleriKapat(Connection &db, Dialogs &dialogs, const QString &kapatanKullanici, const ResultSet &liste);
+bool IslemleriKapat(Connection &db, Dialogs &dialogs, const QString &kapatanKullanici,
+                    const QVector<BakiyeTalebi> &liste);
 
 // What a double-click on a request of the list opens.
 enum class Yapilacak { Irsaliye, Kapatma, Hicbiri };

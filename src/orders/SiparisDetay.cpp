@@ -9,6 +9,12 @@
 
 #include <cmath>
 
+namespace {
+ProgramHatasi bulunamadi(qint64 siparisNo) {
+  return ProgramHatasi(QStringLiteral("%1 numaralı sipariş bulunamadı").arg(siparisNo));
+}
+} // namespace
+
 QString puanHarfi(double marj) {
   if (marj <= 0)
     return QStringLiteral("H");
@@ -34,8 +40,8 @@ bool SiparisDetay::Ac() {
   try {
     baslikAc();
     satirlariAc();
-    if (baslik_.isEmpty())
-      throw ProgramHatasi(QStringLiteral("%1 numaralı sipariş bulunamadı").arg(siparisNo_));
+    if (!baslik_)
+      throw bulunamadi(siparisNo_);
     if (!satirlar_.isEmpty()) {
       GetBakiye();
       PuanHesapla();
@@ -63,11 +69,18 @@ void SiparisDetay::degismisBildir() {
 
 void SiparisDetay::baslikAc() { baslik_ = SiparisSorgulari::baslik(db_, siparisNo_); }
 
-void SiparisDetay::satirlariAc() { satirlar_ = SiparisSorgulari::satirlar(db_, siparisNo_); }
-
-QString SiparisDetay::baslikMetni(const QString &kolon) const {
-  return baslik_.isEmpty() ? QString() : baslik_.first().text(kolon);
+void SiparisDetay::satirlariAc() {
+  satirListesi_ = SiparisSorgulari::satirListesi(db_, siparisNo_);
+  satirlar_ = SiparisSorgulari::satirlariOku(satirListesi_);
 }
+
+const SiparisBasligi &SiparisDetay::baslik() const {
+  if (!baslik_)
+    throw bulunamadi(siparisNo_);
+  return *baslik_;
+}
+
+QString SiparisDetay::kayitCariKodu() const { return baslik_ ? baslik_->kayitCariKodu : QString(); }
 
 const Bakiye &SiparisDetay::GetBakiye() {
   const ResultSet sonuc = Statement(db_, QStringList{QStringLiteral("SELECT case when sum(borc)>0 then "
@@ -75,7 +88,7 @@ const Bakiye &SiparisDetay::GetBakiye() {
                                                      QStringLiteral(",case when sum(alacak)>0 then sum(alacak) "
                                                                     "else 0 end TALACAK "),
                                                      QStringLiteral(" from tblcahar where cari_kod=:cari_kod")})
-                              .text(QStringLiteral("cari_kod"), baslikMetni(QStringLiteral("kayit_carikodu")))
+                              .text(QStringLiteral("cari_kod"), kayitCariKodu())
                               .open();
   bakiye_ = {};
   if (!sonuc.isEmpty()) {
@@ -87,13 +100,13 @@ const Bakiye &SiparisDetay::GetBakiye() {
 }
 
 void SiparisDetay::ToplamlariHesapla() {
-  const Row b = baslik_.first();
+  const SiparisBasligi &b = baslik();
   // Every line of the order, also one whose part has left the catalogue and so the grid.
   const ResultSet satirlar =
       Statement(db_, QStringList{QStringLiteral("SELECT miktar,brutfiyat,kdv_orani,isk1,isk2,isk3,isk4,isk5,isk6"),
                                  QStringLiteral(" from tb_siparisdetay"),
                                  QStringLiteral("WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no")})
-          .text(QStringLiteral("cari_kodu"), b.text(QStringLiteral("cari_kodu")))
+          .text(QStringLiteral("cari_kodu"), b.cariKodu)
           .integer(QStringLiteral("siparis_no"), siparisNo_)
           .open();
   QVector<TutarSatiri> tutarlar;
@@ -101,7 +114,7 @@ void SiparisDetay::ToplamlariHesapla() {
     tutarlar.append(SiparisSorgulari::tutarSatiri(satirlar.row(i)));
   // The money rule: the general discounts in a chain on the net after the line discounts,
   // the VAT of each line on what is left, every amount rounded once.
-  const BelgeToplami t = belgeToplami(tutarlar, SiparisSorgulari::genelIskontolar(b));
+  const BelgeToplami t = belgeToplami(tutarlar, b.genelIskontolar);
   Statement(db_, QStringList{QStringLiteral("update tb_siparis set "
                                             "brut_toplam=:brut,kdv=:kdv,genel_toplam=:genel,"),
                              QStringLiteral(" iskonto=:iskonto,genel_isk1t=:isk1t,"
@@ -141,7 +154,7 @@ const QString &SiparisDetay::PuanHesapla() {
 }
 
 bool SiparisDetay::MuhasebeOnayla(bool yaslandirma, const YaslandirmaAc &yaslandirmaAc) {
-  if (baslikMetni(QStringLiteral("muhasebe_onay")) != QLatin1String("H"))
+  if (!baslik_ || !baslik_->muhasebeOnayBekliyor)
     return false;
   if (yaslandirma)
     YaslandirmaGoster(yaslandirmaAc);
@@ -162,7 +175,7 @@ bool SiparisDetay::MuhasebeOnayla(bool yaslandirma, const YaslandirmaAc &yasland
 void SiparisDetay::YaslandirmaGoster(const YaslandirmaAc &yaslandirmaAc) {
   const double borc = bakiye_.borc - bakiye_.alacak;
   if (borc > 0)
-    yaslandirmaAc(baslikMetni(QStringLiteral("kayit_carikodu")), borc);
+    yaslandirmaAc(kayitCariKodu(), borc);
   else
     dialogs_.MesajGoster(QStringLiteral("Borcunuz bulunmamaktadır.."), Bilgi);
 }
@@ -256,10 +269,7 @@ bool SiparisDetay::AktarimKontrol() {
 
 Kurus SiparisDetay::acilFark() const {
   QVector<AcilFarkSatiri> satirlar;
-  for (int i = 0; i < satirlar_.size(); ++i) {
-    const Row satir = satirlar_.row(i);
-    satirlar.append({satir.boolean(QStringLiteral("ACILSEVK")), SiparisSorgulari::tutarSatiri(satir)});
-  }
-  return AcilFarki(satirlar,
-                   baslik_.isEmpty() ? GenelIskontolar{} : SiparisSorgulari::genelIskontolar(baslik_.first()));
+  for (const SiparisSatiri &satir : satirlar_)
+    satirlar.append({satir.acilSevk, satir.tutar});
+  return AcilFarki(satirlar, baslik_ ? baslik_->genelIskontolar : GenelIskontolar{});
 }

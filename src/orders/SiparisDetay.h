@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/ResultSet.h"
+#include "erp/SiparisSorgulari.h"
 #include "rules/Para.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Connection;
 class Dialogs;
@@ -33,8 +35,11 @@ public:
   // again.
   bool Ac();
 
-  const ResultSet &baslik() const { return baslik_; }
-  const ResultSet &satirlar() const { return satirlar_; }
+  // The header as last read; throws for an order that has none (Ac has then failed).
+  const SiparisBasligi &baslik() const;
+  const QVector<SiparisSatiri> &satirlar() const { return satirlar_; }
+  // The same lines as the statement gave them, for the grid's column table.
+  const ResultSet &satirListesi() const { return satirListesi_; }
   const Bakiye &bakiye() const { return bakiye_; }
   // Empty while no grade can be given (no lines, or no net total to measure
   // against).
@@ -75,14 +80,15 @@ private:
   void degismisBildir();
   void baslikAc();
   void satirlariAc();
-  QString baslikMetni(const QString &kolon) const;
+  QString kayitCariKodu() const;
 
   Connection &db_;
   Dialogs &dialogs_;
   QString kullaniciKodu_;
   qint64 siparisNo_;
-  ResultSet baslik_;
-  ResultSet satirlar_;
+  std::optional<SiparisBasligi> baslik_;
+  ResultSet satirListesi_;
+  QVector<SiparisSatiri> satirlar_;
   Bakiye bakiye_;
   QString puan_;
   bool bekliyor_ = true;

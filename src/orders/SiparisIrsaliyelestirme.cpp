@@ -10,43 +10,25 @@
 
 namespace {
 
-const QString KesilecekMiktar = QStringLiteral("KESILECEKMIK");
-
 // A line selected for delivery whose remaining quantity changed after it was listed:
 // another delivery note or a closing got to it first.
 class DegisenSatirHatasi : public ProgramHatasi {
 public:
-  explicit DegisenSatirHatasi(const Row &satir)
+  explicit DegisenSatirHatasi(const AcikSiparisSatiri &satir)
       : ProgramHatasi(QStringLiteral("%1 numaralı siparişin %2. satırı (%3) siz seçtikten sonra değişti; "
                                      "irsaliye kaydedilmedi. Satırları yeniden getiriniz.")
-                          .arg(satir.text(QStringLiteral("FISNO")))
-                          .arg(satir.integer(QStringLiteral("STRA_SIPKONT")))
-                          .arg(satir.text(QStringLiteral("STOK_KODU")))) {}
+                          .arg(satir.siparisNo)
+                          .arg(satir.siparisSatiri)
+                          .arg(satir.stokKodu)) {}
 };
-
-// An ERP order line's general discounts are its order's.
-GenelIskontolar genelIskontolar(const Row &satir) {
-  return {satir.real(QStringLiteral("GEN_ISK1O")), satir.real(QStringLiteral("GEN_ISK2O")),
-          satir.real(QStringLiteral("GEN_ISK3O"))};
-}
-
-// An ERP order line as the money rule reads it, for the quantity given.
-TutarSatiri tutarSatiri(const Row &s, double miktar) {
-  return {miktar,
-          s.real(QStringLiteral("STHAR_BF")),
-          {s.real(QStringLiteral("STHAR_SATISK1")), s.real(QStringLiteral("STHAR_SATISK2")),
-           s.real(QStringLiteral("STRA_SATISK3")), s.real(QStringLiteral("STRA_SATISK4")),
-           s.real(QStringLiteral("STRA_SATISK5")), s.real(QStringLiteral("STRA_SATISK6"))},
-          s.real(QStringLiteral("STHAR_KDV"))};
-}
 
 } // namespace
 
-Kurus SiparisIrsaliyelestirme::SecilenlerinTutari(const QVector<Row> &secilenler) {
+Kurus SiparisIrsaliyelestirme::SecilenlerinTutari(const QVector<AcikSiparisSatiri> &secilenler) {
   Kurus toplam;
-  for (const Row &satir : secilenler)
-    if (const double miktar = satir.real(KesilecekMiktar); miktar > 0)
-      toplam += satirTutari(tutarSatiri(satir, miktar), genelIskontolar(satir)).net;
+  for (const AcikSiparisSatiri &satir : secilenler)
+    if (const double miktar = satir.kesilecekMiktar; miktar > 0)
+      toplam += satirTutari(satir.tutarSatiri(miktar), satir.genelIskontolar).net;
   return toplam;
 }
 
@@ -96,12 +78,12 @@ SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const Ir
     dialogs_.MesajGoster(QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."), Dikkat);
     return Sonuc::Durdu;
   }
-  QVector<Row> teslimEdilecek;
+  QVector<AcikSiparisSatiri> teslimEdilecek;
   double toplam = 0;
-  for (const Row &satir : g.secilenler)
-    if (satir.real(KesilecekMiktar) > 0) {
+  for (const AcikSiparisSatiri &satir : g.secilenler)
+    if (satir.kesilecekMiktar > 0) {
       teslimEdilecek.append(satir);
-      toplam += satir.real(KesilecekMiktar);
+      toplam += satir.kesilecekMiktar;
     }
   if (!(toplam > 0)) {
     dialogs_.MesajGoster(QStringLiteral("Teslim edilecek stok bulunamadı......"), Dikkat);
@@ -109,8 +91,8 @@ SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const Ir
   }
   // A delivery note has one set of general discounts: lines of orders with different ones
   // would be delivered at a price neither order was given.
-  for (const Row &satir : teslimEdilecek)
-    if (genelIskontolar(satir) != genelIskontolar(teslimEdilecek.first())) {
+  for (const AcikSiparisSatiri &satir : teslimEdilecek)
+    if (satir.genelIskontolar != teslimEdilecek.first().genelIskontolar) {
       dialogs_.MesajGoster(QStringLiteral("Genel iskontoları farklı siparişlerin satırları aynı irsaliyeye "
                                           "konamaz; her sipariş için ayrı irsaliye kesiniz."),
                            Dikkat);
@@ -169,13 +151,13 @@ SiparisIrsaliyelestirme::Sonuc SiparisIrsaliyelestirme::IrsaliyeOlustur(const Ir
 // Claims every line to be delivered while it still has the remaining quantity it was
 // listed with. The claim holds the line until the transaction ends, so a second office
 // user delivering the same line waits, then finds it changed and saves nothing.
-void SiparisIrsaliyelestirme::satirlariAyir(const QVector<Row> &satirlar) {
-  for (const Row &satir : satirlar) {
+void SiparisIrsaliyelestirme::satirlariAyir(const QVector<AcikSiparisSatiri> &satirlar) {
+  for (const AcikSiparisSatiri &satir : satirlar) {
     const int ayrilan = Statement(db_, QStringList{QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT"),
                                                    QStringLiteral("WHERE INCKEYNO = :satir AND STHAR_HTUR = 'H'"),
                                                    QStringLiteral("  AND STHAR_GCMIK - FIRMA_DOVTUT = :kalan")})
-                            .integer(QStringLiteral("satir"), satir.integer(QStringLiteral("INCKEYNO")))
-                            .real(QStringLiteral("kalan"), satir.real(QStringLiteral("KALANMIK")))
+                            .integer(QStringLiteral("satir"), satir.incKeyNo)
+                            .real(QStringLiteral("kalan"), satir.kalanMiktar)
                             .execute();
     if (ayrilan == 0)
       throw DegisenSatirHatasi(satir);
@@ -183,7 +165,7 @@ void SiparisIrsaliyelestirme::satirlariAyir(const QVector<Row> &satirlar) {
 }
 
 void SiparisIrsaliyelestirme::belgeYaz(ErpDocument &belge, const IrsaliyeGirdisi &g, const QString &irsaliyeNo,
-                                       const QVector<Row> &satirlar) {
+                                       const QVector<AcikSiparisSatiri> &satirlar) {
   const QDateTime simdi = Saat::simdi();
   const QDateTime tarih(g.tarih, QTime(0, 0));
   belge.ilkAyar(0);
@@ -199,37 +181,34 @@ void SiparisIrsaliyelestirme::belgeYaz(ErpDocument &belge, const IrsaliyeGirdisi
   baslik.setOdemeGunu(0);
   baslik.setPlasiyerKodu(plasiyerKodu_);
   // The orders' general discounts, one set for all the lines (checked before).
-  const GenelIskontolar genel = genelIskontolar(satirlar.first());
+  const GenelIskontolar &genel = satirlar.first().genelIskontolar;
   for (int i = 1; i <= 3; ++i)
     baslik.setGenelIskonto(i, genel[size_t(i - 1)]);
   belge.kosulOku();
   belge.kosulUygula();
 
-  for (const Row &s : satirlar) {
-    ErpLine &kalem = belge.yeniKalem(s.text(QStringLiteral("STOK_KODU")));
-    kalem.setMiktar(s.real(KesilecekMiktar));
-    kalem.setBrutFiyat(s.real(QStringLiteral("STHAR_BF")));
-    kalem.setSiparis(s.text(QStringLiteral("FISNO")), int(s.integer(QStringLiteral("STRA_SIPKONT"))));
+  for (const AcikSiparisSatiri &s : satirlar) {
+    ErpLine &kalem = belge.yeniKalem(s.stokKodu);
+    kalem.setMiktar(s.kesilecekMiktar);
+    kalem.setBrutFiyat(s.brutFiyat);
+    kalem.setSiparis(s.siparisNo, s.siparisSatiri);
     // The line no longer waits for dispatch; an order description that is no order
     // number of this system has nothing waiting.
     bool sayi = false;
-    const qint64 siparisNo = s.text(QStringLiteral("ACIKLAMA")).toLongLong(&sayi);
+    const qint64 siparisNo = s.aciklama.toLongLong(&sayi);
     if (sayi)
       Statement(db_,
                 QStringLiteral("delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu"))
           .integer(QStringLiteral("siparis_no"), siparisNo)
-          .text(QStringLiteral("stok_kodu"), s.text(QStringLiteral("STOK_KODU")))
+          .text(QStringLiteral("stok_kodu"), s.stokKodu)
           .execute();
-    kalem.setIskonto(1, s.real(QStringLiteral("STHAR_SATISK1")));
-    kalem.setIskonto(2, s.real(QStringLiteral("STHAR_SATISK2")));
-    for (int i = 3; i <= 6; ++i)
-      kalem.setIskonto(i, s.real(QStringLiteral("STRA_SATISK%1").arg(i)));
-    kalem.setNetFiyat(s.real(QStringLiteral("STHAR_NF")));
-    kalem.setDepoKodu(int(s.integer(QStringLiteral("DEPO_KODU"))));
+    for (int i = 1; i <= 6; ++i)
+      kalem.setIskonto(i, s.iskonto[size_t(i - 1)]);
+    kalem.setNetFiyat(s.netFiyat);
+    kalem.setDepoKodu(s.depoKodu);
     if (g.bakiyeIslemlerinden)
-      // A row fetched by order number has no request: reading its key fails and with it
-      // the whole delivery note.
-      SiparisBakiyeIslemleri::kapat(db_, oturum_.ayarlar().plasiyerKodu, s.integer(QStringLiteral("INC_KEY_NO")));
+      // A row fetched by order number has no request: the whole delivery note fails.
+      SiparisBakiyeIslemleri::kapat(db_, oturum_.ayarlar().plasiyerKodu, IrsaliyeSorgulari::talepNo(s));
   }
   belge.kaydet();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ResultSet.h"
 #include "erp/ErpOturumu.h"
+#include "orders/IrsaliyeSorgulari.h"
 #include "rules/Para.h"
 
 #include <QDate>
@@ -20,7 +21,7 @@ struct IrsaliyeGirdisi {
   QDate tarih;
   bool basim = true;
   bool bakiyeIslemlerinden = false;
-  QVector<Row> secilenler; // the selected order lines, in the grid's order
+  QVector<AcikSiparisSatiri> secilenler; // the selected order lines, in the grid's order
 };
 
 // "Sipariş İrsaliyeleştirme" without widgets: fetches open ERP order lines and turns the
@@ -61,12 +62,12 @@ public:
 
   // "Seçilenlerin Tutarı": what the delivery note of the selected lines comes to before
   // VAT, their quantities to deliver priced by the money rule.
-  static Kurus SecilenlerinTutari(const QVector<Row> &secilenler);
+  static Kurus SecilenlerinTutari(const QVector<AcikSiparisSatiri> &secilenler);
 
 private:
-  void satirlariAyir(const QVector<Row> &satirlar);
+  void satirlariAyir(const QVector<AcikSiparisSatiri> &satirlar);
   void belgeYaz(ErpDocument &belge, const IrsaliyeGirdisi &girdi, const QString &irsaliyeNo,
-                const QVector<Row> &satirlar);
+                const QVector<AcikSiparisSatiri> &satirlar);
 
   Connection &db_;
   Dialogs &dialogs_;

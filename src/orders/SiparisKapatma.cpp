@@ -35,7 +35,7 @@ SiparisKapatma::Sonuc SiparisKapatma::SiparisleriKapat(const KapatmaGirdisi &g) 
     return Sonuc::Durdu;
   try {
     const std::unique_ptr<ErpQuery> sorgu = oturum_.kernel().sorgu(oturum_.sirket());
-    for (const Row &satir : g.secilenler)
+    for (const AcikSiparisSatiri &satir : g.secilenler)
       satirKapat(*sorgu, satir, g.bakiyeIslemlerinden);
   } catch (const BaglantiKoptuHatasi &) {
     // The row under way was rolled back with the lost session; those before it stay
@@ -52,12 +52,12 @@ SiparisKapatma::Sonuc SiparisKapatma::SiparisleriKapat(const KapatmaGirdisi &g) 
 // One row at a time, each in a transaction of its own: the order line, its stock
 // movements and its request close together or not at all, while the rows closed before a
 // failing one stay closed. The codes are bound, so a quote in a code is just a character.
-void SiparisKapatma::satirKapat(ErpQuery &sorgu, const Row &satir, bool bakiyeIslemlerinden) {
+void SiparisKapatma::satirKapat(ErpQuery &sorgu, const AcikSiparisSatiri &satir, bool bakiyeIslemlerinden) {
   const ErpDegerleri degerler{
-      {QStringLiteral("fisno"), satir.text(QStringLiteral("FISNO"))},
-      {QStringLiteral("stok"), satir.text(QStringLiteral("STOK_KODU"))},
-      {QStringLiteral("kn"), satir.integer(QStringLiteral("STRA_SIPKONT"))},
-      {QStringLiteral("cari"), satir.text(QStringLiteral("STHAR_ACIKLAMA"))},
+      {QStringLiteral("fisno"), satir.siparisNo},
+      {QStringLiteral("stok"), satir.stokKodu},
+      {QStringLiteral("kn"), satir.siparisSatiri},
+      {QStringLiteral("cari"), satir.cariKodu},
   };
   transactionIcinde(db_, [&] {
     sorgu.calistir(QStringLiteral("UPDATE SIPATRA SET STHAR_HTUR = 'K' WHERE FISNO = :fisno AND STOK_KODU = :stok "
@@ -67,6 +67,6 @@ void SiparisKapatma::satirKapat(ErpQuery &sorgu, const Row &satir, bool bakiyeIs
                                   "STOK_KODU = :stok AND STRA_SIPKONT = :kn AND STHAR_GCKOD = 'C'"),
                    degerler.mid(0, 3));
     if (bakiyeIslemlerinden)
-      SiparisBakiyeIslemleri::kapat(db_, oturum_.ayarlar().plasiyerKodu, satir.integer(QStringLiteral("INC_KEY_NO")));
+      SiparisBakiyeIslemleri::kapat(db_, oturum_.ayarlar().plasiyerKodu, IrsaliyeSorgulari::talepNo(satir));
   });
 }

@@ -2,6 +2,7 @@
 
 #include "core/ResultSet.h"
 #include "erp/ErpOturumu.h"
+#include "orders/IrsaliyeSorgulari.h"
 
 #include <QVector>
 #include <optional>
@@ -14,7 +15,7 @@ struct KapatmaGirdisi {
   bool listeAcik = false;
   int listeSatirSayisi = 0;
   bool bakiyeIslemlerinden = false;
-  QVector<Row> secilenler; // the selected order lines, in the grid's order
+  QVector<AcikSiparisSatiri> secilenler; // the selected order lines, in the grid's order
 };
 
 // "Sipariş Kapatma" without widgets: closes open ERP order lines that will not be
@@ -41,7 +42,7 @@ public:
   Sonuc SiparisleriKapat(const KapatmaGirdisi &girdi);
 
 private:
-  void satirKapat(ErpQuery &sorgu, const Row &satir, bool bakiyeIslemlerinden);
+  void satirKapat(ErpQuery &sorgu, const AcikSiparisSatiri &satir, bool bakiyeIslemlerinden);
 
   Connection &db_;
   Dialogs &dialogs_;

@@ -3,7 +3,9 @@
 #include "core/ResultSet.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QVector>
 
 class Connection;
 
@@ -28,8 +30,21 @@ struct Siparisler {
 
 Siparisler siparisleriOku(Connection &db, const QString &cariKodu, const QString &onay);
 
-// The open ERP order lines of the customer dated within the two days.
+// An open ERP order line of the customer, as the balance tab lists it.
+struct SiparisBakiyesi {
+  QDateTime tarih;
+  QString siparisNo; // the ERP order's number
+  QString stokKodu;
+  QString stokAdi;
+  QString stokDurum; // the part's stock state code
+  double kalanMiktar = 0;
+  double netTutar = 0;
+};
+
+// The open ERP order lines of the customer dated within the two days; the balance tab's
+// grid shows them by its column table.
 ResultSet siparisBakiyeleriOku(Connection &db, const QString &cariKodu, const QDate &ilk, const QDate &son);
+QVector<SiparisBakiyesi> siparisBakiyeleri(const ResultSet &liste);
 
 // The balance tab's default range: the whole of the current year.
 QDate varsayilanIlkTarih(const QDate &bugun);

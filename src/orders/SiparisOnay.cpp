@@ -6,6 +6,18 @@
 
 namespace SiparisOnay {
 
+BekleyenSiparis oku(const Row &s) {
+  return {.siparisNo = s.integer(QStringLiteral("siparis_no")),
+          .cariKodu = s.text(QStringLiteral("cari_kodu")),
+          .cariIsim = s.text(QStringLiteral("cari_isim")),
+          .kilitli = s.text(QStringLiteral("kilitli")),
+          .kilitSebep = s.text(QStringLiteral("KILIT_SEBEP")),
+          .kilitSifre = s.text(QStringLiteral("kilit_sifre")),
+          .kilitAciklama = s.text(QStringLiteral("KILIT_ACIKLAMA")),
+          .onaylanmis = s.text(QStringLiteral("ONAYLANMIS")),
+          .hataAciklamasi = s.text(QStringLiteral("HATAACK"))};
+}
+
 std::optional<ResultSet> bekleyenSiparisler(Connection &db, bool kilitlilerGelmesin) {
   try {
     Statement sorgu(db, QStringLiteral("EXEC ap_BekleyenSiparis :KILIT"));
@@ -30,10 +42,10 @@ Bildirim bildirim(const ResultSet &liste, const Durum &durum) {
     return b;
   if (liste.isEmpty())
     return b;
-  const Row son = liste.row(liste.size() - 1);
+  const BekleyenSiparis son = oku(liste.row(liste.size() - 1));
   b.sesCal = durum.ses;
   b.mesajGoster = durum.mesaj;
-  b.metin = son.text(QStringLiteral("cari_kodu")) + QLatin1Char(' ') + son.text(QStringLiteral("cari_isim"));
+  b.metin = son.cariKodu + QLatin1Char(' ') + son.cariIsim;
   b.adet = liste.size();
   return b;
 }
@@ -46,20 +58,20 @@ Okuma ListeyiOku(Connection &db, const Durum &durum) {
   return okuma;
 }
 
-bool siparisAcilabilir(const Row &satir, Dialogs &dialogs) {
-  if (satir.text(QStringLiteral("kilitli")) == QLatin1String("H"))
+bool siparisAcilabilir(const BekleyenSiparis &siparis, Dialogs &dialogs) {
+  if (siparis.kilitli == QLatin1String("H"))
     return true;
   dialogs.MesajGoster(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), Dikkat);
   return false;
 }
 
-QString kilitIpucu(const Row &satir) {
-  if (satir.text(QStringLiteral("kilitli")) == QLatin1String("H"))
+QString kilitIpucu(const BekleyenSiparis &siparis) {
+  if (siparis.kilitli == QLatin1String("H"))
     return {};
-  return satir.text(QStringLiteral("KILIT_SEBEP"));
+  return siparis.kilitSebep;
 }
 
-bool hataGosterilebilir(const Row &satir) { return satir.text(QStringLiteral("ONAYLANMIS")) == QLatin1String("X"); }
+bool hataGosterilebilir(const BekleyenSiparis &siparis) { return siparis.onaylanmis == QLatin1String("X"); }
 
 void tekrarDene(Connection &db, qint64 siparisNo) {
   Statement(db, QStringLiteral("UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE "

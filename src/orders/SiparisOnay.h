@@ -9,10 +9,26 @@
 class Connection;
 class Dialogs;
 
+// An order of the office's waiting list, as its commands use it.
+struct BekleyenSiparis {
+  qint64 siparisNo = 0;
+  QString cariKodu;
+  QString cariIsim;
+  QString kilitli;       // the lock state: "E" locked, "H" open
+  QString kilitSebep;    // who locked it and why, for a locked one
+  QString kilitSifre;    // the lock password's digest
+  QString kilitAciklama; // the reason alone
+  QString onaylanmis;    // "H" waiting, "X" its transfer failed
+  QString hataAciklamasi;
+};
+
 // The office's list of orders waiting for processing ("Sipariş Onay") and the
 // new-order alert that repeats every minute while orders wait and nobody is
 // looking at the list.
 namespace SiparisOnay {
+
+// A row of bekleyenSiparisler().
+BekleyenSiparis oku(const Row &satir);
 
 // The list's switches and what the user is looking at when the list has been
 // read.
@@ -50,14 +66,14 @@ Okuma ListeyiOku(Connection &db, const Durum &durum);
 
 // Any lock state other than "H", an empty one included, keeps the order closed:
 // the caution is shown and false returned.
-bool siparisAcilabilir(const Row &satir, Dialogs &dialogs);
+bool siparisAcilabilir(const BekleyenSiparis &siparis, Dialogs &dialogs);
 
 // The hint of a "Kilit" cell: the lock reason of a locked row, nothing for an
 // open one.
-QString kilitIpucu(const Row &satir);
+QString kilitIpucu(const BekleyenSiparis &siparis);
 
 // "Hata  Göster" applies only to an order whose transfer failed.
-bool hataGosterilebilir(const Row &satir);
+bool hataGosterilebilir(const BekleyenSiparis &siparis);
 // "Tekrar Dene": the failed order waits again. Only a failed one: a row read a
 // minute ago must not bring back an order another workstation has posted or
 // deleted since.

@@ -323,18 +323,17 @@ void TFrmSiparisDetay::done(int sonuc) {
 
 void TFrmSiparisDetay::VerileriGoster() {
   static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
-  const Row b = detay_.baslik().first();
-  edtSipNo_->setText(b.text(QStringLiteral("siparis_no")));
-  edtCariKodu_->setText(b.text(QStringLiteral("cari_kodu")));
-  edtCariIsim_->setText(b.text(QStringLiteral("cari_isim")));
-  edtTarih_->setText(turkce.toString(b.dateTime(QStringLiteral("tarih")).date(), QLocale::ShortFormat));
+  const SiparisBasligi &b = detay_.baslik();
+  edtSipNo_->setText(QString::number(b.siparisNo));
+  edtCariKodu_->setText(b.cariKodu);
+  edtCariIsim_->setText(b.cariIsim);
+  edtTarih_->setText(turkce.toString(b.tarih.date(), QLocale::ShortFormat));
   // Whether a salesman entered the order, as a word rather than its flag letter.
-  edtPlasiyer_->setText(b.text(QStringLiteral("plasiyermi")) == QLatin1String("E") ? QStringLiteral("Evet")
-                                                                                   : QStringLiteral("Hayır"));
-  edtPlasiyerKodu_->setText(b.text(QStringLiteral("plasiyer_kodu")));
-  memNot_->setPlainText(b.text(QStringLiteral("siparis_not")));
-  edtSevkTipi_->setText(sevkiyatTipi(b.text(QStringLiteral("SEVKTIPI"))));
-  edtSevkFirma_->setText(b.text(QStringLiteral("SEVKFIRMA")));
+  edtPlasiyer_->setText(b.plasiyermi ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+  edtPlasiyerKodu_->setText(b.plasiyerKodu);
+  memNot_->setPlainText(b.siparisNot);
+  edtSevkTipi_->setText(sevkiyatTipi(b.sevkTipi));
+  edtSevkFirma_->setText(b.sevkFirma);
 
   const Bakiye &bakiye = detay_.bakiye();
   numBorc_->setText(Bicim::tutar(bakiye.borc));
@@ -342,25 +341,26 @@ void TFrmSiparisDetay::VerileriGoster() {
   numBakiye_->setText(Bicim::tutar(bakiye.bakiye));
   edtPuan_->setText(detay_.puan());
 
-  numBrutTutar_->setText(Bicim::tutar(b.real(QStringLiteral("brut_toplam"))));
-  numIskonto_->setText(Bicim::tutar(b.real(QStringLiteral("iskonto"))));
-  numAraToplam_->setText(Bicim::tutar(b.real(QStringLiteral("aratoplam"))));
-  numKDV_->setText(Bicim::tutar(b.real(QStringLiteral("kdv"))));
-  numGenelToplam_->setText(Bicim::tutar(b.real(QStringLiteral("genel_toplam"))));
+  numBrutTutar_->setText(Bicim::tutar(b.brutToplam));
+  numIskonto_->setText(Bicim::tutar(b.iskonto));
+  numAraToplam_->setText(Bicim::tutar(b.araToplam));
+  numKDV_->setText(Bicim::tutar(b.kdv));
+  numGenelToplam_->setText(Bicim::tutar(b.genelToplam));
   numAcilFark_->setText(Bicim::tutar(detay_.acilFark().tl()));
 
   // The user stays on the line being worked on, or the one that took its place.
   const QModelIndex odak = grid_->currentIndex();
-  model_->Ac(detay_.satirlar());
+  model_->Ac(detay_.satirListesi());
   if (model_->rowCount() > 0)
     grid_->setCurrentIndex(model_->index(qBound(0, odak.row(), model_->rowCount() - 1), qMax(0, odak.column())));
 }
 
-std::optional<Row> TFrmSiparisDetay::odakliSatir() const {
+// The line as the grid shows it, which may be older than the operation's last reading.
+std::optional<SiparisSatiri> TFrmSiparisDetay::odakliSatir() const {
   if (!model_->SatirVar())
     return std::nullopt;
   const QModelIndex odak = grid_->currentIndex();
-  return model_->Satir(odak.isValid() ? odak.row() : 0);
+  return SiparisSorgulari::satirOku(model_->Satir(odak.isValid() ? odak.row() : 0));
 }
 
 bool TFrmSiparisDetay::eventFilter(QObject *nesne, QEvent *olay) {
@@ -377,14 +377,14 @@ void TFrmSiparisDetay::edtNetsisSipNoKeyUp() {
 }
 
 void TFrmSiparisDetay::actTicariExecute() {
-  const std::optional<Row> odak = odakliSatir();
+  const std::optional<SiparisSatiri> odak = odakliSatir();
   const AktarimGirdisi girdi{
       .siparisNo = int(detay_.siparisNo()),
       .belgeNo = edtNetsisSipNo_->text(),
       .tarih = dtNetsisTarih_->date(),
       .basim = chkBasim_->isChecked(),
       .cevap = memCevap_->toPlainText(),
-      .odakliSatirAcil = odak && odak->boolean(QStringLiteral("ACILSEVK")),
+      .odakliSatirAcil = odak && odak->acilSevk,
   };
   // A failed attempt leaves the window open with what the user typed: the posting opens
   // the ERP connection again by itself when the next attempt comes.
@@ -421,15 +421,15 @@ void TFrmSiparisDetay::actSiparisSilExecute() {
 }
 
 void TFrmSiparisDetay::mnSatirSilClick() {
-  const std::optional<Row> odak = odakliSatir();
+  const std::optional<SiparisSatiri> odak = odakliSatir();
   if (!odak || !detay_.Bekliyor())
     return;
-  detay_.SatirSil(odak->integer(QStringLiteral("inckeyno")));
+  detay_.SatirSil(odak->incKeyNo);
   Yenile();
 }
 
 void TFrmSiparisDetay::cxGrid1DBTableView1DblClick() {
-  const std::optional<Row> odak = odakliSatir();
+  const std::optional<SiparisSatiri> odak = odakliSatir();
   if (!odak || !detay_.Bekliyor())
     return;
   TfrmSepetStokGuncel pencere(

@@ -95,7 +95,7 @@ private:
   // Fills the boxes and the grid from what the order operations hold.
   void VerileriGoster();
   void Yenile();
-  std::optional<Row> odakliSatir() const;
+  std::optional<SiparisSatiri> odakliSatir() const;
   void edtNetsisSipNoKeyUp();
 
   SiparisDetayBaglami baglam_;

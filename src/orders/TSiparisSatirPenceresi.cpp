@@ -19,9 +19,9 @@ const QColor SonrakiSatir(204, 204, 255);
 const QColor Secili(0, 0, 128);
 } // namespace
 
-TSiparisSatirPenceresi::TSiparisSatirPenceresi(Connection &db, const QString &ad, QVector<ListeKolonu> kolonlar,
-                                               const QStringList &gizli, QWidget *parent)
-    : QDialog(parent), db_(db) {
+TSiparisSatirPenceresi::TSiparisSatirPenceresi(Connection &db, IrsaliyeSorgulari::Pencere pencere, const QString &ad,
+                                               QVector<ListeKolonu> kolonlar, const QStringList &gizli, QWidget *parent)
+    : QDialog(parent), db_(db), pencere_(pencere) {
   setObjectName(ad);
   setAttribute(Qt::WA_WindowPropagation);
   resize(1100, 600);
@@ -97,13 +97,13 @@ void TSiparisSatirPenceresi::btnStoklariGetirClick() {
   model_->Ac(std::move(*satirlar));
 }
 
-QVector<Row> TSiparisSatirPenceresi::secilenler() const {
+QVector<AcikSiparisSatiri> TSiparisSatirPenceresi::secilenler() const {
   QModelIndexList satirlar = grid_->selectionModel()->selectedRows();
   std::sort(satirlar.begin(), satirlar.end(),
             [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-  QVector<Row> sonuc;
+  QVector<AcikSiparisSatiri> sonuc;
   for (const QModelIndex &i : satirlar)
-    sonuc.append(model_->Satir(i.row()));
+    sonuc.append(IrsaliyeSorgulari::satirOku(model_->Satir(i.row()), pencere_));
   return sonuc;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ResultSet.h"
+#include "orders/IrsaliyeSorgulari.h"
 #include "ui/TListeModeli.h"
 
 #include <QDialog>
@@ -30,11 +31,12 @@ public:
   // "Stokları Getir".
   void btnStoklariGetirClick();
   // The selected rows in the grid's order.
-  QVector<Row> secilenler() const;
+  QVector<AcikSiparisSatiri> secilenler() const;
 
 protected:
-  TSiparisSatirPenceresi(Connection &db, const QString &ad, QVector<ListeKolonu> kolonlar, const QStringList &gizli,
-                         QWidget *parent);
+  // pencere: whose statements fill the grid.
+  TSiparisSatirPenceresi(Connection &db, IrsaliyeSorgulari::Pencere pencere, const QString &ad,
+                         QVector<ListeKolonu> kolonlar, const QStringList &gizli, QWidget *parent);
 
   virtual std::optional<ResultSet> satirlariGetir(const QString &siparisNo, const QString &cariKodu,
                                                   bool bakiyeIslemlerinden) = 0;
@@ -50,6 +52,7 @@ protected:
 
 private:
   Connection &db_;
+  IrsaliyeSorgulari::Pencere pencere_;
   QVBoxLayout *duzen_;
   QLineEdit *edtSiparisNo_;
   QLineEdit *edtCariKodu_;

@@ -23,9 +23,8 @@ QLineEdit *saltOkunur(const QString &metin, const char *ad, QWidget *ebeveyn) {
 }
 } // namespace
 
-TfrmSepetStokGuncel::TfrmSepetStokGuncel(const Row &satir, MiktarGuncelle miktarGuncelle, QWidget *parent)
-    : QDialog(parent), fIncKeyNo(satir.integer(QStringLiteral("inckeyno"))),
-      miktarGuncelle_(std::move(miktarGuncelle)) {
+TfrmSepetStokGuncel::TfrmSepetStokGuncel(const SiparisSatiri &satir, MiktarGuncelle miktarGuncelle, QWidget *parent)
+    : QDialog(parent), fIncKeyNo(satir.incKeyNo), miktarGuncelle_(std::move(miktarGuncelle)) {
   setObjectName(QStringLiteral("frmSepetStokGuncel"));
   setWindowTitle(QStringLiteral("Stok Güncelleme"));
   setAttribute(Qt::WA_WindowPropagation);
@@ -34,13 +33,12 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(const Row &satir, MiktarGuncelle miktar
 
   auto *grpUrun = new QGroupBox(QStringLiteral("Ürün Bilgileri"), this);
   auto *urun = new QFormLayout(grpUrun);
-  urun->addRow(QStringLiteral("Stok Kodu"),
-               saltOkunur(satir.text(QStringLiteral("stok_kodu")), "edtStokKodu", grpUrun));
-  urun->addRow(QStringLiteral("Ürün Adı"), saltOkunur(satir.text(QStringLiteral("stok_adi")), "edtStokAdi", grpUrun));
+  urun->addRow(QStringLiteral("Stok Kodu"), saltOkunur(satir.stokKodu, "edtStokKodu", grpUrun));
+  urun->addRow(QStringLiteral("Ürün Adı"), saltOkunur(satir.stokAdi, "edtStokAdi", grpUrun));
   QLineEdit *sayilar[] = {
-      saltOkunur(Bicim::tutar(satir.real(QStringLiteral("brutfiyat"))), "numBrutFiyat", grpUrun),
-      saltOkunur(Bicim::miktar(satir.real(QStringLiteral("stok_bakiye"))), "numStokBakiye", grpUrun),
-      saltOkunur(Bicim::miktar(satir.real(QStringLiteral("br1_payda"))), "numKoliAdedi", grpUrun),
+      saltOkunur(Bicim::tutar(satir.tutar.fiyat), "numBrutFiyat", grpUrun),
+      saltOkunur(Bicim::miktar(satir.stokBakiye), "numStokBakiye", grpUrun),
+      saltOkunur(Bicim::miktar(satir.koliAdedi), "numKoliAdedi", grpUrun),
   };
   urun->addRow(QStringLiteral("Brüt Fiyatı"), sayilar[0]);
   urun->addRow(QStringLiteral("Stok Bakiye"), sayilar[1]);
@@ -56,7 +54,7 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(const Row &satir, MiktarGuncelle miktar
   numMiktar_->setRange(0, std::numeric_limits<int>::max());
   numMiktar_->setGroupSeparatorShown(true);
   numMiktar_->setAlignment(Qt::AlignRight);
-  numMiktar_->setValue(int(std::lround(satir.real(QStringLiteral("miktar")))));
+  numMiktar_->setValue(int(std::lround(satir.tutar.miktar)));
   miktar->addRow(QStringLiteral("Miktar"), numMiktar_);
 
   btnGuncelle_ = new QPushButton(QStringLiteral("Güncelle"), this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultSet.h"
+#include "erp/SiparisSorgulari.h"
 
 #include <QDialog>
 #include <functional>
@@ -17,8 +17,7 @@ public:
   // Writes the quantity of the line; false when it could not (the operation has said why).
   using MiktarGuncelle = std::function<bool(qint64 incKeyNo, double miktar)>;
 
-  // satir: a line of the order window's line query.
-  TfrmSepetStokGuncel(const Row &satir, MiktarGuncelle miktarGuncelle, QWidget *parent = nullptr);
+  TfrmSepetStokGuncel(const SiparisSatiri &satir, MiktarGuncelle miktarGuncelle, QWidget *parent = nullptr);
 
   // The line being changed.
   qint64 fIncKeyNo = 0;

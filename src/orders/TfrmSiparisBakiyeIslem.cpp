@@ -18,7 +18,8 @@ enum Kolon { Tarih, SiparisNo, StokKodu, StokAdi, Durumu, Kalan, Islem, NetTutar
 } // namespace
 
 TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(Connection &db, Dialogs &dialogs, QString cariKodu,
-                                               const ResultSet &bakiyeler, QWidget *parent)
+                                               const QVector<SiparisListeleri::SiparisBakiyesi> &bakiyeler,
+                                               QWidget *parent)
     : QDialog(parent), db_(db), dialogs_(dialogs), cariKodu_(std::move(cariKodu)) {
   setObjectName(QStringLiteral("frmSiparisBakiyeIslem"));
   setWindowTitle(QStringLiteral("Sipariş Bakiye İşlemleri"));
@@ -41,19 +42,18 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(Connection &db, Dialogs &dialogs,
   grid_->horizontalHeader()->setSectionsMovable(false);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int i = 0; i < bakiyeler.size(); ++i) {
-    const Row r = bakiyeler.row(i);
-    SiparisBakiyeIslemleri::Talep t{r.text(QStringLiteral("FISNO")), r.text(QStringLiteral("stok_kodu")),
-                                    r.real(QStringLiteral("KALANMIK")), r.real(QStringLiteral("NETTUTAR")), QString()};
+    const SiparisListeleri::SiparisBakiyesi &b = bakiyeler.at(i);
+    SiparisBakiyeIslemleri::Talep t{b.siparisNo, b.stokKodu, b.kalanMiktar, b.netTutar, QString()};
     satirlar_.append(t);
     const auto hucre = [this, i](int kolon, const QString &metin) {
       grid_->setItem(i, kolon, new QTableWidgetItem(metin));
       return grid_->item(i, kolon);
     };
-    hucre(Tarih, r.dateTime(QStringLiteral("sthar_tarih")).date().toString(QStringLiteral("dd.MM.yyyy")));
+    hucre(Tarih, b.tarih.date().toString(QStringLiteral("dd.MM.yyyy")));
     hucre(SiparisNo, t.siparisNo);
     hucre(StokKodu, t.stokKodu);
-    hucre(StokAdi, r.text(QStringLiteral("stok_Adi")));
-    const HucreSimgesi simge = StokDurumHucresi(r.text(QStringLiteral("STOK_DURUM")));
+    hucre(StokAdi, b.stokAdi);
+    const HucreSimgesi simge = StokDurumHucresi(b.stokDurum);
     QTableWidgetItem *durum = hucre(Durumu, QString());
     durum->setIcon(QIcon(simge.kaynak));
     durum->setToolTip(simge.ipucu);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ResultSet.h"
 #include "orders/SiparisBakiyeIslemleri.h"
+#include "orders/SiparisListeleri.h"
 
 #include <QDate>
 #include <QDialog>
@@ -17,8 +17,8 @@ class TfrmSiparisBakiyeIslem : public QDialog {
   Q_OBJECT
 public:
   // bakiyeler: the rows of the tab "Sipariş Bakiyeleri".
-  TfrmSiparisBakiyeIslem(Connection &db, Dialogs &dialogs, QString cariKodu, const ResultSet &bakiyeler,
-                         QWidget *parent = nullptr);
+  TfrmSiparisBakiyeIslem(Connection &db, Dialogs &dialogs, QString cariKodu,
+                         const QVector<SiparisListeleri::SiparisBakiyesi> &bakiyeler, QWidget *parent = nullptr);
 
   QTableWidget *grdIslem() const { return grid_; }
   QLabel *lblSecilenTutar() const { return lblSecilenTutar_; }

@@ -86,7 +86,7 @@ void TfrmSiparisBakiyeIslemleri::btnIslemleriKapatClick() {
   if (!model_->SatirVar())
     return;
   if (SiparisBakiyeIslemleri::IslemleriKapat(baglam_.db, baglam_.dialogs, baglam_.erpAyarlari().plasiyerKodu,
-                                             model_->Sonuc()))
+                                             SiparisBakiyeIslemleri::talepleriOku(model_->Sonuc())))
     btnYenileClick();
 }
 
@@ -100,9 +100,9 @@ template <typename Pencere> void TfrmSiparisBakiyeIslemleri::talepPenceresiAc(co
 
 void TfrmSiparisBakiyeIslemleri::SatirCiftTiklandi(int satir) {
   if (model_->SatirVar() && satir >= 0 && satir < model_->rowCount()) {
-    const Row talep = model_->Satir(satir);
-    const QString cari = talep.text(QStringLiteral("cari_kod"));
-    switch (SiparisBakiyeIslemleri::yapilacak(talep.text(QStringLiteral("islem")))) {
+    const SiparisBakiyeIslemleri::BakiyeTalebi talep = SiparisBakiyeIslemleri::talepOku(model_->Satir(satir));
+    const QString &cari = talep.cariKodu;
+    switch (SiparisBakiyeIslemleri::yapilacak(talep.islem)) {
     case SiparisBakiyeIslemleri::Yapilacak::Irsaliye:
       talepPenceresiAc<TfrmSiparisBirlestirme>(cari);
       break;

@@ -57,7 +57,8 @@ const QStringList Gizli{QStringLiteral("STHAR_NF"), QStringLiteral("DEPO_KODU"),
 
 TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(Connection &db, Dialogs &dialogs, ErpOturumAyarlari ayarlar,
                                                ErpOturumu::KernelUretici kernelUretici, QWidget *parent)
-    : TSiparisSatirPenceresi(db, QStringLiteral("frmSiparisBirlestirme"), Kolonlar(), Gizli, parent),
+    : TSiparisSatirPenceresi(db, IrsaliyeSorgulari::Pencere::Irsaliye, QStringLiteral("frmSiparisBirlestirme"),
+                             Kolonlar(), Gizli, parent),
       islem_(db, dialogs, std::move(ayarlar), std::move(kernelUretici)) {
   setWindowTitle(QStringLiteral("Sipariş İrsaliyeleştirme"));
 

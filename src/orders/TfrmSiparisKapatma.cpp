@@ -41,7 +41,8 @@ const QStringList Gizli{QStringLiteral("STHAR_NF"), QStringLiteral("DEPO_KODU"),
 
 TfrmSiparisKapatma::TfrmSiparisKapatma(Connection &db, Dialogs &dialogs, ErpOturumAyarlari ayarlar,
                                        ErpOturumu::KernelUretici kernelUretici, QWidget *parent)
-    : TSiparisSatirPenceresi(db, QStringLiteral("frmSiparisKapatma"), Kolonlar(), Gizli, parent),
+    : TSiparisSatirPenceresi(db, IrsaliyeSorgulari::Pencere::Kapatma, QStringLiteral("frmSiparisKapatma"), Kolonlar(),
+                             Gizli, parent),
       islem_(db, dialogs, std::move(ayarlar), std::move(kernelUretici)) {
   setWindowTitle(QStringLiteral("Sipariş Kapatma"));
   auto *alt = new QHBoxLayout;

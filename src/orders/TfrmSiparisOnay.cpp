@@ -37,7 +37,7 @@ public:
           return SvgSimge(QStringLiteral(":/orders/kilit.svg"), 16);
         return {};
       case Qt::ToolTipRole:
-        return SiparisOnay::kilitIpucu(satir);
+        return SiparisOnay::kilitIpucu(SiparisOnay::oku(satir));
       case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
       default:
@@ -175,12 +175,12 @@ void TfrmSiparisOnay::Yenile() {
     return;
   // The minutely reading must not take the user off the order he is on, even when
   // orders before it have gone meanwhile.
-  const std::optional<Row> onceki = grid_->currentIndex().isValid() ? odakliSatir() : std::nullopt;
+  const std::optional<BekleyenSiparis> onceki = grid_->currentIndex().isValid() ? odakliSatir() : std::nullopt;
   const int kolon = qMax(0, grid_->currentIndex().column());
   model_->Ac(*okuma.liste);
   if (onceki)
     for (int i = 0; i < model_->rowCount(); ++i)
-      if (model_->Satir(i).integer(QStringLiteral("siparis_no")) == onceki->integer(QStringLiteral("siparis_no"))) {
+      if (SiparisOnay::oku(model_->Satir(i)).siparisNo == onceki->siparisNo) {
         grid_->setCurrentIndex(model_->index(i, kolon));
         break;
       }
@@ -188,45 +188,42 @@ void TfrmSiparisOnay::Yenile() {
     emit bildirim(okuma.bildirim);
 }
 
-std::optional<Row> TfrmSiparisOnay::odakliSatir() const {
+std::optional<BekleyenSiparis> TfrmSiparisOnay::odakliSatir() const {
   if (!model_->SatirVar())
     return std::nullopt;
   const QModelIndex odak = grid_->currentIndex();
-  return model_->Satir(odak.isValid() ? odak.row() : 0);
+  return SiparisOnay::oku(model_->Satir(odak.isValid() ? odak.row() : 0));
 }
 
 void TfrmSiparisOnay::btnSiparisAcClick() {
-  const std::optional<Row> satir = odakliSatir();
+  const std::optional<BekleyenSiparis> satir = odakliSatir();
   if (!satir)
     return;
   if (!SiparisOnay::siparisAcilabilir(*satir, baglam_.dialogs))
     return;
-  baglam_.siparisAc(satir->integer(QStringLiteral("siparis_no")));
+  baglam_.siparisAc(satir->siparisNo);
   Yenile();
 }
 
 void TfrmSiparisOnay::btnKilitleClick() {
-  const std::optional<Row> satir = odakliSatir();
+  const std::optional<BekleyenSiparis> satir = odakliSatir();
   if (!satir)
     return;
   TfrmSiparisKilit kilit(baglam_.db, baglam_.dialogs,
-                         SiparisKilit::Kilit{satir->text(QStringLiteral("kilitli")),
-                                             satir->integer(QStringLiteral("siparis_no")),
-                                             satir->text(QStringLiteral("kilit_sifre")),
-                                             satir->text(QStringLiteral("KILIT_ACIKLAMA"))},
+                         SiparisKilit::Kilit{satir->kilitli, satir->siparisNo, satir->kilitSifre, satir->kilitAciklama},
                          baglam_.kullanici.KullaniciKodu, this);
   if (kilit.exec() == QDialog::Accepted)
     Yenile();
 }
 
 void TfrmSiparisOnay::HataGoster() {
-  const std::optional<Row> satir = odakliSatir();
+  const std::optional<BekleyenSiparis> satir = odakliSatir();
   if (!satir || !SiparisOnay::hataGosterilebilir(*satir))
     return;
-  TfrmHataAciklama hata(satir->text(QStringLiteral("HATAACK")), this);
+  TfrmHataAciklama hata(satir->hataAciklamasi, this);
   if (hata.exec() != QDialog::Accepted)
     return;
-  SiparisOnay::tekrarDene(baglam_.db, satir->integer(QStringLiteral("SIPARIS_NO")));
+  SiparisOnay::tekrarDene(baglam_.db, satir->siparisNo);
   // The order is shown waiting again at once.
   Yenile();
 }

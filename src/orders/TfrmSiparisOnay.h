@@ -58,7 +58,7 @@ protected:
 private:
   SiparisOnay::Durum durum() const;
   // The focused row of a list that is open and has rows.
-  std::optional<Row> odakliSatir() const;
+  std::optional<BekleyenSiparis> odakliSatir() const;
 
   SiparisOnaySayfasiBaglami baglam_;
   QCheckBox *chkSes_;

@@ -302,7 +302,9 @@ void TSiparisBakiyeleri::btnGetirClick() {
 void TSiparisBakiyeleri::btnSiparisIslemleriClick() {
   if (!model_->SatirVar())
     return;
-  TfrmSiparisBakiyeIslem(baglam_.db, baglam_.dialogs, baglam_.kullanici.CariKodu, model_->Sonuc(), this).exec();
+  TfrmSiparisBakiyeIslem(baglam_.db, baglam_.dialogs, baglam_.kullanici.CariKodu,
+                         SiparisListeleri::siparisBakiyeleri(model_->Sonuc()), this)
+      .exec();
 }
 
 TfrmSiparisler::TfrmSiparisler(SiparisSayfasiBaglami baglam, QWidget *parent) : QTabWidget(parent) {

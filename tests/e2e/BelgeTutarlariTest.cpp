@@ -247,27 +247,23 @@ void Zincir::siparis(const GenelIskontolar &genel) {
   satirlar.clear();
   QVector<TutarSatiri> tutarlar;
   QStringList siparisSatirlari;
-  for (int i = 0; i < detay.satirlar().size(); ++i) {
-    const Row r = detay.satirlar().row(i);
-    satirlar.append({r.boolean(QStringLiteral("ACILSEVK")), SiparisSorgulari::tutarSatiri(r)});
+  for (const SiparisSatiri &r : detay.satirlar()) {
+    satirlar.append({r.acilSevk, r.tutar});
     tutarlar.append(satirlar.last().satir);
     // The window's line amount is the line's after its own discounts.
     const SatirTutari t = satirTutari(satirlar.last().satir);
-    QCOMPARE(tl(r.real(QStringLiteral("nettoplam"))), tl(t.satirNet));
+    QCOMPARE(tl(r.netToplam), tl(t.satirNet));
     siparisSatirlari << tl(t.satirNet) + u'|' + tl(t.toplam());
   }
   if (!sepetSatirlari.isEmpty())
     QCOMPARE(siparisSatirlari, sepetSatirlari);
   const auto baslik = [&] {
-    const Row b = detay.baslik().first();
-    QStringList m =
-        toplamMetni(Kurus::dbden(b.real(QStringLiteral("brut_toplam"))),
-                    Kurus::dbden(b.real(QStringLiteral("satir_isk"))),
-                    {Kurus::dbden(b.real(QStringLiteral("genel_isk1t"))),
-                     Kurus::dbden(b.real(QStringLiteral("genel_isk2t"))),
-                     Kurus::dbden(b.real(QStringLiteral("genel_isk3t")))},
-                    Kurus::dbden(b.real(QStringLiteral("kdv"))), Kurus::dbden(b.real(QStringLiteral("genel_toplam"))));
-    m << QStringLiteral("ara toplam=") + tl(b.real(QStringLiteral("aratoplam")));
+    const SiparisBasligi &b = detay.baslik();
+    QStringList m = toplamMetni(Kurus::dbden(b.brutToplam), Kurus::dbden(b.satirIskonto),
+                                {Kurus::dbden(b.genelIskontoTutarlari[0]), Kurus::dbden(b.genelIskontoTutarlari[1]),
+                                 Kurus::dbden(b.genelIskontoTutarlari[2])},
+                                Kurus::dbden(b.kdv), Kurus::dbden(b.genelToplam));
+    m << QStringLiteral("ara toplam=") + tl(b.araToplam);
     return m;
   };
   const auto beklenen = [&](const GenelIskontolar &g) {
@@ -276,7 +272,7 @@ void Zincir::siparis(const GenelIskontolar &genel) {
   };
   // As placed (or written by the demo) under the general discounts it has: as placed, the
   // basket's totals...
-  QCOMPARE(baslik(), beklenen(SiparisSorgulari::genelIskontolar(detay.baslik().first())));
+  QCOMPARE(baslik(), beklenen(detay.baslik().genelIskontolar));
   if (!sepetToplami.isEmpty())
     QCOMPARE(baslik(), sepetToplami);
   // ...and as the order window recomputes it once the office gives its general discounts.
@@ -301,7 +297,7 @@ Row Zincir::erpBasligi(const QString &belgeNo) {
 void Zincir::aktar(const GenelIskontolar &genel) {
   SiparisDetay detay(db_, dialogs_, QStringLiteral("MERKEZ"), siparisNo);
   detay.Ac();
-  if (detay.baslik().first().text(QStringLiteral("muhasebe_onay")) == QLatin1String("H")) {
+  if (detay.baslik().muhasebeOnayBekliyor) {
     dialogs_.answers = {true};
     QVERIFY(detay.MuhasebeOnayla(false, {}));
   }
@@ -348,9 +344,7 @@ void Zincir::aktar(const GenelIskontolar &genel) {
   QCOMPARE(toplamMetni(erpBaslik), toplamMetni(belge));
   // Against the approved order: equal but for the urgent surcharge the order window showed.
   detay.Ac();
-  const Row onaylanan = detay.baslik().first();
-  QCOMPARE(tl(Kurus::dbden(erpBaslik.real(QStringLiteral("GENELTOPLAM"))) -
-              Kurus::dbden(onaylanan.real(QStringLiteral("genel_toplam")))),
+  QCOMPARE(tl(Kurus::dbden(erpBaslik.real(QStringLiteral("GENELTOPLAM"))) - Kurus::dbden(detay.baslik().genelToplam)),
            tl(AcilFarki(satirlar, genel)));
 
   const QString metin = pdfMetni(BelgeYazdirma::dosyaYolu(pdf_, db_, MusteriSiparisi, belgeNo));
@@ -408,7 +402,7 @@ void Zincir::irsaliye(int sira, BelgeToplami &teslimEdilen) {
   g.irsaliyeNo = islem.IrsaliyeNoYazildi(QStringLiteral("I"));
   g.tarih = QDate::currentDate();
   for (int i = 0; i < satirlar.size(); ++i)
-    g.secilenler.append(satirlar.row(i));
+    g.secilenler.append(IrsaliyeSorgulari::satirOku(satirlar.row(i), IrsaliyeSorgulari::Pencere::Irsaliye));
   dialogs_.answers = {true};
   QVERIFY2(islem.IrsaliyeOlustur(g) == SiparisIrsaliyelestirme::Sonuc::Olusturuldu,
            qPrintable(QStringLiteral("%1. irsaliye: ").arg(sira) + dialogs_.messages.last().first));
@@ -419,12 +413,14 @@ void Zincir::irsaliye(int sira, BelgeToplami &teslimEdilen) {
                               satirlar.row(0).real(QStringLiteral("GEN_ISK3O"))};
   QVector<TutarSatiri> teslim;
   QList<Kurus> brutler, netler;
-  for (const Row &s : g.secilenler)
+  for (int i = 0; i < satirlar.size(); ++i) {
+    const Row s = satirlar.row(i);
     if (const double miktar = s.real(QStringLiteral("KESILECEKMIK")); miktar > 0) {
       teslim.append(erpSatiri(s, miktar));
       brutler << satirTutari(teslim.last()).brut;
       netler << satirTutari(teslim.last()).satirNet;
     }
+  }
   const BelgeToplami beklenen = belgeToplami(teslim, genel);
   const Row not_ = Statement(db_, QStringLiteral("SELECT * FROM TBLFATUIRS WHERE FATIRS_NO = :no"))
                        .text(QStringLiteral("no"), g.irsaliyeNo)

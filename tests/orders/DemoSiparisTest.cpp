@@ -164,11 +164,11 @@ private Q_SLOTS:
     SiparisDetay detay(db, dialogs, QStringLiteral("MERKEZ"), iskontolu);
     QVERIFY(detay.Ac());
     QVERIFY(!detay.puan().isEmpty());
-    const Row once = detay.baslik().first();
-    const double toplam = once.real(QStringLiteral("genel_toplam")), isk1t = once.real(QStringLiteral("genel_isk1t"));
+    const SiparisBasligi once = detay.baslik();
+    const double toplam = once.genelToplam, isk1t = once.genelIskontoTutarlari[0];
     detay.ToplamlariHesapla();
-    QVERIFY(qAbs(detay.baslik().first().real(QStringLiteral("genel_toplam")) - toplam) < 1e-6);
-    QVERIFY(qAbs(detay.baslik().first().real(QStringLiteral("genel_isk1t")) - isk1t) < 1e-6);
+    QVERIFY(qAbs(detay.baslik().genelToplam - toplam) < 1e-6);
+    QVERIFY(qAbs(detay.baslik().genelIskontoTutarlari[0] - isk1t) < 1e-6);
     QVERIFY(isk1t > 0);
   }
 };

@@ -66,7 +66,8 @@ private slots:
     const ResultSet bakiyeler =
         SiparisListeleri::siparisBakiyeleriOku(db(), QStringLiteral("BAYI01"), QDate(2026, 1, 1), QDate(2026, 12, 31));
     QCOMPARE(bakiyeler.size(), 2);
-    TfrmSiparisBakiyeIslem diyalog(db(), dialogs_, QStringLiteral("BAYI01"), bakiyeler);
+    TfrmSiparisBakiyeIslem diyalog(db(), dialogs_, QStringLiteral("BAYI01"),
+                                   SiparisListeleri::siparisBakiyeleri(bakiyeler));
     diyalog.islemSec(0, SiparisBakiyeIslemleri::Sevk);
     diyalog.islemSec(1, SiparisBakiyeIslemleri::Sevk);
     QCOMPARE(diyalog.lblSecilenTutar()->text(), QStringLiteral("Seçilenlerin Tutarı : 1.710,00"));

@@ -20,10 +20,14 @@ using Sonuc = SiparisIrsaliyelestirme::Sonuc;
 
 namespace {
 
-QVector<Row> satirlar(const ResultSet &r) {
-  QVector<Row> hepsi;
+AcikSiparisSatiri oku(const Row &satir) {
+  return IrsaliyeSorgulari::satirOku(satir, IrsaliyeSorgulari::Pencere::Irsaliye);
+}
+
+QVector<AcikSiparisSatiri> satirlar(const ResultSet &r) {
+  QVector<AcikSiparisSatiri> hepsi;
   for (int i = 0; i < r.size(); ++i)
-    hepsi.append(r.row(i));
+    hepsi.append(oku(r.row(i)));
   return hepsi;
 }
 
@@ -112,7 +116,7 @@ private slots:
     QCOMPARE(liste.row(2).text(QStringLiteral("islem")), Iptal);
 
     d.answers = {true};
-    QVERIFY(IslemleriKapat(db(), d, QStringLiteral("MERKEZ1"), liste));
+    QVERIFY(IslemleriKapat(db(), d, QStringLiteral("MERKEZ1"), talepleriOku(liste)));
     QCOMPARE(d.messages.last().first, QStringLiteral("İşlemler tamamlandı.."));
     QVERIFY(acikTalepler(db()).isEmpty());
     const qint64 anahtar = ilk.integer(QStringLiteral("inc_key_no"));
@@ -243,7 +247,7 @@ private slots:
     IrsaliyeGirdisi secimsiz = tam;
     secimsiz.secilenler.clear();
     IrsaliyeGirdisi stoksuz = tam;
-    stoksuz.secilenler = {liste.row(2)};
+    stoksuz.secilenler = {oku(liste.row(2))};
     const struct {
       const IrsaliyeGirdisi &g;
       Sonuc sonuc;
@@ -371,6 +375,10 @@ private slots:
     d.answers = {true};
     QCOMPARE(is.IrsaliyeOlustur(girdi(liste, QStringLiteral("I1"), true)), Sonuc::Kaydedilemedi);
     QVERIFY(d.messages.last().first.startsWith(QStringLiteral("Netsis Uyari Mesajı: ")));
+    // A line listed by order number is named as the one without a request.
+    if (talepsiz)
+      QCOMPARE(d.messages.last().first, QStringLiteral("Netsis Uyari Mesajı: S1 numaralı siparişin 1. satırının (P1) "
+                                                       "açık bir sipariş bakiye işlemi talebi yok."));
     QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM TBLFATUIRS")), 0);
     QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM TBLSTHAR")), 0);
     QCOMPARE(satir(db(), QStringLiteral("S1"), 1, QStringLiteral("FIRMA_DOVTUT")).toDouble(), 0.0);
@@ -388,7 +396,7 @@ private slots:
     const ResultSet liste = *is.StoklariGetir(QStringLiteral("S1"), QString(), false);
     d.answers = {true};
     IrsaliyeGirdisi g = girdi(liste, QStringLiteral("I2"));
-    g.secilenler = {liste.row(0)};
+    g.secilenler = {oku(liste.row(0))};
     QCOMPARE(is.IrsaliyeOlustur(g), Sonuc::Olusturuldu);
     QCOMPARE(sayi(db(), QStringLiteral("SELECT COUNT(*) AS n FROM tb_siparis_temp")), 1);
   }
@@ -411,7 +419,7 @@ private slots:
 
     d2.answers = {true};
     IrsaliyeGirdisi g2 = girdi(liste2, QStringLiteral("B1"));
-    g2.secilenler = {liste2.row(1)};
+    g2.secilenler = {oku(liste2.row(1))};
     QCOMPARE(digeri.IrsaliyeOlustur(g2), Sonuc::Olusturuldu);
 
     d1.answers = {true};

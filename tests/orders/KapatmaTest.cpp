@@ -33,7 +33,7 @@ class KapatmaTest : public QObject {
   static KapatmaGirdisi girdi(const ResultSet &liste, bool bakiyeIslemlerinden) {
     KapatmaGirdisi g{true, liste.size(), bakiyeIslemlerinden, {}};
     for (int i = 0; i < liste.size(); ++i)
-      g.secilenler.append(liste.row(i));
+      g.secilenler.append(IrsaliyeSorgulari::satirOku(liste.row(i), IrsaliyeSorgulari::Pencere::Kapatma));
     return g;
   }
 

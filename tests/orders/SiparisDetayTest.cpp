@@ -83,18 +83,24 @@ private Q_SLOTS:
       SiparisDetay detay(t.db(), dialogs, QStringLiteral("MERKEZ"), no);
       QVERIFY(detay.Ac());
       detay.ToplamlariHesapla();
-      const Row b = detay.baslik().first();
-      const QPair<const char *, double> beklenen[] = {
-          {"brut_toplam", d.brutToplam},   {"iskonto", d.iskonto},    {"kdv", d.kdvTutari},
-          {"genel_toplam", d.genelToplam}, {"genel_isk1t", d.isk1t},  {"genel_isk2t", d.isk2t},
-          {"genel_isk3t", d.isk3t},        {"satir_isk", d.satirIsk}, {"aratoplam", d.brutToplam - d.iskonto},
+      const SiparisBasligi &b = detay.baslik();
+      const QPair<const char *, QPair<double, double>> beklenen[] = {
+          {"brut_toplam", {b.brutToplam, d.brutToplam}},
+          {"iskonto", {b.iskonto, d.iskonto}},
+          {"kdv", {b.kdv, d.kdvTutari}},
+          {"genel_toplam", {b.genelToplam, d.genelToplam}},
+          {"genel_isk1t", {b.genelIskontoTutarlari[0], d.isk1t}},
+          {"genel_isk2t", {b.genelIskontoTutarlari[1], d.isk2t}},
+          {"genel_isk3t", {b.genelIskontoTutarlari[2], d.isk3t}},
+          {"satir_isk", {b.satirIskonto, d.satirIsk}},
+          {"aratoplam", {b.araToplam, d.brutToplam - d.iskonto}},
       };
-      for (const auto &[kolon, deger] : beklenen)
-        QVERIFY2(yakin(b.real(QString::fromLatin1(kolon)), deger),
+      for (const auto &[kolon, degerler] : beklenen)
+        QVERIFY2(yakin(degerler.first, degerler.second),
                  qPrintable(QStringLiteral("%1: %2 = %3, expected %4")
                                 .arg(QString::fromLatin1(d.ad), QString::fromLatin1(kolon))
-                                .arg(b.real(QString::fromLatin1(kolon)))
-                                .arg(deger)));
+                                .arg(degerler.first)
+                                .arg(degerler.second)));
       // Stored, not only shown.
       QVERIFY(yakin(baslik(t.db(), no, QStringLiteral("genel_toplam")).toDouble(), d.genelToplam));
     }
@@ -245,7 +251,7 @@ private Q_SLOTS:
 
     detay.SatirSil(satirlar.at(0));
     QCOMPARE(detay.satirlar().size(), 1);
-    QCOMPARE(detay.baslik().first().real(QStringLiteral("brut_toplam")), 60.0);
+    QCOMPARE(detay.baslik().brutToplam, 60.0);
     QCOMPARE(detay.puan(), QStringLiteral("G")); // 1 / 60 = 1.7 %
 
     // Deleting the last line brings every total to zero and leaves no grade.
@@ -266,7 +272,7 @@ private Q_SLOTS:
     QVERIFY(detay.miktarGuncelle(satir, 4));
     QVERIFY(!t.db().inTransaction());
     detay.miktarDialoguKapandi();
-    QCOMPARE(detay.satirlar().first().real(QStringLiteral("miktar")), 4.0);
+    QCOMPARE(detay.satirlar().first().tutar.miktar, 4.0);
     QCOMPARE(baslik(t.db(), no, QStringLiteral("brut_toplam")).toDouble(), 400.0);
     QVERIFY(dialogs.messages.isEmpty());
 
@@ -277,7 +283,7 @@ private Q_SLOTS:
     QVERIFY(!t.db().inTransaction());
     QCOMPARE(dialogs.messages, (QList<QPair<QString, int>>{{QStringLiteral("İşlem Tamamlanamadı.."), int(Dikkat)}}));
     detay.miktarDialoguKapandi();
-    QCOMPARE(detay.satirlar().first().real(QStringLiteral("miktar")), 4.0);
+    QCOMPARE(detay.satirlar().first().tutar.miktar, 4.0);
   }
 
   void aktarimKontrolu() {

@@ -136,15 +136,15 @@ private Q_SLOTS:
 
     // Opening is refused for any state but "H".
     ScriptedDialogs dialogs;
-    QVERIFY(SiparisOnay::siparisAcilabilir(tumu->row(0), dialogs));
-    QVERIFY(!SiparisOnay::siparisAcilabilir(tumu->row(1), dialogs));
-    QVERIFY(!SiparisOnay::siparisAcilabilir(tumu->row(2), dialogs));
+    QVERIFY(SiparisOnay::siparisAcilabilir(SiparisOnay::oku(tumu->row(0)), dialogs));
+    QVERIFY(!SiparisOnay::siparisAcilabilir(SiparisOnay::oku(tumu->row(1)), dialogs));
+    QVERIFY(!SiparisOnay::siparisAcilabilir(SiparisOnay::oku(tumu->row(2)), dialogs));
     QCOMPARE(dialogs.messages.size(), 2);
     QCOMPARE(dialogs.messages.first(),
              qMakePair(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), int(Dikkat)));
 
-    QCOMPARE(SiparisOnay::kilitIpucu(tumu->row(0)), QString());
-    QVERIFY(!SiparisOnay::kilitIpucu(tumu->row(2)).isNull());
+    QCOMPARE(SiparisOnay::kilitIpucu(SiparisOnay::oku(tumu->row(0))), QString());
+    QVERIFY(!SiparisOnay::kilitIpucu(SiparisOnay::oku(tumu->row(2))).isNull());
   }
 
   void kilitIpucuSebebiGosterir() {
@@ -156,7 +156,7 @@ private Q_SLOTS:
         .integer(QStringLiteral("no"), no)
         .execute();
     const auto liste = SiparisOnay::bekleyenSiparisler(t.db(), false);
-    QCOMPARE(SiparisOnay::kilitIpucu(liste->first()), QStringLiteral("MERKEZ: Fiyat teyidi"));
+    QCOMPARE(SiparisOnay::kilitIpucu(SiparisOnay::oku(liste->first())), QStringLiteral("MERKEZ: Fiyat teyidi"));
   }
 
   void hataGosterVeTekrarDene() {
@@ -164,8 +164,8 @@ private Q_SLOTS:
     const qint64 hatali = siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("X"));
     siparis(t.sahip(), QStringLiteral("BAYI01"), QStringLiteral("H"));
     const auto liste = SiparisOnay::bekleyenSiparisler(t.db(), true);
-    QVERIFY(SiparisOnay::hataGosterilebilir(liste->row(0)));
-    QVERIFY(!SiparisOnay::hataGosterilebilir(liste->row(1)));
+    QVERIFY(SiparisOnay::hataGosterilebilir(SiparisOnay::oku(liste->row(0))));
+    QVERIFY(!SiparisOnay::hataGosterilebilir(SiparisOnay::oku(liste->row(1))));
     SiparisOnay::tekrarDene(t.db(), hatali);
     QCOMPARE(baslik(t.db(), hatali, QStringLiteral("onaylanmis")).toString(), QStringLiteral("H"));
 
