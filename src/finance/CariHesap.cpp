@@ -18,10 +18,10 @@ ResultSet CariHesap::Getir(const QString &cariKodu) {
   return Statement(db_, QStringLiteral("EXEC ap_CariHareket :CARIKOD")).text(QStringLiteral("CARIKOD"), cariKodu).open();
 }
 
-ResultSet CariHesap::OncekiSene(const QString &cariKodu) {
-  return Statement(db_, QStringLiteral("EXEC ap_OncekiSeneCariHareket :CARIKOD"))
-      .text(QStringLiteral("CARIKOD"), cariKodu)
-      .open();
+QVector<CariHareketi> CariHesap::OncekiSene(const QString &cariKodu) {
+  return CariHareketleriOku(Statement(db_, QStringLiteral("EXEC ap_OncekiSeneCariHareket :CARIKOD"))
+                                .text(QStringLiteral("CARIKOD"), cariKodu)
+                                .open());
 }
 
 double CariHesap::Devir(const QString &cariKodu, const QDate &gun) {

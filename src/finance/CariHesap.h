@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ResultSet.h"
+#include "finance/CariHareketi.h"
 
 #include <QDate>
 #include <QString>
@@ -23,9 +24,10 @@ class CariHesap {
 public:
   explicit CariHesap(Connection &db) : db_(db) {}
 
-  // TARIH, BELGE_NO, ACIKLAMA, VADE_TARIHI, BORC, ALACAK, BAKIYE, HAREKET_TURU.
+  // Every movement, as the statement's grid shows it; CariHareketleriOku reads its rows.
   ResultSet Getir(const QString &cariKodu);
-  ResultSet OncekiSene(const QString &cariKodu);
+  // The movements of the year oncekiYil gives.
+  QVector<CariHareketi> OncekiSene(const QString &cariKodu);
   // The balance of every movement before the day: what the account carried into it,
   // positive while the customer owed.
   double Devir(const QString &cariKodu, const QDate &gun);

@@ -1,7 +1,6 @@
 #include "finance/CariRaporlari.h"
 
 #include "core/Bicim.h"
-#include "core/ResultSet.h"
 #include "finance/CariHesap.h"
 #include "finance/CariKimlik.h"
 #include "finance/YaslandirmaTablosu.h"
@@ -25,18 +24,14 @@ QList<RaporKolonu> ekstreKolonlari() {
           {QStringLiteral("Bakiye"), 2, true}};
 }
 
-Rapor ekstre(const ResultSet &hareketler, const CariKimlik &cari) {
+Rapor ekstre(const QVector<CariHareketi> &hareketler, const CariKimlik &cari) {
   Rapor r;
   r.baslik = QStringLiteral("CARİ HESAP EKSTRESİ");
   kimlikBandi(r, cari);
   r.kolonlar = ekstreKolonlari();
-  for (int i = 0; i < hareketler.size(); ++i) {
-    const Row h = hareketler.row(i);
-    r.satirlar.append({tarih(h.dateTime(QStringLiteral("TARIH")).date()), h.text(QStringLiteral("BELGE_NO")),
-                       h.text(QStringLiteral("ACIKLAMA")), tarih(h.dateTime(QStringLiteral("VADE_TARIHI")).date()),
-                       Bicim::tutar(h.real(QStringLiteral("BORC"))), Bicim::tutar(h.real(QStringLiteral("ALACAK"))),
-                       Bicim::tutar(h.real(QStringLiteral("BAKIYE")))});
-  }
+  for (const CariHareketi &h : hareketler)
+    r.satirlar.append({tarih(h.tarih.date()), h.belgeNo, h.aciklama, tarih(h.vadeTarihi), Bicim::tutar(h.borc),
+                       Bicim::tutar(h.alacak), Bicim::tutar(h.bakiye)});
   return r;
 }
 
@@ -48,22 +43,24 @@ QList<RaporAlani> toplamAlanlari(const CariToplamlari &t) {
 }
 
 // A column of two-decimal amounts added in whole kuruş, so the sum is exact.
-qint64 kurusToplami(const ResultSet &hareketler, const QString &kolon) {
+qint64 kurusToplami(const QVector<CariHareketi> &hareketler, double CariHareketi::*tutar) {
   qint64 toplam = 0;
-  for (int i = 0; i < hareketler.size(); ++i)
-    toplam += qRound64(hareketler.row(i).real(kolon) * 100);
+  for (const CariHareketi &h : hareketler)
+    toplam += qRound64(h.*tutar * 100);
   return toplam;
 }
 
 } // namespace
 
-Rapor CariRaporlari::cariHesap(const ResultSet &hareketler, const CariKimlik &cari, const CariToplamlari &toplamlar) {
+Rapor CariRaporlari::cariHesap(const QVector<CariHareketi> &hareketler, const CariKimlik &cari,
+                               const CariToplamlari &toplamlar) {
   Rapor r = ekstre(hareketler, cari);
   r.toplamlar = toplamAlanlari(toplamlar);
   return r;
 }
 
-Rapor CariRaporlari::oncekiSene(const ResultSet &hareketler, const CariKimlik &cari, int yil, double devir) {
+Rapor CariRaporlari::oncekiSene(const QVector<CariHareketi> &hareketler, const CariKimlik &cari, int yil,
+                                double devir) {
   Rapor r = ekstre(hareketler, cari);
   const QDate baslangic(yil, 1, 1);
   r.sagAlanlar.append(
@@ -75,8 +72,8 @@ Rapor CariRaporlari::oncekiSene(const ResultSet &hareketler, const CariKimlik &c
   const double devirAlacak = devirKurus < 0 ? double(-devirKurus) / 100 : 0;
   r.satirlar.prepend({tarih(baslangic), QString(), QStringLiteral("Devreden Bakiye"), QString(),
                       Bicim::tutar(devirBorc), Bicim::tutar(devirAlacak), Bicim::tutar(double(devirKurus) / 100)});
-  const qint64 borc = kurusToplami(hareketler, QStringLiteral("BORC")) + qMax<qint64>(devirKurus, 0);
-  const qint64 alacak = kurusToplami(hareketler, QStringLiteral("ALACAK")) + qMax<qint64>(-devirKurus, 0);
+  const qint64 borc = kurusToplami(hareketler, &CariHareketi::borc) + qMax<qint64>(devirKurus, 0);
+  const qint64 alacak = kurusToplami(hareketler, &CariHareketi::alacak) + qMax<qint64>(-devirKurus, 0);
   r.toplamlar = toplamAlanlari(cariToplamlari(double(borc) / 100, double(alacak) / 100));
   return r;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "finance/CariHareketi.h"
 #include "reports/Rapor.h"
 
-class ResultSet;
 struct CariKimlik;
 struct CariToplamlari;
 struct YaslandirmaTablosu;
@@ -11,10 +11,10 @@ struct YaslandirmaTablosu;
 // debt-aging report.
 namespace CariRaporlari {
 // Every movement with the totals the statement page shows under its list.
-Rapor cariHesap(const ResultSet &hareketler, const CariKimlik &cari, const CariToplamlari &toplamlar);
+Rapor cariHesap(const QVector<CariHareketi> &hareketler, const CariKimlik &cari, const CariToplamlari &toplamlar);
 // The movements of the year `yil`, after the balance carried over from the years before
 // (`devir`, positive while the customer owed); the totals are the year's with the
 // carried-over balance, so they end on the balance of the last movement.
-Rapor oncekiSene(const ResultSet &hareketler, const CariKimlik &cari, int yil, double devir);
+Rapor oncekiSene(const QVector<CariHareketi> &hareketler, const CariKimlik &cari, int yil, double devir);
 Rapor yaslandirma(const YaslandirmaTablosu &tablo, const CariKimlik &cari);
 } // namespace CariRaporlari

@@ -37,9 +37,63 @@ QList<RaporAlani> kdvAlanlari(const QList<QPair<double, double>> &oranlar, doubl
 }
 } // namespace
 
+FaturaBasligi FaturaBasligiOku(const Row &b) {
+  FaturaBasligi f;
+  f.fatirsNo = b.text(QStringLiteral("FATIRS_NO"));
+  f.ftirsip = int(b.integer(QStringLiteral("FTIRSIP")));
+  f.subeKodu = b.integer(QStringLiteral("SUBE_KODU"));
+  f.tarih = b.dateTime(QStringLiteral("TARIH")).date();
+  f.cariKodu = b.text(QStringLiteral("CARI_KODU"));
+  f.kartCariKodu = b.text(QStringLiteral("CARI_KOD"));
+  f.cariIsim = b.text(QStringLiteral("CARI_ISIM"));
+  f.adres = b.text(QStringLiteral("ADRES1"));
+  f.il = b.text(QStringLiteral("IL"));
+  f.ilce = b.text(QStringLiteral("ILCE"));
+  f.tipi = int(b.integer(QStringLiteral("TIPI")));
+  f.kdvDahil = b.text(QStringLiteral("KDV_DAHILMI")) == QLatin1String("E");
+  f.kod1 = b.text(QStringLiteral("KOD1"));
+  f.kod2 = b.text(QStringLiteral("KOD2"));
+  f.aciklama = b.text(QStringLiteral("ACIKLAMA"));
+  f.kosulKodu = b.text(QStringLiteral("KOSULKODU"));
+  f.brutTutar = b.real(QStringLiteral("BRUTTUTAR"));
+  f.satirIskonto = b.real(QStringLiteral("SAT_ISKT"));
+  f.genelIskontoOranlari = {b.real(QStringLiteral("GEN_ISK1O")), b.real(QStringLiteral("GEN_ISK2O")),
+                            b.real(QStringLiteral("GEN_ISK3O"))};
+  f.genelIskontoTutarlari = {b.real(QStringLiteral("GEN_ISK1T")), b.real(QStringLiteral("GEN_ISK2T")),
+                             b.real(QStringLiteral("GEN_ISK3T"))};
+  f.altMaliyet1 = b.real(QStringLiteral("FAT_ALTM1"));
+  f.altMaliyet2 = b.real(QStringLiteral("FAT_ALTM2"));
+  f.odemeGunu = int(b.integer(QStringLiteral("ODEMEGUNU")));
+  f.odemeTarihi = b.dateTime(QStringLiteral("ODEMETARIHI")).date();
+  f.araToplam = b.real(QStringLiteral("ARATOPLAM"));
+  f.kdv = b.real(QStringLiteral("KDV"));
+  f.genelToplam = b.real(QStringLiteral("GENELTOPLAM"));
+  return f;
+}
+
+QVector<FaturaKalemi> FaturaKalemleriOku(const ResultSet &rs) {
+  QVector<FaturaKalemi> kalemler;
+  kalemler.reserve(rs.size());
+  for (int i = 0; i < rs.size(); ++i) {
+    const Row s = rs.row(i);
+    // The ERP keeps the first line discount as a fraction of a thousandth.
+    kalemler.append({s.text(QStringLiteral("STOK_KODU")),
+                     s.text(QStringLiteral("STOK_ADI")),
+                     s.real(QStringLiteral("STHAR_GCMIK")),
+                     s.real(QStringLiteral("STHAR_BF")),
+                     s.real(QStringLiteral("STHAR_NF")),
+                     {s.real(QStringLiteral("STHAR_SATISK")) * 100000, s.real(QStringLiteral("STHAR_SATISK2")),
+                      s.real(QStringLiteral("STRA_SATISK3")), s.real(QStringLiteral("STRA_SATISK4")),
+                      s.real(QStringLiteral("STRA_SATISK5")), s.real(QStringLiteral("STRA_SATISK6"))},
+                     s.real(QStringLiteral("STHAR_KDV")),
+                     s.real(QStringLiteral("BRUT_TUTAR"))});
+  }
+  return kalemler;
+}
+
 void FaturaDetay::Ac(const QString &faturaNo, const QString &cariKodu) {
   faturaNo_ = faturaNo;
-  baslik_ =
+  const ResultSet baslik =
       Statement(db_, QStringList{QStringLiteral("SELECT TB_CARISABIT.CARI_KOD,TB_CARISABIT.CARI_ISIM,"
                                                 "TB_CARISABIT.ADRES1,TB_CARISABIT.IL,"),
                                  QStringLiteral("TB_CARISABIT.ILCE,dbo.TBLFATUIRS.GENELTOPLAM - dbo.TBLFATUIRS.KDV "
@@ -49,16 +103,18 @@ void FaturaDetay::Ac(const QString &faturaNo, const QString &cariKodu) {
           .text(QStringLiteral("NO"), faturaNo)
           .text(QStringLiteral("KOD"), cariKodu)
           .open();
+  bulundu_ = !baslik.isEmpty();
+  baslik_ = bulundu_ ? FaturaBasligiOku(baslik.first()) : FaturaBasligi();
   satirlar_ = ResultSet();
+  kalemler_.clear();
   koliAdedi_.clear();
   kargo_.clear();
-  if (baslik_.isEmpty())
+  if (!bulundu_)
     return;
-  const Row b = baslik_.first();
-  const int ftirsip = int(b.integer(QStringLiteral("FTIRSIP")));
-  const qint64 sube = b.integer(QStringLiteral("SUBE_KODU"));
+  const int ftirsip = baslik_.ftirsip;
+  const qint64 sube = baslik_.subeKodu;
   const FaturaSatirAnahtari anahtar = faturaSatirAnahtari(ftirsip);
-  satirlar_ =
+  const ResultSet satirlar =
       Statement(db_, QStringList{QStringLiteral("SELECT  TBLSTHAR.STOK_KODU,STOK_ADI,STHAR_GCMIK,STHAR_BF,STHAR_NF,"
                                                 "STHAR_SATISK,STHAR_SATISK2,"),
                                  QStringLiteral("STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,STHAR_KDV,"),
@@ -81,7 +137,8 @@ void FaturaDetay::Ac(const QString &faturaNo, const QString &cariKodu) {
           .integer(QStringLiteral("SUBEKODU"), sube)
           .text(QStringLiteral("CARIKOD"), cariKodu)
           .open();
-  isk1Ekle();
+  kalemler_ = FaturaKalemleriOku(satirlar);
+  isk1Ekle(satirlar);
   const ResultSet ek =
       Statement(db_, QStringList{QStringLiteral("SELECT  ACIK1,ACIK2  FROM TBLFATUEK"), QStringLiteral("WHERE"),
                                  QStringLiteral("  SUBE_KODU=:SUBE_KODU AND"), QStringLiteral("  FKOD=:FKOD AND"),
@@ -97,60 +154,39 @@ void FaturaDetay::Ac(const QString &faturaNo, const QString &cariKodu) {
   }
 }
 
-QString FaturaDetay::alan(const QString &kolon) const {
-  return baslik_.isEmpty() ? QString() : baslik_.first().text(kolon);
-}
-
-QDate FaturaDetay::tarih(const QString &kolon) const {
-  return baslik_.isEmpty() ? QDate() : baslik_.first().dateTime(kolon).date();
-}
-
-double FaturaDetay::tutar(const QString &kolon) const { return baslik_.isEmpty() ? 0 : baslik_.first().real(kolon); }
-
-void FaturaDetay::isk1Ekle() {
-  QStringList kolonlar = satirlar_.columns();
+void FaturaDetay::isk1Ekle(const ResultSet &satirlar) {
+  QStringList kolonlar = satirlar.columns();
   kolonlar << QStringLiteral("ISK1");
-  QVector<QVector<QVariant>> satirlar;
-  satirlar.reserve(satirlar_.size());
-  for (int i = 0; i < satirlar_.size(); ++i) {
-    const Row s = satirlar_.row(i);
-    QVector<QVariant> degerler;
-    for (const QString &k : satirlar_.columns())
-      degerler << s.value(k);
-    // The ERP keeps the first line discount as a fraction of a thousandth.
-    degerler << s.real(QStringLiteral("STHAR_SATISK")) * 100000;
-    satirlar << degerler;
+  QVector<QVector<QVariant>> degerler;
+  degerler.reserve(satirlar.size());
+  for (int i = 0; i < satirlar.size(); ++i) {
+    QVector<QVariant> satir;
+    for (int k = 0; k < satirlar.columns().size(); ++k)
+      satir << satirlar.value(i, k);
+    satir << kalemler_.at(i).iskontolar[0];
+    degerler << satir;
   }
-  satirlar_ = ResultSet(kolonlar, satirlar);
+  satirlar_ = ResultSet(kolonlar, degerler);
 }
 
 double FaturaDetay::toplamMiktar() const {
   double toplam = 0;
-  for (int i = 0; i < satirlar_.size(); ++i)
-    toplam += satirlar_.row(i).real(QStringLiteral("STHAR_GCMIK"));
+  for (const FaturaKalemi &k : kalemler_)
+    toplam += k.miktar;
   return toplam;
 }
 
 QList<QPair<double, double>> FaturaDetay::kdvOranlari() const {
   QVector<TutarSatiri> tutarlar;
-  for (int i = 0; i < satirlar_.size(); ++i) {
-    const Row s = satirlar_.row(i);
-    tutarlar.append({s.real(QStringLiteral("STHAR_GCMIK")),
-                     s.real(QStringLiteral("STHAR_BF")),
-                     {s.real(QStringLiteral("ISK1")), s.real(QStringLiteral("STHAR_SATISK2")),
-                      s.real(QStringLiteral("STRA_SATISK3")), s.real(QStringLiteral("STRA_SATISK4")),
-                      s.real(QStringLiteral("STRA_SATISK5")), s.real(QStringLiteral("STRA_SATISK6"))},
-                     s.real(QStringLiteral("STHAR_KDV"))});
-  }
+  for (const FaturaKalemi &k : kalemler_)
+    tutarlar.append({k.miktar, k.brutFiyat, k.iskontolar, k.kdvOrani});
   QList<QPair<double, double>> oranlar;
   if (tutarlar.isEmpty())
     return oranlar;
-  const BelgeToplami t = belgeToplami(tutarlar, {tutar(QStringLiteral("GEN_ISK1O")), tutar(QStringLiteral("GEN_ISK2O")),
-                                                 tutar(QStringLiteral("GEN_ISK3O"))});
+  const BelgeToplami t = belgeToplami(tutarlar, baslik_.genelIskontoOranlari);
   for (const auto &[oran, kdv] : t.kdvOranlari)
     oranlar.append({Ondalik::ham(oran).toDouble(), kdv.tl()});
-  oranlar.last().second =
-      (Kurus::dbden(oranlar.last().second) + Kurus::dbden(tutar(QStringLiteral("KDV"))) - t.kdv).tl();
+  oranlar.last().second = (Kurus::dbden(oranlar.last().second) + Kurus::dbden(baslik_.kdv) - t.kdv).tl();
   return oranlar;
 }
 
@@ -175,23 +211,20 @@ QString FaturaDetay::belgeAdi(int ftirsip) {
   }
 }
 
-QString FaturaDetay::yaziIle() const {
-  return QStringLiteral("YALNIZ : ") + TutarYazi(tutar(QStringLiteral("GENELTOPLAM")), 0);
-}
+QString FaturaDetay::yaziIle() const { return QStringLiteral("YALNIZ : ") + TutarYazi(baslik_.genelToplam, 0); }
 
 Rapor FaturaDetay::rapor(const QString &cariIsim) const {
+  const FaturaBasligi &b = baslik_;
   Rapor r;
-  r.baslik = belgeAdi(alan(QStringLiteral("FTIRSIP")).toInt());
-  const QString tarihMetni = tarih(QStringLiteral("TARIH")).toString(QStringLiteral("dd.MM.yyyy"));
-  r.solAlanlar = {{QStringLiteral("Cari Kod :"), alan(QStringLiteral("CARI_KOD"))},
-                  {QStringLiteral("Sayın :"), cariIsim.isEmpty() ? alan(QStringLiteral("CARI_ISIM")) : cariIsim},
-                  {QStringLiteral("Adres :"), alan(QStringLiteral("ADRES1"))},
-                  {QString(), alan(QStringLiteral("ILCE")) + QStringLiteral(" / ") + alan(QStringLiteral("IL"))}};
-  r.sagAlanlar = {{QStringLiteral("Belge No :"), alan(QStringLiteral("FATIRS_NO"))},
-                  {QStringLiteral("Tarih :"), tarihMetni}};
-  const QDate vade = tarih(QStringLiteral("ODEMETARIHI"));
-  if (vade.isValid())
-    r.sagAlanlar.append({QStringLiteral("Vade Tarihi :"), vade.toString(QStringLiteral("dd.MM.yyyy"))});
+  r.baslik = belgeAdi(b.ftirsip);
+  r.solAlanlar = {{QStringLiteral("Cari Kod :"), b.kartCariKodu},
+                  {QStringLiteral("Sayın :"), cariIsim.isEmpty() ? b.cariIsim : cariIsim},
+                  {QStringLiteral("Adres :"), b.adres},
+                  {QString(), b.ilce + QStringLiteral(" / ") + b.il}};
+  r.sagAlanlar = {{QStringLiteral("Belge No :"), b.fatirsNo},
+                  {QStringLiteral("Tarih :"), b.tarih.toString(QStringLiteral("dd.MM.yyyy"))}};
+  if (b.odemeTarihi.isValid())
+    r.sagAlanlar.append({QStringLiteral("Vade Tarihi :"), b.odemeTarihi.toString(QStringLiteral("dd.MM.yyyy"))});
   r.kolonlar = {{QStringLiteral("Stok Kodu"), 4},       {QStringLiteral("Stok Adı"), 7},
                 {QStringLiteral("Miktar"), 2, true},    {QStringLiteral("İsk.1"), 1, true},
                 {QStringLiteral("İsk.2"), 1, true},     {QStringLiteral("İsk.3"), 1, true},
@@ -199,29 +232,24 @@ Rapor FaturaDetay::rapor(const QString &cariIsim) const {
                 {QStringLiteral("Brüt Tutar"), 3, true}};
   const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
   const auto sayi = [&turkce](double deger) { return turkce.toString(deger, 'g', 15); };
-  for (int i = 0; i < satirlar_.size(); ++i) {
-    const Row s = satirlar_.row(i);
+  for (const FaturaKalemi &k : kalemler_) {
     // The gross price with the decimals it needs for price × quantity to give the amount.
-    const double fiyat = s.real(QStringLiteral("STHAR_BF"));
-    const double miktar = s.real(QStringLiteral("STHAR_GCMIK"));
-    const Kurus brut = Kurus::dbden(s.real(QStringLiteral("BRUT_TUTAR")));
-    r.satirlar.append({s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")), sayi(miktar),
-                       sayi(s.real(QStringLiteral("ISK1"))), sayi(s.real(QStringLiteral("STHAR_SATISK2"))),
-                       sayi(s.real(QStringLiteral("STRA_SATISK3"))), sayi(s.real(QStringLiteral("STRA_SATISK4"))),
-                       Bicim::fiyat(fiyat, birimFiyatBasamagi(Ondalik::dbden(fiyat), miktar, brut)),
+    const Kurus brut = Kurus::dbden(k.brutTutar);
+    r.satirlar.append({k.stokKodu, k.stokAdi, sayi(k.miktar), sayi(k.iskontolar[0]), sayi(k.iskontolar[1]),
+                       sayi(k.iskontolar[2]), sayi(k.iskontolar[3]),
+                       Bicim::fiyat(k.brutFiyat, birimFiyatBasamagi(Ondalik::dbden(k.brutFiyat), k.miktar, brut)),
                        Bicim::tutar(brut.tl())});
   }
-  const auto t = [this](const char *kolon) { return Bicim::tutar(tutar(QLatin1String(kolon))); };
-  r.toplamlar = {{QStringLiteral("BRÜT TOPLAM :"), t("BRUTTUTAR")}, {QStringLiteral("SATIR İSKONTO :"), t("SAT_ISKT")}};
+  r.toplamlar = {{QStringLiteral("BRÜT TOPLAM :"), Bicim::tutar(b.brutTutar)},
+                 {QStringLiteral("SATIR İSKONTO :"), Bicim::tutar(b.satirIskonto)}};
   // A general discount the document does not have is left out rather than printed at 0 %.
-  for (const auto &[oran, tutarKolonu] :
-       {std::pair{"GEN_ISK1O", "GEN_ISK1T"}, std::pair{"GEN_ISK2O", "GEN_ISK2T"}, std::pair{"GEN_ISK3O", "GEN_ISK3T"}})
-    if (tutar(QLatin1String(oran)) != 0)
-      r.toplamlar.append(
-          {QStringLiteral("İSKONTO %") + sayi(tutar(QLatin1String(oran))) + QStringLiteral(" :"), t(tutarKolonu)});
-  r.toplamlar.append({QStringLiteral("ARA TOPLAM :"), t("ARATOPLAM")});
-  r.toplamlar += kdvAlanlari(kdvOranlari(), tutar(QStringLiteral("KDV")));
-  r.toplamlar.append({QStringLiteral("GENEL TOPLAM :"), t("GENELTOPLAM")});
+  for (size_t i = 0; i < b.genelIskontoOranlari.size(); ++i)
+    if (b.genelIskontoOranlari[i] != 0)
+      r.toplamlar.append({QStringLiteral("İSKONTO %") + sayi(b.genelIskontoOranlari[i]) + QStringLiteral(" :"),
+                          Bicim::tutar(b.genelIskontoTutarlari[i])});
+  r.toplamlar.append({QStringLiteral("ARA TOPLAM :"), Bicim::tutar(b.araToplam)});
+  r.toplamlar += kdvAlanlari(kdvOranlari(), b.kdv);
+  r.toplamlar.append({QStringLiteral("GENEL TOPLAM :"), Bicim::tutar(b.genelToplam)});
   r.ozetMetni = yaziIle();
   return r;
 }

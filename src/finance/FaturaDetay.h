@@ -5,8 +5,62 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
+
+#include <array>
 
 class Connection;
+
+// An ERP invoice's header with the card of the customer it is made out to.
+struct FaturaBasligi {
+  QString fatirsNo;
+  int ftirsip = 0; // the kind of document, 1 to 4
+  qint64 subeKodu = 0;
+  QDate tarih;
+  QString cariKodu;     // as the invoice keeps it
+  QString kartCariKodu; // as the customer card keeps it
+  QString cariIsim;
+  QString adres;
+  QString il;
+  QString ilce;
+  int tipi = 0;
+  bool kdvDahil = false;
+  QString kod1;
+  QString kod2;
+  QString aciklama;
+  QString kosulKodu;
+  double brutTutar = 0;
+  double satirIskonto = 0;
+  std::array<double, 3> genelIskontoOranlari{};
+  std::array<double, 3> genelIskontoTutarlari{};
+  double altMaliyet1 = 0;
+  double altMaliyet2 = 0;
+  int odemeGunu = 0;
+  QDate odemeTarihi;
+  double araToplam = 0;
+  double kdv = 0;
+  double genelToplam = 0;
+};
+
+// A line of an ERP invoice or delivery note.
+struct FaturaKalemi {
+  QString stokKodu;
+  QString stokAdi;
+  double miktar = 0;
+  double brutFiyat = 0;
+  double netFiyat = 0;
+  // The six line discounts in percent, the first as the screen and the print show it: the
+  // ERP keeps it as a fraction of a thousandth.
+  std::array<double, 6> iskontolar{};
+  double kdvOrani = 0;
+  double brutTutar = 0; // quantity × gross price by the money rule
+};
+
+// A header row of the invoice statement; a row without one of the columns throws
+// VeritabaniHatasi naming it.
+FaturaBasligi FaturaBasligiOku(const Row &satir);
+// The rows of the invoice lines statement, in their order; likewise strict.
+QVector<FaturaKalemi> FaturaKalemleriOku(const ResultSet &rs);
 
 // Movement direction and document kind of an invoice's lines, by the header's FTIRSIP.
 struct FaturaSatirAnahtari {
@@ -24,14 +78,14 @@ public:
   // Loads the invoice; an unknown invoice leaves everything empty.
   void Ac(const QString &faturaNo, const QString &cariKodu);
 
-  bool bulundu() const { return !baslik_.isEmpty(); }
-  // The header's column (empty when not found).
-  QString alan(const QString &kolon) const;
-  double tutar(const QString &kolon) const;
-  QDate tarih(const QString &kolon) const;
-  // The lines with the computed ISK1: the first discount as the screen and the print show
-  // it, STHAR_SATISK x 100000.
+  bool bulundu() const { return bulundu_; }
+  // The header (all empty when not found).
+  const FaturaBasligi &baslik() const { return baslik_; }
+  // The lines as the window's grid shows them, with the computed ISK1: the first discount
+  // as the screen and the print show it, STHAR_SATISK x 100000.
   const ResultSet &satirlar() const { return satirlar_; }
+  // The same lines, row for row.
+  const QVector<FaturaKalemi> &kalemler() const { return kalemler_; }
   QString koliAdedi() const { return koliAdedi_; }
   // The lines' quantities added up.
   double toplamMiktar() const;
@@ -54,11 +108,13 @@ public:
   Rapor rapor(const QString &cariIsim) const;
 
 private:
-  void isk1Ekle();
+  void isk1Ekle(const ResultSet &satirlar);
 
   Connection &db_;
-  ResultSet baslik_;
+  bool bulundu_ = false;
+  FaturaBasligi baslik_;
   ResultSet satirlar_;
+  QVector<FaturaKalemi> kalemler_;
   QString faturaNo_;
   QString koliAdedi_;
   QString kargo_;

@@ -1,7 +1,6 @@
 #include "finance/FinansGrafikleri.h"
 
 #include "ui/AnalizGrafigi.h"
-#include "ui/TListeModeli.h"
 
 #include <QChart>
 #include <QChartView>
@@ -11,14 +10,11 @@
 
 #include <algorithm>
 
-QList<QPointF> FinansGrafikleri::bakiyeSeyri(const TListeModeli &model) {
+QList<QPointF> FinansGrafikleri::bakiyeSeyri(const QVector<CariHareketi> &hareketler) {
   QList<QPointF> noktalar;
-  for (int r = 0; r < model.rowCount(); ++r) {
-    const Row satir = model.Satir(r);
-    const QDateTime tarih = satir.dateTime(QStringLiteral("TARIH"));
-    if (tarih.isValid())
-      noktalar.append(QPointF(double(tarih.toMSecsSinceEpoch()), satir.real(QStringLiteral("BAKIYE"))));
-  }
+  for (const CariHareketi &h : hareketler)
+    if (h.tarih.isValid())
+      noktalar.append(QPointF(double(h.tarih.toMSecsSinceEpoch()), h.bakiye));
   return noktalar;
 }
 

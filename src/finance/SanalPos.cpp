@@ -4,6 +4,19 @@
 #include "core/ResultSet.h"
 #include "session/TProgramUser.h"
 
+KartOdemesi KartOdemesiOku(const Row &o) {
+  return {o.dateTime(QStringLiteral("ISLEMTARIHI")),
+          o.text(QStringLiteral("ISLEMNO")),
+          o.text(QStringLiteral("ONAYKODU")),
+          o.text(QStringLiteral("CARI_KOD")),
+          o.text(QStringLiteral("CARI_ISIM")),
+          o.text(QStringLiteral("KARTUZERINDEKIISIM")),
+          o.text(QStringLiteral("KARTNO")),
+          o.real(QStringLiteral("KOMISYONLUTUTAR")),
+          int(o.integer(QStringLiteral("TAKSITSAYISI"))),
+          o.text(QStringLiteral("IPADRES"))};
+}
+
 QString SanalPos::kullaniciKodu(const TProgramUser &k) { return k.plasiyer() ? k.PlasiyerKodu : k.CariKodu; }
 
 QUrl SanalPos::adres(const QString &sayfa, const QString &cariKodu, const QString &posAnahtari,
@@ -52,22 +65,20 @@ QString SanalPos::maskeliKartNo(const QString &kartNo) {
   return maskeli;
 }
 
-Rapor SanalPos::makbuz(const Row &o, const QString &firma, const QString &adres) {
+Rapor SanalPos::makbuz(const KartOdemesi &o, const QString &firma, const QString &adres) {
   Rapor r;
   r.antet = {firma, adres};
   r.baslik = QStringLiteral("Kredi Kartı Makbuzu");
   // What the card was charged, commission included: the amount the receipt list shows.
-  const QString tutar = Bicim::tutar(o.real(QStringLiteral("KOMISYONLUTUTAR")));
-  r.solAlanlar = {{QStringLiteral("TARİH :"),
-                   o.dateTime(QStringLiteral("ISLEMTARIHI")).toString(QStringLiteral("dd.MM.yyyy HH:mm"))},
-                  {QStringLiteral("İŞLEM NO :"), o.text(QStringLiteral("ISLEMNO"))},
-                  {QStringLiteral("PROVİZYON NO :"), o.text(QStringLiteral("ONAYKODU"))},
-                  {QStringLiteral("CARİ KOD :"), o.text(QStringLiteral("CARI_KOD"))},
-                  {QStringLiteral("CARİ ÜNVAN :"), o.text(QStringLiteral("CARI_ISIM"))},
-                  {QStringLiteral("K.KART SAHİBİ :"), o.text(QStringLiteral("KARTUZERINDEKIISIM"))},
-                  {QStringLiteral("K.KART NO :"), maskeliKartNo(o.text(QStringLiteral("KARTNO")))},
+  const QString tutar = Bicim::tutar(o.komisyonluTutar);
+  r.solAlanlar = {{QStringLiteral("TARİH :"), o.islemTarihi.toString(QStringLiteral("dd.MM.yyyy HH:mm"))},
+                  {QStringLiteral("İŞLEM NO :"), o.islemNo},
+                  {QStringLiteral("PROVİZYON NO :"), o.onayKodu},
+                  {QStringLiteral("CARİ KOD :"), o.cariKodu},
+                  {QStringLiteral("CARİ ÜNVAN :"), o.cariIsim},
+                  {QStringLiteral("K.KART SAHİBİ :"), o.kartSahibi},
+                  {QStringLiteral("K.KART NO :"), maskeliKartNo(o.kartNo)},
                   {QStringLiteral("TUTAR  :"), tutar + QStringLiteral(" TL")}};
-  r.paragraflar = {
-      makbuzCumlesi(tutar, int(o.integer(QStringLiteral("TAKSITSAYISI"))), o.text(QStringLiteral("IPADRES")))};
+  r.paragraflar = {makbuzCumlesi(tutar, o.taksitSayisi, o.ipAdresi)};
   return r;
 }

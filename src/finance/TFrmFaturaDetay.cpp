@@ -74,22 +74,19 @@ QWidget *TFrmFaturaDetay::ustBilgiler() {
   auto *ust = new QHBoxLayout;
   auto *sabit = new QFormLayout;
   const FaturaDetay &f = fatura_;
-  sabit->addRow(QStringLiteral("Numara"), kutuEkle(QStringLiteral("edtNumara"), f.alan(QStringLiteral("FATIRS_NO"))));
-  sabit->addRow(QStringLiteral("Tarih"), kutuEkle(QStringLiteral("edtTarih"), tarih(f.tarih(QStringLiteral("TARIH")))));
-  sabit->addRow(QStringLiteral("Cari Kod"),
-                kutuEkle(QStringLiteral("edtCariKod"), f.alan(QStringLiteral("CARI_KODU"))));
+  const FaturaBasligi &b = f.baslik();
+  sabit->addRow(QStringLiteral("Numara"), kutuEkle(QStringLiteral("edtNumara"), b.fatirsNo));
+  sabit->addRow(QStringLiteral("Tarih"), kutuEkle(QStringLiteral("edtTarih"), tarih(b.tarih)));
+  sabit->addRow(QStringLiteral("Cari Kod"), kutuEkle(QStringLiteral("edtCariKod"), b.cariKodu));
   sabit->addRow(QStringLiteral("Cari İsim"), kutuEkle(QStringLiteral("edtCariIsim"), cariIsim_));
-  sabit->addRow(QStringLiteral("Özel Kod1"), kutuEkle(QStringLiteral("edtKod1"), f.alan(QStringLiteral("KOD1"))));
-  sabit->addRow(QStringLiteral("Özel Kod2"), kutuEkle(QStringLiteral("edtKod2"), f.alan(QStringLiteral("KOD2"))));
-  sabit->addRow(QStringLiteral("Açıklama"),
-                kutuEkle(QStringLiteral("edtAciklama"), f.alan(QStringLiteral("ACIKLAMA"))));
-  sabit->addRow(QStringLiteral("Koşul Kodu"),
-                kutuEkle(QStringLiteral("edtKosulKodu"), f.alan(QStringLiteral("KOSULKODU"))));
-  sabit->addRow(QStringLiteral("Tipi"),
-                kutuEkle(QStringLiteral("edtTipi"), FaturaDetay::tipAdi(f.alan(QStringLiteral("TIPI")).toInt())));
+  sabit->addRow(QStringLiteral("Özel Kod1"), kutuEkle(QStringLiteral("edtKod1"), b.kod1));
+  sabit->addRow(QStringLiteral("Özel Kod2"), kutuEkle(QStringLiteral("edtKod2"), b.kod2));
+  sabit->addRow(QStringLiteral("Açıklama"), kutuEkle(QStringLiteral("edtAciklama"), b.aciklama));
+  sabit->addRow(QStringLiteral("Koşul Kodu"), kutuEkle(QStringLiteral("edtKosulKodu"), b.kosulKodu));
+  sabit->addRow(QStringLiteral("Tipi"), kutuEkle(QStringLiteral("edtTipi"), FaturaDetay::tipAdi(b.tipi)));
   chkKdvDahil_ = new QCheckBox(QStringLiteral("KDV Dahil"), this);
   chkKdvDahil_->setObjectName(QStringLiteral("chkKdvDahil"));
-  chkKdvDahil_->setChecked(f.alan(QStringLiteral("KDV_DAHILMI")) == QLatin1String("E"));
+  chkKdvDahil_->setChecked(b.kdvDahil);
   chkKdvDahil_->setEnabled(false);
   sabit->addRow(QString(), chkKdvDahil_);
   ust->addLayout(sabit);
@@ -112,10 +109,8 @@ QWidget *TFrmFaturaDetay::ustBilgiler() {
   };
   // The quantity of the lines added up, not the count of lines the header keeps.
   ozetKutusu(QStringLiteral("Top.Mik."), QStringLiteral("edtTopMik"), Bicim::miktar(f.toplamMiktar()));
-  ozetKutusu(QStringLiteral("Toplam Tutar"), QStringLiteral("edtToplamTutar"),
-             Bicim::tutar(f.tutar(QStringLiteral("BRUTTUTAR"))));
-  ozetKutusu(QStringLiteral("Genel Toplam"), QStringLiteral("edtGenelToplamOzet"),
-             Bicim::tutar(f.tutar(QStringLiteral("GENELTOPLAM"))));
+  ozetKutusu(QStringLiteral("Toplam Tutar"), QStringLiteral("edtToplamTutar"), Bicim::tutar(b.brutTutar));
+  ozetKutusu(QStringLiteral("Genel Toplam"), QStringLiteral("edtGenelToplamOzet"), Bicim::tutar(b.genelToplam));
   duzen->addLayout(ozet);
   return sayfa;
 }
@@ -123,30 +118,29 @@ QWidget *TFrmFaturaDetay::ustBilgiler() {
 QWidget *TFrmFaturaDetay::toplamBilgileri() {
   auto *sayfa = new QWidget(this);
   auto *duzen = new QHBoxLayout(sayfa);
-  const FaturaDetay &f = fatura_;
-  const auto tutar = [&f](const char *kolon) { return Bicim::tutar(f.tutar(QLatin1String(kolon))); };
+  const FaturaBasligi &b = fatura_.baslik();
+  const auto tutar = [this](const QString &ad, double deger) { return kutuEkle(ad, Bicim::tutar(deger)); };
   auto *iskonto = new QFormLayout;
-  iskonto->addRow(QStringLiteral("Brüt Toplam"), kutuEkle(QStringLiteral("edtBrutToplam"), tutar("BRUTTUTAR")));
-  iskonto->addRow(QStringLiteral("Satır İskonto"), kutuEkle(QStringLiteral("edtSatirIskonto"), tutar("SAT_ISKT")));
-  for (int i = 1; i <= 3; ++i) {
-    const QString n = QString::number(i);
+  iskonto->addRow(QStringLiteral("Brüt Toplam"), tutar(QStringLiteral("edtBrutToplam"), b.brutTutar));
+  iskonto->addRow(QStringLiteral("Satır İskonto"), tutar(QStringLiteral("edtSatirIskonto"), b.satirIskonto));
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QString::number(i + 1);
     auto *satir = new QHBoxLayout;
-    satir->addWidget(kutuEkle(QStringLiteral("edtGenIsk%1O").arg(n),
-                              QString::number(f.tutar(QStringLiteral("GEN_ISK%1O").arg(n)), 'g', 15)));
     satir->addWidget(
-        kutuEkle(QStringLiteral("edtGenIsk%1T").arg(n), Bicim::tutar(f.tutar(QStringLiteral("GEN_ISK%1T").arg(n)))));
+        kutuEkle(QStringLiteral("edtGenIsk%1O").arg(n), QString::number(b.genelIskontoOranlari.at(i), 'g', 15)));
+    satir->addWidget(tutar(QStringLiteral("edtGenIsk%1T").arg(n), b.genelIskontoTutarlari.at(i)));
     iskonto->addRow(QStringLiteral("Genel İskonto %1").arg(n), satir);
   }
-  iskonto->addRow(QStringLiteral("Alt Maliyet 1"), kutuEkle(QStringLiteral("edtAltMaliyet1"), tutar("FAT_ALTM1")));
-  iskonto->addRow(QStringLiteral("Alt Maliyet 2"), kutuEkle(QStringLiteral("edtAltMaliyet2"), tutar("FAT_ALTM2")));
+  iskonto->addRow(QStringLiteral("Alt Maliyet 1"), tutar(QStringLiteral("edtAltMaliyet1"), b.altMaliyet1));
+  iskonto->addRow(QStringLiteral("Alt Maliyet 2"), tutar(QStringLiteral("edtAltMaliyet2"), b.altMaliyet2));
+  // Without an invoice the box stays empty rather than showing a term of 0 days.
   iskonto->addRow(QStringLiteral("Vade Gün"),
-                  kutuEkle(QStringLiteral("edtVadeGun"), f.alan(QStringLiteral("ODEMEGUNU"))));
-  iskonto->addRow(QStringLiteral("Vade Tarih"),
-                  kutuEkle(QStringLiteral("edtVadeTarih"), tarih(f.tarih(QStringLiteral("ODEMETARIHI")))));
+                  kutuEkle(QStringLiteral("edtVadeGun"), fatura_.bulundu() ? QString::number(b.odemeGunu) : QString()));
+  iskonto->addRow(QStringLiteral("Vade Tarih"), kutuEkle(QStringLiteral("edtVadeTarih"), tarih(b.odemeTarihi)));
   auto *kdv = new QFormLayout;
-  kdv->addRow(QStringLiteral("Ara Toplam"), kutuEkle(QStringLiteral("edtAraToplam"), tutar("ARATOPLAM")));
-  kdv->addRow(QStringLiteral("Toplam KDV"), kutuEkle(QStringLiteral("edtToplamKdv"), tutar("KDV")));
-  kdv->addRow(QStringLiteral("Genel Toplam"), kutuEkle(QStringLiteral("edtGenelToplam"), tutar("GENELTOPLAM")));
+  kdv->addRow(QStringLiteral("Ara Toplam"), tutar(QStringLiteral("edtAraToplam"), b.araToplam));
+  kdv->addRow(QStringLiteral("Toplam KDV"), tutar(QStringLiteral("edtToplamKdv"), b.kdv));
+  kdv->addRow(QStringLiteral("Genel Toplam"), tutar(QStringLiteral("edtGenelToplam"), b.genelToplam));
   duzen->addLayout(iskonto);
   duzen->addLayout(kdv);
   return sayfa;

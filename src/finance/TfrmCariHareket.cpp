@@ -116,8 +116,10 @@ void TfrmCariHareket::btnCariHesapGetirClick() {
     if (bekleme_)
       bekleme_->Gizle();
   });
-  model_->Ac(cariHesap_.Getir(baglam_.kullanici.CariKodu));
-  FinansGrafikleri::bakiyeCiz(grfBakiye_, FinansGrafikleri::bakiyeSeyri(*model_));
+  ResultSet liste = cariHesap_.Getir(baglam_.kullanici.CariKodu);
+  hareketler_ = CariHareketleriOku(liste);
+  model_->Ac(std::move(liste));
+  FinansGrafikleri::bakiyeCiz(grfBakiye_, FinansGrafikleri::bakiyeSeyri(hareketler_));
   if (!model_->SatirVar()) {
     // An empty statement keeps the balance's last wording: only the figures go to zero.
     numBorcToplami_->setText(Bicim::tutar(0));
@@ -134,7 +136,7 @@ void TfrmCariHareket::btnCariHesapYazdirClick() {
   btnCariHesapGetirClick();
   // The printed totals are those the page shows after the reload; an empty account owes
   // nothing.
-  baglam_.raporGoster(CariRaporlari::cariHesap(model_->Sonuc(), CariKimlik::oturumdan(baglam_.kullanici),
+  baglam_.raporGoster(CariRaporlari::cariHesap(hareketler_, CariKimlik::oturumdan(baglam_.kullanici),
                                                model_->SatirVar() ? sonToplamlar_ : cariToplamlari(0, 0)));
 }
 
@@ -157,17 +159,18 @@ void TfrmCariHareket::btnOncekiSeneClick() {
 }
 
 void TfrmCariHareket::grdCariHareketDblClick(int satir) {
-  if (!model_->SatirVar() || satir < 0 || satir >= model_->rowCount())
+  if (!model_->SatirVar() || satir < 0 || satir >= hareketler_.size())
     return;
-  const Row r = model_->Satir(satir);
-  if (!CariHesap::faturaHareketi(r.text(QStringLiteral("HAREKET_TURU"))))
+  const CariHareketi &h = hareketler_.at(satir);
+  if (!CariHesap::faturaHareketi(h.hareketTuru))
     return;
-  emit faturaDetayIstendi(r.text(QStringLiteral("BELGE_NO")), baglam_.kullanici.CariKodu,
+  emit faturaDetayIstendi(h.belgeNo, baglam_.kullanici.CariKodu,
                           baglam_.musteriAdiMetni ? baglam_.musteriAdiMetni() : baglam_.kullanici.Cariisim);
 }
 
 void TfrmCariHareket::Temizle() {
   model_->Kapat();
+  hareketler_.clear();
   FinansGrafikleri::bakiyeCiz(grfBakiye_, {});
   numBorcToplami_->setText(Bicim::tutar(0));
   numAlacakToplami_->setText(Bicim::tutar(0));

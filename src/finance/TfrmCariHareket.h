@@ -65,6 +65,8 @@ private:
   QMenu *ppCariHareket_;
   QChartView *grfBakiye_;
   TfrmPreloader *bekleme_ = nullptr;
+  // The grid's movements, row for row, for the chart, the print and the double-click.
+  QVector<CariHareketi> hareketler_;
   // What the totals panel shows, for the printed statement.
   CariToplamlari sonToplamlar_;
 };

@@ -133,8 +133,8 @@ void TfrmFinans::SanalPosMakbuz() {
   if (!makbuzModeli_->SatirVar())
     return;
   const int satir = qMax(0, makbuzGridi_->currentIndex().row());
-  baglam_.raporGoster(
-      SanalPos::makbuz(makbuzModeli_->Satir(satir), baglam_.ayarlar.Company, baglam_.ayarlar.FCompanyWeb));
+  baglam_.raporGoster(SanalPos::makbuz(KartOdemesiOku(makbuzModeli_->Satir(satir)), baglam_.ayarlar.Company,
+                                       baglam_.ayarlar.FCompanyWeb));
 }
 
 void TfrmFinans::YaslandirmaYazdir(const QString &cariKodu, double bakiye) {

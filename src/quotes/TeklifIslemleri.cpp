@@ -83,19 +83,15 @@ void TTeklifIslemleri::Yukle() {
       Statement(db_, QStringLiteral("SELECT * FROM TB_TEKLIF WHERE DURUMU = 'A' AND CARI_KODU =:CARIKODU"))
           .text(QStringLiteral("CARIKODU"), kullanici_.CariKodu)
           .open();
-  satirlar_ = ResultSet();
+  liste_ = ResultSet();
+  satirlar_.clear();
   if (baslik.isEmpty()) {
-    teklifId_ = 0;
-    tarih_ = QDate();
-    not_.clear();
+    baslik_ = TeklifBasligi();
     toplamlar_ = TeklifToplamlari();
     return;
   }
-  const Row b = baslik.first();
-  teklifId_ = int(b.integer(QStringLiteral("ID")));
-  tarih_ = b.dateTime(QStringLiteral("TARIH")).date();
-  not_ = b.text(QStringLiteral("NOT"));
-  satirlar_ =
+  baslik_ = TeklifBasligiOku(baslik.first());
+  ResultSet liste =
       Statement(db_,
                 QStringList{QStringLiteral("SELECT TB_TEKLIFDETAY.ID,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,KAYITID,"
                                            "MARKA,MIKTAR,OLCU_BR1,STOK_DURUM,FIYAT,ISKONTO,FIYAT*(1-ISKONTO/"
@@ -104,9 +100,11 @@ void TTeklifIslemleri::Yukle() {
                                            "FROM TB_TEKLIFDETAY,VW_LISTE WHERE TEKLIFID=:TEKLIFID"),
                             QStringLiteral("AND TB_TEKLIFDETAY.STOK_KODU = VW_LISTE.STOK_KODU"),
                             QStringLiteral("ORDER BY TB_TEKLIFDETAY.ID")})
-          .integer(QStringLiteral("TEKLIFID"), teklifId_)
+          .integer(QStringLiteral("TEKLIFID"), baslik_.id)
           .open();
-  toplamlar_ = toplamlariOku(db_, teklifId_);
+  satirlar_ = TeklifSatirlariOku(liste);
+  liste_ = std::move(liste);
+  toplamlar_ = toplamlariOku(db_, baslik_.id);
 }
 
 TeklifGirdisi TTeklifIslemleri::GirdiHazirla(TStok &stok, const QString &stokKodu) {
@@ -186,7 +184,7 @@ void TTeklifIslemleri::SatirSil(int satirId) {
 void TTeklifIslemleri::TeklifKaydet(const QDate &tarih, const QString &notlar) {
   if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Teklif kaydedilecek eminmisiniz...")))
     return;
-  const int id = teklifId_;
+  const int id = baslik_.id;
   bool kaydedildi = true;
   yukleyerek([&] {
     transactionIcinde(db_, [&] {
@@ -221,7 +219,7 @@ void TTeklifIslemleri::TeklifKaydet(const QDate &tarih, const QString &notlar) {
 void TTeklifIslemleri::TeklifSil() {
   if (!SatirVar() || !dialogs_.OnayAl(QStringLiteral("Teklif silinecek eminmisiniz...")))
     return;
-  const int id = teklifId_;
+  const int id = baslik_.id;
   bool silindi = true;
   yukleyerek([&] {
     // Both or neither: a header left without its lines, or lines without their header,

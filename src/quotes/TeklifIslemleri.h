@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ResultSet.h"
+#include "quotes/TeklifBasligi.h"
+#include "quotes/TeklifSatiri.h"
 
 #include <QDate>
 #include <QString>
@@ -10,17 +12,6 @@ class Connection;
 class Dialogs;
 class TStok;
 struct TProgramUser;
-
-// The five totals of a quotation by the money rule, each line's VAT at its part's own rate,
-// as the order and the invoice charge it: a customer reads the quotation as the price he
-// will pay.
-struct TeklifToplamlari {
-  double brut = 0;
-  double iskonto = 0;
-  double araToplam = 0;
-  double kdv = 0;
-  double genelToplam = 0;
-};
 
 // What the entry dialog shows and gives back for one part.
 struct TeklifGirdisi {
@@ -42,13 +33,15 @@ public:
 
   // Reads the open quotation, its lines and totals again.
   void Yukle();
-  bool TeklifVar() const { return teklifId_ != 0; }
+  bool TeklifVar() const { return baslik_.id != 0; }
   // Save, print, delete and the line commands need lines to work on.
   bool SatirVar() const { return !satirlar_.isEmpty(); }
-  int TeklifId() const { return teklifId_; }
-  QDate Tarih() const { return tarih_; }
-  QString Not() const { return not_; }
-  const ResultSet &Satirlar() const { return satirlar_; }
+  int TeklifId() const { return baslik_.id; }
+  QDate Tarih() const { return baslik_.tarih; }
+  QString Not() const { return baslik_.notlar; }
+  // The lines as the page's grid shows them, and the same lines row for row.
+  const ResultSet &Liste() const { return liste_; }
+  const QVector<TeklifSatiri> &Satirlar() const { return satirlar_; }
   const TeklifToplamlari &Toplamlar() const { return toplamlar_; }
 
   // The steps before the entry dialog: the part's prices for the customer and its line
@@ -79,9 +72,8 @@ private:
   Connection &db_;
   const TProgramUser &kullanici_;
   Dialogs &dialogs_;
-  int teklifId_ = 0;
-  QDate tarih_;
-  QString not_;
-  ResultSet satirlar_;
+  TeklifBasligi baslik_;
+  ResultSet liste_;
+  QVector<TeklifSatiri> satirlar_;
   TeklifToplamlari toplamlar_;
 };

@@ -11,28 +11,26 @@
 #include <utility>
 
 namespace {
-ResultSet yaziciSatirlari(Connection &db, int teklifId) {
+QVector<TeklifSatiri> yaziciSatirlari(Connection &db, int teklifId) {
   // A part with several picture documents prints once, with its first picture.
-  return Statement(db,
-                   QStringList{QStringLiteral("SELECT BILGI,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,MARKA,MIKTAR,FIYAT,"
-                                              "ISKONTO,dbo.af_SatirTutari(MIKTAR,FIYAT,ISKONTO,0,0,0,0,0,0,0,0) AS "
-                                              "NETTUTAR    FROM "
-                                              "TB_TEKLIFDETAY LEFT OUTER JOIN VW_LISTE"),
-                               QStringLiteral("ON (TB_TEKLIFDETAY.STOK_KODU = VW_LISTE.STOK_KODU) LEFT OUTER JOIN "
-                                              "TBLEVRAK"),
-                               QStringLiteral("ON (TBLEVRAK.INCKEYNO = (SELECT MIN(E.INCKEYNO) FROM TBLEVRAK E WHERE "
-                                              "E.KOD = TB_TEKLIFDETAY.STOK_KODU))"),
-                               QStringLiteral("WHERE TEKLIFID=:TEKLIFID ORDER BY TB_TEKLIFDETAY.ID")})
-      .integer(QStringLiteral("TEKLIFID"), teklifId)
-      .open();
+  return TeklifSatirlariOku(
+      Statement(db, QStringList{QStringLiteral("SELECT BILGI,TB_TEKLIFDETAY.STOK_KODU,STOK_ADI,MARKA,MIKTAR,FIYAT,"
+                                               "ISKONTO,dbo.af_SatirTutari(MIKTAR,FIYAT,ISKONTO,0,0,0,0,0,0,0,0) AS "
+                                               "NETTUTAR    FROM "
+                                               "TB_TEKLIFDETAY LEFT OUTER JOIN VW_LISTE"),
+                                QStringLiteral("ON (TB_TEKLIFDETAY.STOK_KODU = VW_LISTE.STOK_KODU) LEFT OUTER JOIN "
+                                               "TBLEVRAK"),
+                                QStringLiteral("ON (TBLEVRAK.INCKEYNO = (SELECT MIN(E.INCKEYNO) FROM TBLEVRAK E WHERE "
+                                               "E.KOD = TB_TEKLIFDETAY.STOK_KODU))"),
+                                QStringLiteral("WHERE TEKLIFID=:TEKLIFID ORDER BY TB_TEKLIFDETAY.ID")})
+          .integer(QStringLiteral("TEKLIFID"), teklifId)
+          .open());
 }
 
 // The unit price with the decimals it needs for price × quantity to give the gross amount.
-QString birimFiyati(const Row &s) {
-  const double fiyat = s.real(QStringLiteral("FIYAT"));
-  const double miktar = s.real(QStringLiteral("MIKTAR"));
-  return Bicim::fiyat(fiyat,
-                      birimFiyatBasamagi(Ondalik::dbden(fiyat), miktar, satirTutari({miktar, fiyat, {}, 0}).brut));
+QString birimFiyati(const TeklifSatiri &s) {
+  return Bicim::fiyat(s.fiyat, birimFiyatBasamagi(Ondalik::dbden(s.fiyat), s.miktar,
+                                                  satirTutari({s.miktar, s.fiyat, {}, 0}).brut));
 }
 
 // The letterhead's logo is read from a file beside the settings; the report takes the
@@ -48,7 +46,7 @@ QByteArray pngBaytlari(const QImage &resim) {
 }
 
 // The header with the customer it is made out to.
-Row baslikSatiri(Connection &db, int teklifId) {
+TeklifBasligi baslikSatiri(Connection &db, int teklifId) {
   const ResultSet baslik =
       Statement(db, QStringList{QStringLiteral("SELECT T.ID,T.TARIH,T.DURUMU,T.BRUTTUTAR,T.ISKONTO,T.ARATOPLAM,T.KDV,"
                                                "T.GENELTOPLAM,C.CARI_ISIM,C.ADRES1,C.ILCE,C.IL"),
@@ -59,54 +57,43 @@ Row baslikSatiri(Connection &db, int teklifId) {
           .open();
   if (baslik.isEmpty())
     throw ProgramHatasi(QStringLiteral("%1 numaralı teklif bulunamadı.").arg(teklifId));
-  return baslik.first();
+  return TeklifBasligiOku(baslik.first());
 }
 
 // A saved quotation prints the totals it was saved with, whatever became of its parts'
 // prices since.
-TeklifToplamlari toplamlar(Connection &db, const Row &baslik, int teklifId) {
-  if (baslik.text(QStringLiteral("DURUMU")) != QLatin1String("K"))
-    return TTeklifIslemleri::SatirToplamlari(db, teklifId);
-  TeklifToplamlari t;
-  t.brut = baslik.real(QStringLiteral("BRUTTUTAR"));
-  t.iskonto = baslik.real(QStringLiteral("ISKONTO"));
-  t.araToplam = baslik.real(QStringLiteral("ARATOPLAM"));
-  t.kdv = baslik.real(QStringLiteral("KDV"));
-  t.genelToplam = baslik.real(QStringLiteral("GENELTOPLAM"));
-  return t;
+TeklifToplamlari toplamlar(Connection &db, const TeklifBasligi &baslik) {
+  if (baslik.durumu != QLatin1String("K"))
+    return TTeklifIslemleri::SatirToplamlari(db, baslik.id);
+  return baslik.kayitliToplamlar;
 }
 } // namespace
 
 Rapor TeklifYazdirma::rapor(Connection &db, int teklifId, const TeklifAntetli &antet) {
-  const Row b = baslikSatiri(db, teklifId);
+  const TeklifBasligi b = baslikSatiri(db, teklifId);
   Rapor r;
   r.logo = pngBaytlari(antet.logo);
   r.antet = antet.iletisim;
   r.baslik = QStringLiteral("FİYAT TEKLİFİ");
   r.solAlanlar = {
-      {QStringLiteral("SAYIN:"), b.text(QStringLiteral("CARI_ISIM"))},
-      {QString(), b.text(QStringLiteral("ADRES1")) + QStringLiteral("   ") + b.text(QStringLiteral("ILCE")) +
-                      QStringLiteral(" / ") + b.text(QStringLiteral("IL"))},
+      {QStringLiteral("SAYIN:"), b.cariIsim},
+      {QString(), b.adres + QStringLiteral("   ") + b.ilce + QStringLiteral(" / ") + b.il},
   };
   r.sagAlanlar = {
       {QStringLiteral("TEKLİF NO"), QString::number(teklifId)},
-      {QStringLiteral("TEKLİF TARİHİ"), b.dateTime(QStringLiteral("TARIH")).toString(QStringLiteral("dd.MM.yyyy"))},
+      {QStringLiteral("TEKLİF TARİHİ"), b.tarih.toString(QStringLiteral("dd.MM.yyyy"))},
   };
   r.kolonlar = {{QStringLiteral("ÜRÜN RESMİ"), 3},         {QStringLiteral("STOK KODU"), 3},
                 {QStringLiteral("STOK İSMİ"), 6},          {QStringLiteral("MİKTAR"), 2, true},
                 {QStringLiteral("BİRİM FİYATI"), 3, true}, {QStringLiteral("İSKONTO"), 2, true},
                 {QStringLiteral("TOPLAM"), 3, true}};
   r.resimKolonu = 0;
-  const ResultSet satirlar = yaziciSatirlari(db, teklifId);
-  for (int i = 0; i < satirlar.size(); ++i) {
-    const Row s = satirlar.row(i);
-    r.resimler.append(s.value(QStringLiteral("BILGI")).toByteArray());
-    r.satirlar.append({QString(), s.text(QStringLiteral("STOK_KODU")), s.text(QStringLiteral("STOK_ADI")),
-                       Bicim::miktar(s.real(QStringLiteral("MIKTAR"))), birimFiyati(s),
-                       Bicim::tutar(s.real(QStringLiteral("ISKONTO"))),
-                       Bicim::tutar(s.real(QStringLiteral("NETTUTAR"))) + QStringLiteral(" TL")});
+  for (const TeklifSatiri &s : yaziciSatirlari(db, teklifId)) {
+    r.resimler.append(s.resim);
+    r.satirlar.append({QString(), s.stokKodu, s.stokAdi, Bicim::miktar(s.miktar), birimFiyati(s),
+                       Bicim::tutar(s.iskonto), Bicim::tutar(s.netTutar) + QStringLiteral(" TL")});
   }
-  const TeklifToplamlari t = toplamlar(db, b, teklifId);
+  const TeklifToplamlari t = toplamlar(db, b);
   for (const auto &[etiket, deger] :
        {std::pair{"TOPLAM", t.brut}, std::pair{"İSKONTO TUTARI", t.iskonto}, std::pair{"ARA TOPLAM", t.araToplam},
         std::pair{"KDV", t.kdv}, std::pair{"GENEL TOPLAM", t.genelToplam}})

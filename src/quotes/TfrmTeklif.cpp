@@ -140,7 +140,7 @@ void TfrmTeklif::Yukle() {
 
 void TfrmTeklif::Goster() {
   if (islemler_.TeklifVar()) {
-    model_->Ac(islemler_.Satirlar());
+    model_->Ac(islemler_.Liste());
     edtTeklifNo_->setText(QString::number(islemler_.TeklifId()));
     edtTarih_->setDate(islemler_.Tarih());
     memNot_->setPlainText(islemler_.Not());
@@ -174,14 +174,14 @@ int TfrmTeklif::SeciliSatir() const {
 void TfrmTeklif::MiktarDegistir() {
   if (!model_->SatirVar())
     return;
-  if (!TeklifEkle(model_->Satir(SeciliSatir()).text(QStringLiteral("stok_kodu"))))
+  if (!TeklifEkle(islemler_.Satirlar().value(SeciliSatir()).stokKodu))
     Yukle();
 }
 
 void TfrmTeklif::SatirSil() {
   if (!model_->SatirVar())
     return;
-  const int id = int(model_->Satir(SeciliSatir()).integer(QStringLiteral("ID")));
+  const int id = islemler_.Satirlar().value(SeciliSatir()).id;
   const auto sonra = qScopeGuard([this] { Goster(); });
   islemler_.SatirSil(id);
 }

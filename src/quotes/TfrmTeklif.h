@@ -72,6 +72,7 @@ protected:
 private:
   // Shows what the operations last read; they reload after every command themselves.
   void Goster();
+  // The focused row; the grid shows the operations' lines row for row.
   int SeciliSatir() const;
 
   TeklifSayfasiBaglami baglam_;

@@ -133,10 +133,10 @@ private slots:
     QCOMPARE(bakiyeler, QList<double>({1000, 600, 1100, 800}));
     QCOMPARE(hepsi.row(3).text(QStringLiteral("HAREKET_TURU")), QStringLiteral("D"));
     QCOMPARE(hepsi.row(2).dateTime(QStringLiteral("VADE_TARIHI")).date(), QDate(2026, 7, 1));
-    const ResultSet gecen = hesap.OncekiSene(QStringLiteral("C1"));
+    const QVector<CariHareketi> gecen = hesap.OncekiSene(QStringLiteral("C1"));
     QCOMPARE(gecen.size(), 2);
-    QCOMPARE(gecen.row(0).real(QStringLiteral("BAKIYE")), 1000.0);
-    QCOMPARE(gecen.row(1).real(QStringLiteral("BAKIYE")), 600.0);
+    QCOMPARE(gecen.at(0).bakiye, 1000.0);
+    QCOMPARE(gecen.at(1).bakiye, 600.0);
     const CariToplamlari t = hesap.Toplamlar(QStringLiteral("C1"));
     QCOMPARE(t.borc, 1500.0);
     QCOMPARE(t.alacak, 700.0);

@@ -37,7 +37,7 @@ private slots:
       f.Ac(h.text(QStringLiteral("BELGE_NO")), bayi);
       QVERIFY(f.bulundu());
       QVERIFY(f.satirlar().size() >= 2);
-      QCOMPARE(f.tutar(QStringLiteral("GENELTOPLAM")), h.real(QStringLiteral("BORC")));
+      QCOMPARE(f.baslik().genelToplam, h.real(QStringLiteral("BORC")));
       QVERIFY(!f.kargo().isEmpty());
       ++faturalar;
     }

@@ -49,9 +49,9 @@ private slots:
     FaturaDetay f(v->db());
     f.Ac(QStringLiteral("F0001"), QStringLiteral("C1"));
     QVERIFY(f.bulundu());
-    QCOMPARE(f.alan(QStringLiteral("CARI_ISIM")), QStringLiteral("Örnek Oto"));
-    QCOMPARE(f.tutar(QStringLiteral("ARATOPLAM")), 1250.50 - 190.75);
-    QCOMPARE(f.tarih(QStringLiteral("TARIH")), QDate(2026, 5, 10));
+    QCOMPARE(f.baslik().cariIsim, QStringLiteral("Örnek Oto"));
+    QCOMPARE(f.baslik().araToplam, 1250.50 - 190.75);
+    QCOMPARE(f.baslik().tarih, QDate(2026, 5, 10));
     QCOMPARE(f.koliAdedi(), QStringLiteral("3"));
     QCOMPARE(f.kargo(), QStringLiteral("Yurtiçi"));
     const ResultSet &s = f.satirlar();
@@ -79,7 +79,7 @@ private slots:
     f.Ac(QStringLiteral("F0001"), QStringLiteral("C2"));
     QVERIFY(!f.bulundu());
     QVERIFY(f.satirlar().isEmpty());
-    QCOMPARE(f.alan(QStringLiteral("FATIRS_NO")), QString());
+    QCOMPARE(f.baslik().fatirsNo, QString());
     TFrmFaturaDetay pencere(v->db(), QStringLiteral("YOK"), QStringLiteral("C1"), QStringLiteral("x"),
                             [](const Rapor &) {});
     QCOMPARE(pencere.kutu(QStringLiteral("edtNumara"))->text(), QString());

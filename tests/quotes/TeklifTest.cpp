@@ -1,5 +1,6 @@
 #include "basket/SepetOrtami.h"
 #include "core/Bicim.h"
+#include "core/Hatalar.h"
 #include "db/Statement.h"
 #include "quotes/TeklifIslemleri.h"
 #include "quotes/TeklifYazdirma.h"
@@ -97,11 +98,51 @@ private slots:
   void satirNetFiyatVeTutar() {
     Teklif t;
     t.ekle(QStringLiteral("ALTI"), 3, 200, 10);
-    const Row s = t.islemler.Satirlar().first();
-    QCOMPARE(s.real(QStringLiteral("NETFIYAT")), 180.0);
-    QCOMPARE(s.real(QStringLiteral("NETTUTAR")), 540.0);
-    QCOMPARE(s.text(QStringLiteral("STOK_ADI")), QStringLiteral("FREN BALATASI"));
-    QCOMPARE(s.text(QStringLiteral("KAYITID")), QStringLiteral("PLS01"));
+    const TeklifSatiri s = t.islemler.Satirlar().first();
+    QCOMPARE(s.netFiyat, 180.0);
+    QCOMPARE(s.netTutar, 540.0);
+    QCOMPARE(s.stokAdi, QStringLiteral("FREN BALATASI"));
+    QCOMPARE(s.kayitId, QStringLiteral("PLS01"));
+  }
+
+  // The line lists differ in their columns: the printed one has no line number, and reads
+  // as lines without one; a list short of a column every line list has, or a page's list
+  // short of one of its own, fails naming the column rather than reading it as empty.
+  void satirOkuyucusuKolonlari_data() {
+    QTest::addColumn<QStringList>("kolonlar");
+    QTest::addColumn<QString>("eksik");
+    const QStringList ortak{QStringLiteral("STOK_KODU"), QStringLiteral("STOK_ADI"), QStringLiteral("MARKA"),
+                            QStringLiteral("MIKTAR"),    QStringLiteral("FIYAT"),    QStringLiteral("ISKONTO"),
+                            QStringLiteral("NETTUTAR")};
+    const QStringList sayfa{QStringLiteral("ID"), QStringLiteral("KAYITID"), QStringLiteral("NETFIYAT")};
+    QTest::newRow("basili") << ortak + QStringList{QStringLiteral("BILGI")} << QString();
+    QTest::newRow("sayfa") << ortak + sayfa << QString();
+    QStringList markasiz = ortak;
+    markasiz.removeOne(QStringLiteral("MARKA"));
+    QTest::newRow("markasiz") << markasiz << QStringLiteral("MARKA");
+    QTest::newRow("sayfa kaydedensiz") << ortak + QStringList{QStringLiteral("ID"), QStringLiteral("NETFIYAT")}
+                                       << QStringLiteral("KAYITID");
+  }
+  void satirOkuyucusuKolonlari() {
+    QFETCH(QStringList, kolonlar);
+    QFETCH(QString, eksik);
+    QVector<QVariant> satir;
+    for (const QString &k : kolonlar)
+      satir << (k == QLatin1String("ID") ? QVariant(7) : QVariant(k == QLatin1String("STOK_KODU") ? "ALTI" : "1"));
+    const ResultSet sonuc(kolonlar, {satir});
+    if (!eksik.isEmpty()) {
+      try {
+        TeklifSatirlariOku(sonuc);
+        QFAIL("eksik kolon okundu");
+      } catch (const VeritabaniHatasi &hata) {
+        QVERIFY2(hata.mesaj().contains(eksik), qPrintable(hata.mesaj()));
+      }
+      return;
+    }
+    const TeklifSatiri t = TeklifSatirlariOku(sonuc).first();
+    QCOMPARE(t.stokKodu, QStringLiteral("ALTI"));
+    QCOMPARE(t.id, kolonlar.contains(QStringLiteral("ID")) ? 7 : 0);
+    QCOMPARE(t.kayitId.isEmpty(), !kolonlar.contains(QStringLiteral("KAYITID")));
   }
 
   // A new part starts at the customer's net price; a part already quoted comes back with
@@ -158,7 +199,7 @@ private slots:
     if (tumu)
       t.islemler.TeklifSil();
     else
-      t.islemler.SatirSil(int(t.islemler.Satirlar().first().integer(QStringLiteral("ID"))));
+      t.islemler.SatirSil(t.islemler.Satirlar().first().id);
     QCOMPARE(t.satirlar(), kapali);
     QCOMPARE(t.o.dialogs.messages.last().first,
              QStringLiteral("Teklif bu arada kaydedilmiş/silinmiş; değişiklik yapılmadı."));
@@ -250,7 +291,7 @@ private slots:
     t.ekle(QStringLiteral("ALTI"), 2, 100, 10);
     t.ekle(QStringLiteral("TEK"), 1, 50, 0);
     t.o.dialogs.answers = {false, true};
-    const int ilkSatir = int(t.islemler.Satirlar().first().integer(QStringLiteral("ID")));
+    const int ilkSatir = t.islemler.Satirlar().first().id;
     t.islemler.SatirSil(ilkSatir);
     QCOMPARE(t.satirlar().size(), 2);
     t.islemler.SatirSil(ilkSatir);
@@ -289,7 +330,7 @@ private slots:
     t.o.db().begin();
     if (degisiklik == QStringLiteral("sil")) {
       t.o.dialogs.answers = {true};
-      t.islemler.SatirSil(int(t.islemler.Satirlar().first().integer(QStringLiteral("ID"))));
+      t.islemler.SatirSil(t.islemler.Satirlar().first().id);
     } else {
       const bool yeni = degisiklik == QStringLiteral("yeni");
       t.islemler.GirdiHazirla(t.o.stok, yeni ? QStringLiteral("TEK") : QStringLiteral("ALTI"));
