@@ -1,6 +1,7 @@
 #include "db/PostgresHandle.h"
 
 #include <QSqlDriver>
+#include <QVariant>
 #include <libpq-fe.h>
 
 pg_conn *postgresHandle(const QSqlDatabase &db) {
