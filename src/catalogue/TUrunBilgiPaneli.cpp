@@ -87,8 +87,10 @@ void TUrunBilgiPaneli::SatirGoster(const AramaSatiri *satir) {
   const AramaSatiri &s = satir ? *satir : bos;
   const auto tutar = [](const std::optional<double> &deger) { return deger ? Bicim::tutar(*deger) : QString(); };
   numListeFiat_->setText(tutar(s.listeFiat));
-  for (size_t i = 0; i < s.iskontolar.size(); ++i)
-    numIskonto_[i]->setText(s.iskontolar.at(i) ? sayi(*s.iskontolar.at(i)) : QString());
+  for (size_t i = 0; i < s.iskontolar.size(); ++i) {
+    const std::optional<double> &oran = s.iskontolar.at(i);
+    numIskonto_[i]->setText(oran ? sayi(*oran) : QString());
+  }
   numNetMaliyet_->setText(tutar(s.netMaliyet));
   numKdvliNetMaliyet_->setText(tutar(s.kdvliNetMaliyet));
 }

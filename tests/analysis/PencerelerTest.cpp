@@ -127,6 +127,7 @@ private Q_SLOTS:
                            {"C", "2026-03-09", 1.0},
                            {"D", "2026-02-11", 2.0}});
     std::vector<Row> model;
+    model.reserve(sonuc.size());
     for (int j = 0; j < sonuc.size(); ++j)
       model.push_back(sonuc.row(j));
     using Cubuklar = QVector<QPair<QString, double>>;

@@ -40,7 +40,7 @@ private slots:
     TfrmSorgu pencere(QStringLiteral("Programdan çıkılacak eminmisiniz?."));
     QCOMPARE(pencere.windowTitle(), QStringLiteral("Onay"));
     modalCevapla<TfrmSorgu>([&](TfrmSorgu *) {
-      switch (kapanis) {
+      switch (Kapanis(kapanis)) {
       case EvetTiklandi:
         pencere.findChild<QPushButton *>(QStringLiteral("evet"))->click();
         break;

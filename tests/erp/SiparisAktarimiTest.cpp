@@ -39,7 +39,7 @@ class SiparisAktarimiTest : public QObject {
 
   std::unique_ptr<Connection> baglan() { return kurulum_.baglan(QStringLiteral("erp%1").arg(++baglantiSayaci)); }
 
-  SiparisAktarimi aktarim(Dialogs &d, Connection &db, AktarimAyarlari a = ayarlar()) {
+  SiparisAktarimi aktarim(Dialogs &d, Connection &db, const AktarimAyarlari &a = ayarlar()) {
     return SiparisAktarimi(db, d, a, [&db, this] { return std::make_unique<SirketErp>(db, pdf_.path()); });
   }
 

@@ -109,7 +109,7 @@ private Q_SLOTS:
     QCOMPARE(kayitlar.at(0).value("auth").toString(), Kutu);
     QCOMPARE(kayitlar.at(0).value("password").toString(), Sifre);
     QVERIFY(kayitlar.at(0).value("tls").toBool());
-    const QJsonObject mesaj = kayitlar.at(1);
+    const QJsonObject &mesaj = kayitlar.at(1);
     QCOMPARE(mesaj.value("mail_from").toString(), Kutu);
     QCOMPARE(mesaj.value("rcpt").toVariant().toStringList(), QStringList{Alici});
     QCOMPARE(mesaj.value("from").toString(), QStringLiteral("OTO TORVAK - Virelo <hata@example.com>"));

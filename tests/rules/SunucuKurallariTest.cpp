@@ -71,7 +71,7 @@ private slots:
                              s.text(QStringLiteral("m"), k.metin);
                            }).toString();
       QStringList kodlar;
-      for (const QJsonValue &kod : QJsonDocument::fromJson(json.toUtf8()).array())
+      for (const auto &kod : QJsonDocument::fromJson(json.toUtf8()).array())
         kodlar.append(kod.toString());
       QCOMPARE(kodlar, k.beklenen);
     }
