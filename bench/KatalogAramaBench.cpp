@@ -295,13 +295,36 @@ double sepetTuru(Connection &db, const ResultSet &parcalar) {
 // Before and after the row checks, in turns: the same searches and basket rounds on the
 // owner's connection (which the checks pass over, as before there were any) and on the
 // dealer's session, one after the other, so that the machine's ups and downs hit both.
+// Beside the wall time, the CPU each connection's server process spent (where the server
+// runs on this machine): the checks are work of the server, and a round's wall time on a
+// shared machine swings by more than they cost.
 struct Karsilastirma {
   Dagilim arama, aramaDenetimsiz, sepet, sepetDenetimsiz;
+  Dagilim aramaCpu, aramaCpuDenetimsiz, sepetCpu, sepetCpuDenetimsiz;
+  bool cpuVar = false;
 };
+
+// The wall time of one piece of work, and the CPU the server process of its connection
+// spent on it (-1 where not readable).
+struct Olcum {
+  double duvar = 0, cpu = -1;
+};
+template <typename F> Olcum sunucuylaOlc(const SunucuIslemcisi &islemci, F &&is) {
+  const double once = islemci.var() ? islemci.ms() : -1;
+  const double duvar = is();
+  return Olcum{duvar, islemci.var() && once >= 0 ? islemci.ms() - once : -1};
+}
 
 Karsilastirma denetimKarsilastir(Connection &sahip, Connection &oturum, int tekrar) {
   const QList<Arama> liste = aramalar(oturum);
+  const SunucuIslemcisi sahipIslemcisi(sahip), oturumIslemcisi(oturum);
   QVector<double> arama, aramaDenetimsiz, sepet, sepetDenetimsiz;
+  QVector<double> aramaCpu, aramaCpuDenetimsiz, sepetCpu, sepetCpuDenetimsiz;
+  const auto ekle = [](const Olcum &o, QVector<double> &duvar, QVector<double> &cpu) {
+    duvar.append(o.duvar);
+    if (o.cpu >= 0)
+      cpu.append(o.cpu);
+  };
   const auto sure = [](Connection &db, const Arama &a) {
     QElapsedTimer saat;
     saat.start();
@@ -312,24 +335,28 @@ Karsilastirma denetimKarsilastir(Connection &sahip, Connection &oturum, int tekr
     sure(sahip, a); // the first runs fill the server's cache
     sure(oturum, a);
     for (int i = 0; i < tekrar; ++i) {
-      aramaDenetimsiz.append(sure(sahip, a));
-      arama.append(sure(oturum, a));
+      ekle(sunucuylaOlc(sahipIslemcisi, [&] { return sure(sahip, a); }), aramaDenetimsiz, aramaCpuDenetimsiz);
+      ekle(sunucuylaOlc(oturumIslemcisi, [&] { return sure(oturum, a); }), arama, aramaCpu);
     }
   }
   const ResultSet parcalar =
       Statement(oturum, QStringLiteral("SELECT stok_kodu FROM tb_stoksabit ORDER BY stok_id LIMIT 3")).open();
   sepetTuru(sahip, parcalar);
   sepetTuru(oturum, parcalar);
-  for (int t = 0; t < tekrar * 3; ++t) {
-    sepetDenetimsiz.append(sepetTuru(sahip, parcalar));
-    sepet.append(sepetTuru(oturum, parcalar));
+  // A round's wall time swings by milliseconds on a shared machine: enough rounds for a
+  // median that holds.
+  for (int t = 0; t < tekrar * 10; ++t) {
+    ekle(sunucuylaOlc(sahipIslemcisi, [&] { return sepetTuru(sahip, parcalar); }), sepetDenetimsiz, sepetCpuDenetimsiz);
+    ekle(sunucuylaOlc(oturumIslemcisi, [&] { return sepetTuru(oturum, parcalar); }), sepet, sepetCpu);
   }
-  const Karsilastirma k{Dagilim::of(arama), Dagilim::of(aramaDenetimsiz), Dagilim::of(sepet),
-                        Dagilim::of(sepetDenetimsiz)};
+  Karsilastirma k{Dagilim::of(arama),           Dagilim::of(aramaDenetimsiz),   Dagilim::of(sepet),
+                  Dagilim::of(sepetDenetimsiz), Dagilim::of(aramaCpu),          Dagilim::of(aramaCpuDenetimsiz),
+                  Dagilim::of(sepetCpu),        Dagilim::of(sepetCpuDenetimsiz)};
+  k.cpuVar = !sepetCpu.isEmpty() && !sepetCpuDenetimsiz.isEmpty();
   cikti() << QStringLiteral("== postgres, satır denetimiyle ve denetimsiz, sırayla ==\n");
   const auto satir = [](const QString &ad, const Dagilim &d, qsizetype olcum) {
     cikti() << QStringLiteral("%1 ortanca %2 ms, p95 %3 ms (%4 ölçüm)\n")
-                   .arg(ad, -36)
+                   .arg(ad, -42)
                    .arg(d.p50, 0, 'f', 2)
                    .arg(d.p95, 0, 'f', 2)
                    .arg(olcum);
@@ -338,6 +365,12 @@ Karsilastirma denetimKarsilastir(Connection &sahip, Connection &oturum, int tekr
   satir(QStringLiteral("ap_Liste duvar, sahip (denetimsiz)"), k.aramaDenetimsiz, aramaDenetimsiz.size());
   satir(QStringLiteral("sepet turu, BAYI01 oturumu"), k.sepet, sepet.size());
   satir(QStringLiteral("sepet turu, sahip (denetimsiz)"), k.sepetDenetimsiz, sepetDenetimsiz.size());
+  if (k.cpuVar) {
+    satir(QStringLiteral("ap_Liste sunucu CPU, BAYI01 oturumu"), k.aramaCpu, aramaCpu.size());
+    satir(QStringLiteral("ap_Liste sunucu CPU, sahip (denetimsiz)"), k.aramaCpuDenetimsiz, aramaCpuDenetimsiz.size());
+    satir(QStringLiteral("sepet turu sunucu CPU, BAYI01 oturumu"), k.sepetCpu, sepetCpu.size());
+    satir(QStringLiteral("sepet turu sunucu CPU, sahip (denetimsiz)"), k.sepetCpuDenetimsiz, sepetCpuDenetimsiz.size());
+  }
   cikti() << u'\n';
   cikti().flush();
   return k;
@@ -655,6 +688,9 @@ QString ozetSatiri(const Boyut &b) {
             << QStringLiteral("pg_denetim_p95_oran=") + oran(k.arama.p95, k.aramaDenetimsiz.p95)
             << QStringLiteral("pg_sepet_denetim_oran=") + oran(k.sepet.p50, k.sepetDenetimsiz.p50)
             << QStringLiteral("pg_sepet_denetim_p95_oran=") + oran(k.sepet.p95, k.sepetDenetimsiz.p95);
+    if (k.cpuVar)
+      alanlar << QStringLiteral("pg_denetim_cpu_oran=") + oran(k.aramaCpu.p50, k.aramaCpuDenetimsiz.p50)
+              << QStringLiteral("pg_sepet_denetim_cpu_oran=") + oran(k.sepetCpu.p50, k.sepetCpuDenetimsiz.p50);
     if (b.gomuluVar)
       alanlar << QStringLiteral("pg_oran=") + oran(o.duvar.p50, b.gomulu.duvar.p50)
               << QStringLiteral("pg_p95_oran=") + oran(o.duvar.p95, b.gomulu.duvar.p95);

@@ -339,6 +339,10 @@ private:
 // The server's time between two readings; -1 where either is missing.
 double sunucuFarki(double once, double sonra) { return once < 0 || sonra < 0 ? -1 : sonra - once; }
 
+// The CPU the server process of a connection has used so far; -1 where not readable (a
+// server on another machine, or the process gone with its connection).
+double islemciSimdi(const SunucuIslemcisi &islemci) { return islemci.var() ? islemci.ms() : -1; }
+
 // Up to three of the found parts into the basket (the pair sharing a basket take
 // alternate rows, so neither changes the other's lines). A line carries a note naming it,
 // which the order keeps, so the parent can follow each line into its order; "SATIR?" comes
@@ -373,8 +377,11 @@ void sepeteKoy(Istasyon &ist, Rol rol, const ResultSet &bulunan, const QString &
 }
 
 // A dealer's or salesman's rounds: search, fill the basket, tick everything and send.
-// Each search's line carries its wall time and the server's own time for it.
+// Each search's line carries its wall time, the server's own time for it and the CPU its
+// server process spent on it: with more workstations than cores the server's time includes
+// its wait for a core, the CPU time does not.
 void gonderen(Istasyon &ist, Rol rol, int istasyon, int tur, SunucuGozu &goz) {
+  const SunucuIslemcisi islemci(ist.db());
   TKatalogArama arama(ist.db(), ist.kullanici(), ist.dialogs,
                       AramaBaglami{[&ist] { return ist.kontrol(); }, [] { return 0; }});
   // The first search of a connection prepares the statements it keeps; it is not counted,
@@ -385,8 +392,10 @@ void gonderen(Istasyon &ist, Rol rol, int istasyon, int tur, SunucuGozu &goz) {
     ResultSet bulunan;
     const QString metin = Aramalar.at((istasyon + t) % Aramalar.size());
     const double once = goz.simdi();
+    const double islemciOnce = islemciSimdi(islemci);
     const double duvar = ist.oku([&] { return ara(arama, metin, &bulunan); });
-    satirYaz(QStringLiteral("ARAMA %1 %2").arg(duvar).arg(sunucuFarki(once, goz.simdi())));
+    const double islemciSure = sunucuFarki(islemciOnce, islemciSimdi(islemci));
+    satirYaz(QStringLiteral("ARAMA %1 %2 %3").arg(duvar).arg(sunucuFarki(once, goz.simdi())).arg(islemciSure));
     sepeteKoy(ist, rol, bulunan, QStringLiteral("Y%1-%2").arg(istasyon).arg(t));
     TSepetIslemleri sepet(ist.db(), ist.kullanici(), ist.dialogs);
     if (!ist.yaz([&] { sepet.TumunuSec(true, false); })) {
@@ -521,7 +530,7 @@ void hazirla(const Baglanti &b, int parca, const QString &klasor) {
 }
 
 struct TekKullanici {
-  QVector<double> duvar, sunucu;
+  QVector<double> duvar, sunucu, islemci;
 };
 
 // One user alone: the same searches, each a few times, before the others start.
@@ -530,6 +539,7 @@ TekKullanici tekKullanici(const Baglanti &b, Connection &sahip) {
   db.configure(ayar(b, Veritabani, istasyonRolAdi(-1)));
   db.open();
   SunucuGozu goz(b, istasyonRolAdi(-1));
+  const SunucuIslemcisi islemci(db);
   EvetDiyen dialogs;
   const QString cari = musteriler(sahip, 1).first();
   BenchOturumu::bagla(db, oturumAc(sahip, Rol::Bayi, 0, cari), kullanici(Rol::Bayi, 0, cari).TerninalNo);
@@ -542,10 +552,14 @@ TekKullanici tekKullanici(const Baglanti &b, Connection &sahip) {
   for (int i = 0; i < 5; ++i)
     for (const QString &metin : Aramalar) {
       const double once = goz.simdi();
+      const double islemciOnce = islemciSimdi(islemci);
       sureler.duvar << ara(arama, metin, &bos);
+      const double islemciSure = sunucuFarki(islemciOnce, islemciSimdi(islemci));
       const double sunucu = sunucuFarki(once, goz.simdi());
       if (sunucu >= 0)
         sureler.sunucu << sunucu;
+      if (islemciSure >= 0)
+        sureler.islemci << islemciSure;
     }
   return sureler;
 }
@@ -649,12 +663,13 @@ void gidisDonusYaz(const GidisDonus &g) {
 // What the workstations reported, line by line, gathered while they run.
 struct Rapor {
   QVector<double> aramalar;
-  QVector<double> sunucuAramalari; // the server's own time of the searches, where read
-  QSet<QString> satirlar;          // lines that reached a basket
-  QSet<QString> belirsizler;       // lines whose write was under way when the connection went
-  int gonderilen = 0;              // sends that made an order
-  int belirsizGonderim = 0;        // sends whose connection went under them
-  int gonderim = 0;                // sends, whatever came of them
+  QVector<double> sunucuAramalari;  // the server's own time of the searches, where read
+  QVector<double> islemciAramalari; // the CPU of the searches' server processes, where read
+  QSet<QString> satirlar;           // lines that reached a basket
+  QSet<QString> belirsizler;        // lines whose write was under way when the connection went
+  int gonderilen = 0;               // sends that made an order
+  int belirsizGonderim = 0;         // sends whose connection went under them
+  int gonderim = 0;                 // sends, whatever came of them
   int aktarilan = 0;
   QVector<qint64> yenidenler; // the times of the workstation's reconnects
 
@@ -666,6 +681,8 @@ struct Rapor {
       aramalar << p[1].toDouble();
       if (p.size() > 2 && p[2].toDouble() >= 0)
         sunucuAramalari << p[2].toDouble();
+      if (p.size() > 3 && p[3].toDouble() >= 0)
+        islemciAramalari << p[3].toDouble();
     } else if (p[0] == "SATIR") {
       satirlar.insert(QString::fromUtf8(p[1]));
     } else if (p[0] == "SATIR?") {
@@ -824,6 +841,7 @@ public:
     for (const Cocuk &c : cocuklar_) {
       r.aramalar += c.rapor.aramalar;
       r.sunucuAramalari += c.rapor.sunucuAramalari;
+      r.islemciAramalari += c.rapor.islemciAramalari;
       r.satirlar.unite(c.rapor.satirlar);
       r.belirsizler.unite(c.rapor.belirsizler);
       r.gonderilen += c.rapor.gonderilen;
@@ -945,28 +963,45 @@ private:
 };
 
 // The server's side of the load: its own time per search beside the client's wall time,
+// the CPU its server process spent on each search (with more workstations than the
+// machine's cores the server's own time includes its wait for a core, the CPU does not),
 // and the round trips of a search and a send, ending with a line of key=value pairs.
-void sunucuOzetiYaz(int toplam, const QVector<double> &sunucu, const TekKullanici &tek, const QVector<double> &duvar,
-                    const GidisDonus &gidis) {
-  if (sunucu.isEmpty() || tek.sunucu.isEmpty())
+void sunucuOzetiYaz(int toplam, const Rapor &r, const TekKullanici &tek, const GidisDonus &gidis) {
+  if (r.sunucuAramalari.isEmpty() || tek.sunucu.isEmpty())
     return;
-  const double p50 = yuzdelik(sunucu, 0.5), p95 = yuzdelik(sunucu, 0.95);
+  const double p50 = yuzdelik(r.sunucuAramalari, 0.5), p95 = yuzdelik(r.sunucuAramalari, 0.95);
   const double tekP95 = yuzdelik(tek.sunucu, 0.95);
+  const double duvarP95 = yuzdelik(r.aramalar, 0.95);
+  const auto kat = [](double yuk, double tekBasina) { return tekBasina > 0 ? yuk / tekBasina : 0; };
   cikti() << QStringLiteral("Yük altında aramanın sunucudaki süresi: ortanca %1 ms, p95 %2 ms; tek kullanıcının "
                             "p95'inin (%3 ms) %4 katı; istemcide duvar p95 %5 ms\n")
                  .arg(p50, 0, 'f', 2)
                  .arg(p95, 0, 'f', 2)
                  .arg(tekP95, 0, 'f', 2)
-                 .arg(tekP95 > 0 ? p95 / tekP95 : 0, 0, 'f', 1)
-                 .arg(yuzdelik(duvar, 0.95), 0, 'f', 1);
+                 .arg(kat(p95, tekP95), 0, 'f', 1)
+                 .arg(duvarP95, 0, 'f', 1);
+  const bool islemciVar = !r.islemciAramalari.isEmpty() && !tek.islemci.isEmpty();
+  const double cpuP50 = islemciVar ? yuzdelik(r.islemciAramalari, 0.5) : -1;
+  const double cpuP95 = islemciVar ? yuzdelik(r.islemciAramalari, 0.95) : -1;
+  const double tekCpuP95 = islemciVar ? yuzdelik(tek.islemci, 0.95) : -1;
+  if (islemciVar)
+    cikti() << QStringLiteral("Yük altında aramanın sunucu sürecindeki CPU'su: ortanca %1 ms, p95 %2 ms; tek "
+                              "kullanıcının p95'inin (%3 ms) %4 katı\n")
+                   .arg(cpuP50, 0, 'f', 2)
+                   .arg(cpuP95, 0, 'f', 2)
+                   .arg(tekCpuP95, 0, 'f', 2)
+                   .arg(kat(cpuP95, tekCpuP95), 0, 'f', 1);
   cikti() << QStringLiteral("Hedef: sunucudaki süre p95 tek kullanıcınınkinin en çok 2 katı\n");
   cikti() << QStringLiteral("sunucu istasyon=%1 sunucu_p50_ms=%2 sunucu_p95_ms=%3 tek_sunucu_p95_ms=%4 "
-                            "duvar_p95_ms=%5 gidis_arama=%6 gidis_gonderim=%7\n")
+                            "sunucu_cpu_p95_ms=%5 tek_sunucu_cpu_p95_ms=%6 duvar_p95_ms=%7 gidis_arama=%8 "
+                            "gidis_gonderim=%9\n")
                  .arg(toplam)
                  .arg(p50, 0, 'f', 2)
                  .arg(p95, 0, 'f', 2)
                  .arg(tekP95, 0, 'f', 2)
-                 .arg(yuzdelik(duvar, 0.95), 0, 'f', 1)
+                 .arg(cpuP95, 0, 'f', 2)
+                 .arg(tekCpuP95, 0, 'f', 2)
+                 .arg(duvarP95, 0, 'f', 1)
                  .arg(gidis.arama)
                  .arg(gidis.gonderim);
 }
@@ -1060,7 +1095,7 @@ int yonet(const Baglanti &b, int toplam, int tur, int parca, int sureSn, std::op
                  .arg(p50, 0, 'f', 1)
                  .arg(p95, 0, 'f', 1)
                  .arg(tekP95, 0, 'f', 1);
-  sunucuOzetiYaz(toplam, r.sunucuAramalari, tek, r.aramalar, gidis);
+  sunucuOzetiYaz(toplam, r, tek, gidis);
   cikti().flush();
   const bool tamam = calisti && siparislerTutar && d.cift == 0 && d.kayip == 0 && d.yarim == 0 && eksikYeniden == 0;
   return tamam ? 0 : 1;
