@@ -390,7 +390,7 @@ void gonderen(Istasyon &ist, Rol rol, int istasyon, int tur, SunucuGozu &goz) {
   ist.oku([&] { return ara(arama, Aramalar.at(istasyon % Aramalar.size()), &ilk); });
   for (int t = 0; t < tur; ++t) {
     ResultSet bulunan;
-    const QString metin = Aramalar.at((istasyon + t) % Aramalar.size());
+    const QString &metin = Aramalar.at((istasyon + t) % Aramalar.size());
     const double once = goz.simdi();
     const double islemciOnce = islemciSimdi(islemci);
     const double duvar = ist.oku([&] { return ara(arama, metin, &bulunan); });
