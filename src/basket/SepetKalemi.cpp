@@ -20,10 +20,4 @@ SepetKalemi SepetKalemiOku(const Row &satir) {
   return k;
 }
 
-QVector<SepetKalemi> SepetKalemleriOku(const ResultSet &satirlar) {
-  QVector<SepetKalemi> kalemler;
-  kalemler.reserve(satirlar.size());
-  for (int i = 0; i < satirlar.size(); ++i)
-    kalemler.append(SepetKalemiOku(satirlar.row(i)));
-  return kalemler;
-}
+QVector<SepetKalemi> SepetKalemleriOku(const ResultSet &satirlar) { return hepsiniOku(satirlar, SepetKalemiOku); }

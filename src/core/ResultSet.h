@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <type_traits>
+
 // One row of a result; columns are found without regard to letter case. Asking for a
 // column the result does not have throws VeritabaniHatasi naming the column. A row shares
 // its data (no copy is made), so it stays valid after its result set is gone.
@@ -59,3 +61,12 @@ private:
   QHash<QString, int> index_; // lower-case name -> position
   QVector<QVector<QVariant>> rows_;
 };
+
+// Every row of a result read by one row reader (a function of a Row), in the result's order.
+template <typename Okuyucu> auto hepsiniOku(const ResultSet &rs, Okuyucu oku) {
+  QVector<std::decay_t<std::invoke_result_t<Okuyucu &, const Row &>>> kayitlar;
+  kayitlar.reserve(rs.size());
+  for (int i = 0; i < rs.size(); ++i)
+    kayitlar.append(oku(rs.row(i)));
+  return kayitlar;
+}

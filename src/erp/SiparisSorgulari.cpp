@@ -93,13 +93,7 @@ SiparisSatiri satirOku(const Row &s) {
           .acilSevk = s.boolean(QStringLiteral("ACILSEVK"))};
 }
 
-QVector<SiparisSatiri> satirlariOku(const ResultSet &liste) {
-  QVector<SiparisSatiri> satirlar;
-  satirlar.reserve(liste.size());
-  for (int i = 0; i < liste.size(); ++i)
-    satirlar.append(satirOku(liste.row(i)));
-  return satirlar;
-}
+QVector<SiparisSatiri> satirlariOku(const ResultSet &liste) { return hepsiniOku(liste, satirOku); }
 
 QVector<SiparisSatiri> satirlar(Connection &db, qint64 siparisNo) { return satirlariOku(satirListesi(db, siparisNo)); }
 

@@ -13,16 +13,11 @@ QList<YaslandirmaKaydi> BorcYaslandirma::Hareketler(const QString &cariKodu) {
                                  QStringLiteral("ORDER BY TARIH,INC_KEY_NUMBER")})
           .text(QStringLiteral("CARI_KOD"), cariKodu)
           .open();
-  QList<YaslandirmaKaydi> hareketler;
-  hareketler.reserve(r.size());
-  for (int i = 0; i < r.size(); ++i) {
-    const Row h = r.row(i);
-    hareketler.append(YaslandirmaKaydi{h.dateTime(QStringLiteral("TARIH")).date(), h.text(QStringLiteral("BELGE_NO")),
-                                       h.text(QStringLiteral("ACIKLAMA")),
-                                       h.dateTime(QStringLiteral("VADE_TARIHI")).date(),
-                                       h.real(QStringLiteral("BORC"))});
-  }
-  return hareketler;
+  return hepsiniOku(r, [](const Row &h) {
+    return YaslandirmaKaydi{h.dateTime(QStringLiteral("TARIH")).date(), h.text(QStringLiteral("BELGE_NO")),
+                            h.text(QStringLiteral("ACIKLAMA")), h.dateTime(QStringLiteral("VADE_TARIHI")).date(),
+                            h.real(QStringLiteral("BORC"))};
+  });
 }
 
 std::optional<Rapor> BorcYaslandirma::Hazirla(const QString &cariKodu, double bakiye,

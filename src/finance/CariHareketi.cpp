@@ -3,14 +3,10 @@
 #include "core/ResultSet.h"
 
 QVector<CariHareketi> CariHareketleriOku(const ResultSet &rs) {
-  QVector<CariHareketi> hareketler;
-  hareketler.reserve(rs.size());
-  for (int i = 0; i < rs.size(); ++i) {
-    const Row h = rs.row(i);
-    hareketler.append({h.dateTime(QStringLiteral("TARIH")), h.text(QStringLiteral("BELGE_NO")),
-                       h.text(QStringLiteral("ACIKLAMA")), h.dateTime(QStringLiteral("VADE_TARIHI")).date(),
-                       h.real(QStringLiteral("BORC")), h.real(QStringLiteral("ALACAK")),
-                       h.real(QStringLiteral("BAKIYE")), h.text(QStringLiteral("HAREKET_TURU"))});
-  }
-  return hareketler;
+  return hepsiniOku(rs, [](const Row &h) {
+    return CariHareketi{h.dateTime(QStringLiteral("TARIH")), h.text(QStringLiteral("BELGE_NO")),
+                        h.text(QStringLiteral("ACIKLAMA")),  h.dateTime(QStringLiteral("VADE_TARIHI")).date(),
+                        h.real(QStringLiteral("BORC")),      h.real(QStringLiteral("ALACAK")),
+                        h.real(QStringLiteral("BAKIYE")),    h.text(QStringLiteral("HAREKET_TURU"))};
+  });
 }

@@ -72,27 +72,22 @@ FaturaBasligi FaturaBasligiOku(const Row &b) {
 }
 
 QVector<FaturaKalemi> FaturaKalemleriOku(const ResultSet &rs) {
-  QVector<FaturaKalemi> kalemler;
-  kalemler.reserve(rs.size());
-  for (int i = 0; i < rs.size(); ++i) {
-    const Row s = rs.row(i);
+  return hepsiniOku(rs, [](const Row &s) {
     // The ERP keeps the first line discount as a fraction of a thousandth.
-    kalemler.append({s.text(QStringLiteral("STOK_KODU")),
-                     s.text(QStringLiteral("STOK_ADI")),
-                     s.real(QStringLiteral("STHAR_GCMIK")),
-                     s.real(QStringLiteral("STHAR_BF")),
-                     s.real(QStringLiteral("STHAR_NF")),
-                     {s.real(QStringLiteral("STHAR_SATISK")) * 100000, s.real(QStringLiteral("STHAR_SATISK2")),
-                      s.real(QStringLiteral("STRA_SATISK3")), s.real(QStringLiteral("STRA_SATISK4")),
-                      s.real(QStringLiteral("STRA_SATISK5")), s.real(QStringLiteral("STRA_SATISK6"))},
-                     s.real(QStringLiteral("STHAR_KDV")),
-                     s.real(QStringLiteral("BRUT_TUTAR"))});
-  }
-  return kalemler;
+    return FaturaKalemi{s.text(QStringLiteral("STOK_KODU")),
+                        s.text(QStringLiteral("STOK_ADI")),
+                        s.real(QStringLiteral("STHAR_GCMIK")),
+                        s.real(QStringLiteral("STHAR_BF")),
+                        s.real(QStringLiteral("STHAR_NF")),
+                        {s.real(QStringLiteral("STHAR_SATISK")) * 100000, s.real(QStringLiteral("STHAR_SATISK2")),
+                         s.real(QStringLiteral("STRA_SATISK3")), s.real(QStringLiteral("STRA_SATISK4")),
+                         s.real(QStringLiteral("STRA_SATISK5")), s.real(QStringLiteral("STRA_SATISK6"))},
+                        s.real(QStringLiteral("STHAR_KDV")),
+                        s.real(QStringLiteral("BRUT_TUTAR"))};
+  });
 }
 
 void FaturaDetay::Ac(const QString &faturaNo, const QString &cariKodu) {
-  faturaNo_ = faturaNo;
   const ResultSet baslik =
       Statement(db_, QStringList{QStringLiteral("SELECT TB_CARISABIT.CARI_KOD,TB_CARISABIT.CARI_ISIM,"
                                                 "TB_CARISABIT.ADRES1,TB_CARISABIT.IL,"),

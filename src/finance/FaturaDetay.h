@@ -115,7 +115,6 @@ private:
   FaturaBasligi baslik_;
   ResultSet satirlar_;
   QVector<FaturaKalemi> kalemler_;
-  QString faturaNo_;
   QString koliAdedi_;
   QString kargo_;
 };

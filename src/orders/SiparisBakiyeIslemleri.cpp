@@ -124,13 +124,7 @@ BakiyeTalebi talepOku(const Row &satir) {
           satir.text(QStringLiteral("islem"))};
 }
 
-QVector<BakiyeTalebi> talepleriOku(const ResultSet &liste) {
-  QVector<BakiyeTalebi> talepler;
-  talepler.reserve(liste.size());
-  for (int i = 0; i < liste.size(); ++i)
-    talepler.append(talepOku(liste.row(i)));
-  return talepler;
-}
+QVector<BakiyeTalebi> talepleriOku(const ResultSet &liste) { return hepsiniOku(liste, talepOku); }
 
 void kapat(Connection &db, const QString &kapatanKullanici, qint64 incKeyNo) {
   Statement(db, QStringList{QStringLiteral("UPDATE tb_siparisbakiyeislem"), QStringLiteral("   SET durum ='K'"),

@@ -109,9 +109,7 @@ void SiparisDetay::ToplamlariHesapla() {
           .text(QStringLiteral("cari_kodu"), b.cariKodu)
           .integer(QStringLiteral("siparis_no"), siparisNo_)
           .open();
-  QVector<TutarSatiri> tutarlar;
-  for (int i = 0; i < satirlar.size(); ++i)
-    tutarlar.append(SiparisSorgulari::tutarSatiri(satirlar.row(i)));
+  const QVector<TutarSatiri> tutarlar = hepsiniOku(satirlar, SiparisSorgulari::tutarSatiri);
   // The money rule: the general discounts in a chain on the net after the line discounts,
   // the VAT of each line on what is left, every amount rounded once.
   const BelgeToplami t = belgeToplami(tutarlar, b.genelIskontolar);

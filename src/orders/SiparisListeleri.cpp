@@ -85,19 +85,15 @@ ResultSet siparisBakiyeleriOku(Connection &db, const QString &cariKodu, const QD
 }
 
 QVector<SiparisBakiyesi> siparisBakiyeleri(const ResultSet &liste) {
-  QVector<SiparisBakiyesi> bakiyeler;
-  bakiyeler.reserve(liste.size());
-  for (int i = 0; i < liste.size(); ++i) {
-    const Row r = liste.row(i);
-    bakiyeler.append({.tarih = r.dateTime(QStringLiteral("sthar_tarih")),
-                      .siparisNo = r.text(QStringLiteral("FISNO")),
-                      .stokKodu = r.text(QStringLiteral("stok_kodu")),
-                      .stokAdi = r.text(QStringLiteral("stok_adi")),
-                      .stokDurum = r.text(QStringLiteral("STOK_DURUM")),
-                      .kalanMiktar = r.real(QStringLiteral("KALANMIK")),
-                      .netTutar = r.real(QStringLiteral("NETTUTAR"))});
-  }
-  return bakiyeler;
+  return hepsiniOku(liste, [](const Row &r) {
+    return SiparisBakiyesi{.tarih = r.dateTime(QStringLiteral("sthar_tarih")),
+                           .siparisNo = r.text(QStringLiteral("FISNO")),
+                           .stokKodu = r.text(QStringLiteral("stok_kodu")),
+                           .stokAdi = r.text(QStringLiteral("stok_adi")),
+                           .stokDurum = r.text(QStringLiteral("STOK_DURUM")),
+                           .kalanMiktar = r.real(QStringLiteral("KALANMIK")),
+                           .netTutar = r.real(QStringLiteral("NETTUTAR"))};
+  });
 }
 
 QDate varsayilanIlkTarih(const QDate &bugun) { return QDate(bugun.year(), 1, 1); }

@@ -3,10 +3,7 @@
 #include "core/ResultSet.h"
 
 QVector<TeklifSatiri> TeklifSatirlariOku(const ResultSet &rs) {
-  QVector<TeklifSatiri> satirlar;
-  satirlar.reserve(rs.size());
-  for (int i = 0; i < rs.size(); ++i) {
-    const Row s = rs.row(i);
+  return hepsiniOku(rs, [](const Row &s) {
     TeklifSatiri t;
     t.stokKodu = s.text(QStringLiteral("STOK_KODU"));
     t.stokAdi = s.text(QStringLiteral("STOK_ADI"));
@@ -22,7 +19,6 @@ QVector<TeklifSatiri> TeklifSatirlariOku(const ResultSet &rs) {
     }
     if (s.has(QStringLiteral("BILGI")))
       t.resim = s.value(QStringLiteral("BILGI")).toByteArray();
-    satirlar.append(t);
-  }
-  return satirlar;
+    return t;
+  });
 }
