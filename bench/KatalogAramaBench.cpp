@@ -259,10 +259,8 @@ struct SunucuEki {
 };
 
 // The basket's round as the dealer BAYI01 makes it: three parts into the basket, the
-// basket page read, the ticked lines sent as an order. Wall time of the round.
-double sepetTuru(Connection &db, const ResultSet &parcalar) {
-  QElapsedTimer saat;
-  saat.start();
+// basket page read, the ticked lines sent as an order.
+void sepetTuru(Connection &db, const ResultSet &parcalar) {
   for (int i = 0; i < parcalar.size(); ++i)
     Statement(db, QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
                                  "terminal_no, kayit_id, sp_onay) VALUES ('BAYI01', :stok, 1, 'H', '', 1, "
@@ -289,7 +287,6 @@ double sepetTuru(Connection &db, const ResultSet &parcalar) {
        {"SIPARISNOT", "ODEMESEKLI", "SEVKFIRMA", "EKSIPNO", "CARIISIM", "ADRES", "ILCEIL", "VERGIDANO"})
     st.text(QLatin1String(bos), QString());
   st.open();
-  return saat.nsecsElapsed() / 1e6;
 }
 
 // Before and after the row checks, in turns: the same searches and basket rounds on the
@@ -304,39 +301,33 @@ struct Karsilastirma {
   bool cpuVar = false;
 };
 
-// The wall time of one piece of work, and the CPU the server process of its connection
-// spent on it (-1 where not readable).
-struct Olcum {
-  double duvar = 0, cpu = -1;
-};
-template <typename F> Olcum sunucuylaOlc(const SunucuIslemcisi &islemci, F &&is) {
-  const double once = islemci.var() ? islemci.ms() : -1;
-  const double duvar = is();
-  return Olcum{duvar, islemci.var() && once >= 0 ? islemci.ms() - once : -1};
-}
-
 Karsilastirma denetimKarsilastir(Connection &sahip, Connection &oturum, int tekrar) {
   const QList<Arama> liste = aramalar(oturum);
   const SunucuIslemcisi sahipIslemcisi(sahip), oturumIslemcisi(oturum);
   QVector<double> arama, aramaDenetimsiz, sepet, sepetDenetimsiz;
   QVector<double> aramaCpu, aramaCpuDenetimsiz, sepetCpu, sepetCpuDenetimsiz;
-  const auto ekle = [](const Olcum &o, QVector<double> &duvar, QVector<double> &cpu) {
-    duvar.append(o.duvar);
-    if (o.cpu >= 0)
-      cpu.append(o.cpu);
-  };
-  const auto sure = [](Connection &db, const Arama &a) {
-    QElapsedTimer saat;
-    saat.start();
-    apListe(db, a);
-    return saat.nsecsElapsed() / 1e6;
+  const SunucuOlceri sahipOlceri{nullptr, sahipIslemcisi.var() ? &sahipIslemcisi : nullptr};
+  const SunucuOlceri oturumOlceri{nullptr, oturumIslemcisi.var() ? &oturumIslemcisi : nullptr};
+  // One run of the work on a connection: its wall time, and its server process's CPU where
+  // that can be read.
+  const auto ekle = [](const SunucuOlceri &olcer, auto &&is, QVector<double> &duvar, QVector<double> &cpu) {
+    int satir = 0;
+    const Sure s = olc(
+        [&] {
+          is();
+          return 0;
+        },
+        &satir, olcer);
+    duvar.append(s.duvar);
+    if (olcer.islemci)
+      cpu.append(s.sunucuCpu);
   };
   for (const Arama &a : liste) {
-    sure(sahip, a); // the first runs fill the server's cache
-    sure(oturum, a);
+    apListe(sahip, a); // the first runs fill the server's cache
+    apListe(oturum, a);
     for (int i = 0; i < tekrar; ++i) {
-      ekle(sunucuylaOlc(sahipIslemcisi, [&] { return sure(sahip, a); }), aramaDenetimsiz, aramaCpuDenetimsiz);
-      ekle(sunucuylaOlc(oturumIslemcisi, [&] { return sure(oturum, a); }), arama, aramaCpu);
+      ekle(sahipOlceri, [&] { apListe(sahip, a); }, aramaDenetimsiz, aramaCpuDenetimsiz);
+      ekle(oturumOlceri, [&] { apListe(oturum, a); }, arama, aramaCpu);
     }
   }
   const ResultSet parcalar =
@@ -346,8 +337,8 @@ Karsilastirma denetimKarsilastir(Connection &sahip, Connection &oturum, int tekr
   // A round's wall time swings by milliseconds on a shared machine: enough rounds for a
   // median that holds.
   for (int t = 0; t < tekrar * 10; ++t) {
-    ekle(sunucuylaOlc(sahipIslemcisi, [&] { return sepetTuru(sahip, parcalar); }), sepetDenetimsiz, sepetCpuDenetimsiz);
-    ekle(sunucuylaOlc(oturumIslemcisi, [&] { return sepetTuru(oturum, parcalar); }), sepet, sepetCpu);
+    ekle(sahipOlceri, [&] { sepetTuru(sahip, parcalar); }, sepetDenetimsiz, sepetCpuDenetimsiz);
+    ekle(oturumOlceri, [&] { sepetTuru(oturum, parcalar); }, sepet, sepetCpu);
   }
   Karsilastirma k{Dagilim::of(arama),           Dagilim::of(aramaDenetimsiz),   Dagilim::of(sepet),
                   Dagilim::of(sepetDenetimsiz), Dagilim::of(aramaCpu),          Dagilim::of(aramaCpuDenetimsiz),
