@@ -127,21 +127,22 @@ ResultSet taramaIle(Connection &db, const Arama &a, bool sirali) {
 }
 
 // The pg_trgm reference of one search, as a plain query would ask it: the text's words
-// folded as the flat table's text is, each looked for with ILIKE, the criteria as plain
-// conditions on the table's columns, the first 500 rows in no particular order.
+// folded as the flat table's text is and corrected by the search-word dictionary (so that
+// it looks for the parts the search finds), each looked for with ILIKE, the criteria as
+// plain conditions on the table's columns, the first 500 rows in no particular order.
 struct Referans {
   QString sql;
   QVector<Statement::Parameter> degerler;
 };
 
-Referans referansSorgusu(const Arama &a) {
+Referans referansSorgusu(const Arama &a, const AramaSozlugu &sozluk) {
   Referans r;
   QStringList kosullar;
   const auto kosul = [&](const QString &metin, const QString &ad, const QString &deger) {
     kosullar << metin;
     r.degerler.append({ad, QMetaType::QString, deger});
   };
-  const QStringList kelimeler = aramaKelimeleri(a.metin, AramaSozlugu());
+  const QStringList kelimeler = aramaKelimeleri(a.metin, sozluk);
   for (int i = 0; i < kelimeler.size(); ++i)
     kosul(QStringLiteral("r.metin ILIKE :K%1").arg(i), QStringLiteral("K%1").arg(i), u'%' + kelimeler.at(i) + u'%');
   if (!a.marka.isEmpty())
@@ -189,6 +190,16 @@ void referansKur(Connection &sahip) {
       .execute();
   Statement(sahip, QStringLiteral("ANALYZE bench_trgm_referans")).execute();
   cikti() << QStringLiteral("pg_trgm referans tablosu %1 sn'de kuruldu\n").arg(saat.elapsed() / 1000.0, 0, 'f', 1);
+}
+
+// The search-word dictionary of the catalogue, in its rows' order.
+AramaSozlugu sozlukOku(Connection &db) {
+  const ResultSet satirlar =
+      Statement(db, QStringLiteral("SELECT d_kelime, y_kelime FROM tb_robot ORDER BY inckeyno")).open();
+  QList<SozlukSatiri> sozluk;
+  for (int i = 0; i < satirlar.size(); ++i)
+    sozluk.append({satirlar.row(i).text(QStringLiteral("d_kelime")), satirlar.row(i).text(QStringLiteral("y_kelime"))});
+  return aramaSozlugu(sozluk);
 }
 
 // The reference's table, made once per server catalogue and readable by the station.
@@ -256,6 +267,7 @@ struct SunucuEki {
   SunucuOlceri arama;
   Connection *referans = nullptr;
   SunucuOlceri referansOlceri;
+  AramaSozlugu sozluk;
 };
 
 // The basket's round as the dealer BAYI01 makes it: three parts into the basket, the
@@ -387,7 +399,7 @@ void aramalariOlc(Connection &db, const QList<Arama> &liste, int tekrar, const S
     Sonuc &r = sonuclar[q];
     const auto ara = [&] { return TKatalogArama::ToplamSatir(apListe(db, liste.at(q))); };
     std::unique_ptr<PreparedSql> referans;
-    const Referans ref = referansSorgusu(liste.at(q));
+    const Referans ref = referansSorgusu(liste.at(q), ek.sozluk);
     if (ek.referans)
       referans = std::make_unique<PreparedSql>(*ek.referans, ref.sql, ref.degerler);
     const auto referansla = [&] { return readResult(*ek.referans, referans->run(ref.degerler)).size(); };
@@ -623,6 +635,7 @@ void sunucuOlcumu(const SunucuSecimi &s, const QString &katalog, int tekrar, Boy
   SunucuEki ek;
   ek.arama = {sure.var() ? &sure : nullptr, aramaIslemcisi.var() ? &aramaIslemcisi : nullptr};
   ek.referans = &referans;
+  ek.sozluk = sozlukOku(yonetici);
   ek.referansOlceri = {ek.arama.sure, referansIslemcisi.var() ? &referansIslemcisi : nullptr};
   b.sunucu = olcum(db, QStringLiteral("postgres, BAYI01 oturumuyla"), tekrar, ek);
   b.denetim = denetimKarsilastir(yonetici, db, tekrar);

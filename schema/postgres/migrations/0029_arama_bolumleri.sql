@@ -1,0 +1,163 @@
+-- The search rows split into parts of growing size instead of eight equal ones. A search
+-- reads the parts one after the other and stops as soon as five hundred parts are found,
+-- and what a part's trigram and tag indexes cost a search grows with the rows the part
+-- holds: a make a tenth of the catalogue fits, a stock state, a common word in the names
+-- fill the five hundred from the first part alone. The first parts are now small (a
+-- thirty-second of the catalogue, another, a sixteenth, an eighth: a quarter together),
+-- the four others hold 3/16 each. A common search reads a quarter of the index it read
+-- before; a rare one still reads eight parts; one that needs more than half of the
+-- catalogue still stops within a part of what it needs.
+-- A part's place is its id modulo 32 (af_AramaKumesi), kept in the row as kume: the ids
+-- follow one another, so every place gets its share of every make, group and word.
+
+-- af_AramaKumesi(stok): the place of a part's search row, 0..31 (a negative id, which the
+-- catalogue does not give, goes to the first part).
+CREATE FUNCTION af_AramaKumesi(stok integer) RETURNS smallint
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT (stok % 32)::smallint
+$$;
+
+CREATE TABLE tb_stokarama_yeni (
+  stok_id       integer NOT NULL,
+  kume          smallint NOT NULL,
+  kod           text NOT NULL DEFAULT '',
+  ad            text NOT NULL DEFAULT '',
+  etiket        text[] NOT NULL DEFAULT '{}',
+  stok_kodu     text NOT NULL DEFAULT '',
+  stok_adi      text NOT NULL DEFAULT '',
+  arama_kodu    text COLLATE "C" NOT NULL DEFAULT '',
+  arama_uretici text COLLATE "C" NOT NULL DEFAULT '',
+  marka         text NOT NULL DEFAULT '',
+  grup_kodu     text NOT NULL DEFAULT '',
+  kod_1         text NOT NULL DEFAULT '',
+  kod_2         text NOT NULL DEFAULT '',
+  stok_durum    text NOT NULL DEFAULT '',
+  yeni_urun     text NOT NULL DEFAULT '',
+  webde_goster  text NOT NULL DEFAULT '',
+  kampanya      boolean NOT NULL DEFAULT false,
+  araclar       integer[] NOT NULL DEFAULT '{}'
+) PARTITION BY RANGE (kume);
+-- A search reads the parts in the order of their places: the small ones first.
+CREATE TABLE tb_stokarama_yeni_0 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (MINVALUE) TO (1);
+CREATE TABLE tb_stokarama_yeni_1 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (1) TO (2);
+CREATE TABLE tb_stokarama_yeni_2 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (2) TO (4);
+CREATE TABLE tb_stokarama_yeni_3 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (4) TO (8);
+CREATE TABLE tb_stokarama_yeni_4 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (8) TO (14);
+CREATE TABLE tb_stokarama_yeni_5 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (14) TO (20);
+CREATE TABLE tb_stokarama_yeni_6 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (20) TO (26);
+CREATE TABLE tb_stokarama_yeni_7 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (26) TO (MAXVALUE);
+-- In the order of the ids, as a rebuild from the stock cards writes them: the parts of one
+-- make and the codes that follow one another lie together.
+INSERT INTO tb_stokarama_yeni (stok_id, kume, kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka,
+                               grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, kampanya, araclar)
+SELECT stok_id, af_AramaKumesi(stok_id), kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka,
+       grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, kampanya, araclar
+FROM tb_stokarama
+ORDER BY stok_id;
+
+-- The new table is read and written as the old one was: the same row checks, the same
+-- rights; its parts are reached only through it (read on their own they show nothing).
+DO $$
+DECLARE
+  p record;
+  h record;
+BEGIN
+  ALTER TABLE tb_stokarama_yeni ENABLE ROW LEVEL SECURITY;
+  ALTER TABLE tb_stokarama_yeni FORCE ROW LEVEL SECURITY;
+  FOR parca IN 0..7 LOOP
+    EXECUTE format('ALTER TABLE tb_stokarama_yeni_%s ENABLE ROW LEVEL SECURITY', parca);
+    EXECUTE format('ALTER TABLE tb_stokarama_yeni_%s FORCE ROW LEVEL SECURITY', parca);
+  END LOOP;
+  FOR p IN SELECT * FROM pg_policies WHERE schemaname = 'public' AND tablename = 'tb_stokarama' LOOP
+    EXECUTE format('CREATE POLICY %I ON tb_stokarama_yeni AS %s FOR %s TO %s', p.policyname, p.permissive, p.cmd,
+                   (SELECT string_agg(CASE WHEN r = 'public' THEN 'PUBLIC' ELSE quote_ident(r) END, ', ')
+                    FROM unnest(p.roles) AS r))
+            || COALESCE(' USING (' || p.qual || ')', '') || COALESCE(' WITH CHECK (' || p.with_check || ')', '');
+  END LOOP;
+  FOR h IN SELECT a.privilege_type, a.grantee
+           FROM pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) AS a
+           WHERE c.oid = 'tb_stokarama'::regclass AND a.grantee <> c.relowner LOOP
+    EXECUTE format('GRANT %s ON tb_stokarama_yeni TO %s', h.privilege_type,
+                   CASE WHEN h.grantee = 0 THEN 'PUBLIC' ELSE h.grantee::regrole::text END);
+  END LOOP;
+END
+$$;
+
+-- af_KriterliStok gives the table's rows: it goes with the old table and comes back, as it
+-- was, for the new one.
+DROP FUNCTION af_KriterliStok(text, text, text, text, text, boolean, boolean, boolean, integer[], text[]);
+DROP TABLE tb_stokarama;
+ALTER TABLE tb_stokarama_yeni RENAME TO tb_stokarama;
+DO $$
+BEGIN
+  FOR parca IN 0..7 LOOP
+    EXECUTE format('ALTER TABLE tb_stokarama_yeni_%s RENAME TO tb_stokarama_%s', parca, parca);
+  END LOOP;
+END
+$$;
+-- A part's row is found by its id in each part (the id leads the key).
+ALTER TABLE tb_stokarama ADD PRIMARY KEY (stok_id, kume);
+CREATE INDEX ix_stokarama_kod ON tb_stokarama (arama_kodu, stok_id);
+CREATE INDEX ix_stokarama_uretici ON tb_stokarama (arama_uretici);
+SET LOCAL maintenance_work_mem = '256MB';
+CREATE INDEX ix_stokarama_metin ON tb_stokarama USING gin ((kod || ' ' || ad) gin_trgm_ops);
+CREATE INDEX ix_stokarama_etiket ON tb_stokarama USING gin (etiket);
+ANALYZE tb_stokarama;
+
+CREATE FUNCTION af_KriterliStok(marka text, anagrup text, altgrup1 text, altgrup2 text, durum text, yeni boolean,
+                                plasiyer boolean, kmp boolean, araclar integer[], kelimeler text[])
+RETURNS SETOF tb_stokarama
+LANGUAGE sql STABLE AS $$
+  SELECT f.*
+  FROM tb_stokarama f
+  WHERE CASE WHEN ($1 = '' OR lower(f.marka COLLATE "C") = lower($1 COLLATE "C"))
+              AND ($2 = '' OR lower(f.grup_kodu COLLATE "C") LIKE lower($2 COLLATE "C") ESCAPE '')
+              AND ($3 = '' OR lower(f.kod_1 COLLATE "C") = lower($3 COLLATE "C"))
+              AND ($4 = '' OR lower(f.kod_2 COLLATE "C") = lower($4 COLLATE "C"))
+              AND ($5 = '' OR f.stok_durum = $5)
+              AND (NOT $6 OR f.yeni_urun = 'E')
+              AND ($7 OR f.webde_goster = 'E')
+              AND (NOT $8 OR f.kampanya)
+              AND ($9 IS NULL OR f.araclar && $9)
+              AND ($10 IS NULL OR af_AramaUyar($10, f.kod, f.ad))
+             THEN true ELSE false END
+$$;
+
+-- The writers of the search rows give each row its place.
+CREATE OR REPLACE FUNCTION stokarama_yenile(stoklar integer[]) RETURNS void
+LANGUAGE sql AS $$
+  INSERT INTO tb_stokarama (stok_id, kume, kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka,
+                            grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, kampanya, araclar)
+  SELECT v.stok_id, af_AramaKumesi(v.stok_id), v.kod, v.ad, v.etiket, v.stok_kodu, v.stok_adi, v.arama_kodu,
+         v.arama_uretici, v.marka, v.grup_kodu, v.kod_1, v.kod_2, v.stok_durum, v.yeni_urun, v.webde_goster,
+         v.kampanya, v.araclar
+  FROM vw_stokarama v WHERE v.stok_id = ANY (stoklar)
+  ON CONFLICT (stok_id, kume) DO UPDATE SET kod = EXCLUDED.kod, ad = EXCLUDED.ad, etiket = EXCLUDED.etiket,
+    stok_kodu = EXCLUDED.stok_kodu, stok_adi = EXCLUDED.stok_adi, arama_kodu = EXCLUDED.arama_kodu,
+    arama_uretici = EXCLUDED.arama_uretici, marka = EXCLUDED.marka, grup_kodu = EXCLUDED.grup_kodu,
+    kod_1 = EXCLUDED.kod_1, kod_2 = EXCLUDED.kod_2, stok_durum = EXCLUDED.stok_durum,
+    yeni_urun = EXCLUDED.yeni_urun, webde_goster = EXCLUDED.webde_goster, kampanya = EXCLUDED.kampanya,
+    araclar = EXCLUDED.araclar;
+  DELETE FROM tb_stokarama f
+  WHERE f.stok_id = ANY (stoklar) AND NOT EXISTS (SELECT 1 FROM tb_stoksabit s WHERE s.stok_id = f.stok_id);
+$$;
+
+CREATE OR REPLACE FUNCTION af_KatalogIndeksiYenile() RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET maintenance_work_mem = '256MB' AS $$
+BEGIN
+  IF NOT (af_OturumBaglantim()).merkez THEN
+    RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'Katalog dizinini yalnızca merkez yeniler.';
+  END IF;
+  DROP INDEX IF EXISTS ix_stokarama_metin;
+  DROP INDEX IF EXISTS ix_stokarama_etiket;
+  DELETE FROM tb_stokarama;
+  INSERT INTO tb_stokarama (stok_id, kume, kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka,
+                            grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, kampanya, araclar)
+  SELECT stok_id, af_AramaKumesi(stok_id), kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka,
+         grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, kampanya, araclar
+  FROM vw_stokarama;
+  CREATE INDEX ix_stokarama_metin ON tb_stokarama USING gin ((kod || ' ' || ad) gin_trgm_ops);
+  CREATE INDEX ix_stokarama_etiket ON tb_stokarama USING gin (etiket);
+  ANALYZE tb_stokarama;
+END
+$$;
