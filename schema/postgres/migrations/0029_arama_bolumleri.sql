@@ -84,17 +84,24 @@ END
 $$;
 
 -- af_KriterliStok gives the table's rows: it goes with the old table and comes back, as it
--- was, for the new one.
-DROP FUNCTION af_KriterliStok(text, text, text, text, text, boolean, boolean, boolean, integer[], text[]);
-DROP TABLE tb_stokarama;
-ALTER TABLE tb_stokarama_yeni RENAME TO tb_stokarama;
+-- is, for the new one (its definition names the table, which the new one is called when it
+-- is made again).
 DO $$
+DECLARE
+  kriterli constant regprocedure :=
+    'af_KriterliStok(text, text, text, text, text, boolean, boolean, boolean, integer[], text[])'::regprocedure;
+  tanim constant text := pg_get_functiondef(kriterli);
 BEGIN
+  EXECUTE format('DROP FUNCTION %s', kriterli);
+  DROP TABLE tb_stokarama;
+  ALTER TABLE tb_stokarama_yeni RENAME TO tb_stokarama;
   FOR parca IN 0..7 LOOP
     EXECUTE format('ALTER TABLE tb_stokarama_yeni_%s RENAME TO tb_stokarama_%s', parca, parca);
   END LOOP;
+  EXECUTE tanim;
 END
 $$;
+
 -- A part's row is found by its id in each part (the id leads the key).
 ALTER TABLE tb_stokarama ADD PRIMARY KEY (stok_id, kume);
 CREATE INDEX ix_stokarama_kod ON tb_stokarama (arama_kodu, stok_id);
@@ -103,25 +110,6 @@ SET LOCAL maintenance_work_mem = '256MB';
 CREATE INDEX ix_stokarama_metin ON tb_stokarama USING gin ((kod || ' ' || ad) gin_trgm_ops);
 CREATE INDEX ix_stokarama_etiket ON tb_stokarama USING gin (etiket);
 ANALYZE tb_stokarama;
-
-CREATE FUNCTION af_KriterliStok(marka text, anagrup text, altgrup1 text, altgrup2 text, durum text, yeni boolean,
-                                plasiyer boolean, kmp boolean, araclar integer[], kelimeler text[])
-RETURNS SETOF tb_stokarama
-LANGUAGE sql STABLE AS $$
-  SELECT f.*
-  FROM tb_stokarama f
-  WHERE CASE WHEN ($1 = '' OR lower(f.marka COLLATE "C") = lower($1 COLLATE "C"))
-              AND ($2 = '' OR lower(f.grup_kodu COLLATE "C") LIKE lower($2 COLLATE "C") ESCAPE '')
-              AND ($3 = '' OR lower(f.kod_1 COLLATE "C") = lower($3 COLLATE "C"))
-              AND ($4 = '' OR lower(f.kod_2 COLLATE "C") = lower($4 COLLATE "C"))
-              AND ($5 = '' OR f.stok_durum = $5)
-              AND (NOT $6 OR f.yeni_urun = 'E')
-              AND ($7 OR f.webde_goster = 'E')
-              AND (NOT $8 OR f.kampanya)
-              AND ($9 IS NULL OR f.araclar && $9)
-              AND ($10 IS NULL OR af_AramaUyar($10, f.kod, f.ad))
-             THEN true ELSE false END
-$$;
 
 -- The writers of the search rows give each row its place.
 CREATE OR REPLACE FUNCTION stokarama_yenile(stoklar integer[]) RETURNS void
