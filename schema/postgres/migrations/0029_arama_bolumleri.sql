@@ -17,26 +17,9 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT (stok % 32)::smallint
 $$;
 
-CREATE TABLE tb_stokarama_yeni (
-  stok_id       integer NOT NULL,
-  kume          smallint NOT NULL,
-  kod           text NOT NULL DEFAULT '',
-  ad            text NOT NULL DEFAULT '',
-  etiket        text[] NOT NULL DEFAULT '{}',
-  stok_kodu     text NOT NULL DEFAULT '',
-  stok_adi      text NOT NULL DEFAULT '',
-  arama_kodu    text COLLATE "C" NOT NULL DEFAULT '',
-  arama_uretici text COLLATE "C" NOT NULL DEFAULT '',
-  marka         text NOT NULL DEFAULT '',
-  grup_kodu     text NOT NULL DEFAULT '',
-  kod_1         text NOT NULL DEFAULT '',
-  kod_2         text NOT NULL DEFAULT '',
-  stok_durum    text NOT NULL DEFAULT '',
-  yeni_urun     text NOT NULL DEFAULT '',
-  webde_goster  text NOT NULL DEFAULT '',
-  kampanya      boolean NOT NULL DEFAULT false,
-  araclar       integer[] NOT NULL DEFAULT '{}'
-) PARTITION BY RANGE (kume);
+-- The same columns, and the place.
+CREATE TABLE tb_stokarama_yeni (LIKE tb_stokarama INCLUDING DEFAULTS, kume smallint NOT NULL)
+PARTITION BY RANGE (kume);
 -- A search reads the parts in the order of their places: the small ones first.
 CREATE TABLE tb_stokarama_yeni_0 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (MINVALUE) TO (1);
 CREATE TABLE tb_stokarama_yeni_1 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (1) TO (2);
@@ -48,12 +31,7 @@ CREATE TABLE tb_stokarama_yeni_6 PARTITION OF tb_stokarama_yeni FOR VALUES FROM 
 CREATE TABLE tb_stokarama_yeni_7 PARTITION OF tb_stokarama_yeni FOR VALUES FROM (26) TO (MAXVALUE);
 -- In the order of the ids, as a rebuild from the stock cards writes them: the parts of one
 -- make and the codes that follow one another lie together.
-INSERT INTO tb_stokarama_yeni (stok_id, kume, kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka,
-                               grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, kampanya, araclar)
-SELECT stok_id, af_AramaKumesi(stok_id), kod, ad, etiket, stok_kodu, stok_adi, arama_kodu, arama_uretici, marka,
-       grup_kodu, kod_1, kod_2, stok_durum, yeni_urun, webde_goster, kampanya, araclar
-FROM tb_stokarama
-ORDER BY stok_id;
+INSERT INTO tb_stokarama_yeni SELECT e.*, af_AramaKumesi(e.stok_id) FROM tb_stokarama e ORDER BY e.stok_id;
 
 -- The new table is read and written as the old one was: the same row checks, the same
 -- rights; its parts are reached only through it (read on their own they show nothing).
