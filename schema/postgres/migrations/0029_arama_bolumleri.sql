@@ -1,14 +1,15 @@
 -- The search rows split into parts of growing size instead of eight equal ones. A search
 -- reads the parts one after the other and stops as soon as five hundred parts are found,
--- and what a part's trigram and tag indexes cost a search grows with the rows the part
--- holds: a make a tenth of the catalogue fits, a stock state, a common word in the names
--- fill the five hundred from the first part alone. The first parts are now small (a
--- thirty-second of the catalogue, another, a sixteenth, an eighth: a quarter together),
--- the four others hold 3/16 each. A common search reads a quarter of the index it read
--- before; a rare one still reads eight parts; one that needs more than half of the
--- catalogue still stops within a part of what it needs.
--- A part's place is its id modulo 32 (af_AramaKumesi), kept in the row as kume: the ids
--- follow one another, so every place gets its share of every make, group and word.
+-- and a part's trigram and tag indexes cost a search in proportion to the rows the part
+-- holds (a bitmap of every row of the part that matches is made before the first is read).
+-- A common criterion or word (a make that fits a tenth of the catalogue, a stock state,
+-- "balata") fills the five hundred from the first part alone. The first parts are now
+-- small (a thirty-second of the catalogue, another, a sixteenth, an eighth: a quarter
+-- together), the four others hold 3/16 each: a common search reads a quarter of the index
+-- it read before, a rare one still reads eight parts, and one that needs more than half of
+-- the catalogue still stops within a part of what it needs.
+-- A part's place is its id modulo 32 (af_AramaKumesi), kept in the row as kume: ids follow
+-- one another, so every place gets its share of every make, group and word.
 
 -- af_AramaKumesi(stok): the place of a part's search row, 0..31 (a negative id, which the
 -- catalogue does not give, goes to the first part).
